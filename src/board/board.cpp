@@ -1,0 +1,58 @@
+#include "board/board.h"
+
+namespace rumona {
+
+// The frame of the board holds 0, so leaving the board stops the walk.
+int16_t closing(const Cells& board, int16_t column, int16_t row, Direction d, int16_t side) {
+    int16_t c = column + d.dx;
+    int16_t r = row + d.dy;
+    for (int16_t j = 1; j <= 7; ++j, c += d.dx, r += d.dy) {
+        const int16_t cell = board(r, c);
+        if (cell == empty) return 0;
+        if (cell == side) return j >= 2 ? j : 0;
+    }
+    return 0;
+}
+
+int16_t trymove(const Cells& board, FlipCount& flips, int16_t column, int16_t row, int16_t side) {
+    int16_t score = 0;
+    for (const Direction d : directions) {
+        const int16_t j = closing(board, column, row, d, side);
+        if (j == 0) continue;
+        flips(d.dy, d.dx) = static_cast<int16_t>(j - 1);
+        score = static_cast<int16_t>(score + j);
+    }
+    return score;
+}
+
+bool captures(const Cells& board, int16_t column, int16_t row, int16_t side) {
+    for (const Direction d : directions) {
+        if (closing(board, column, row, d, side) != 0) return true;
+    }
+    return false;
+}
+
+void clearflips(FlipCount& flips) { flips = FlipCount{}; }
+
+Counts countpieces(const Cells& board) {
+    Counts counts{0, 0};
+    for (int16_t r = 1; r <= 8; ++r) {
+        for (int16_t c = 1; c <= 8; ++c) {
+            if (board(r, c) == black) ++counts.black;
+            if (board(r, c) == white) ++counts.white;
+        }
+    }
+    return counts;
+}
+
+void textboard(const BoardText& text, Cells& board) {
+    for (int16_t r = 1; r <= 8; ++r) {
+        const std::string_view row = text[r].view();
+        for (int16_t c = 1; c <= 8; ++c) {
+            const char ch = c <= static_cast<int16_t>(row.size()) ? row[c - 1] : '0';
+            board(r, c) = ch >= '0' && ch <= '9' ? static_cast<int16_t>(ch - '0') : empty;
+        }
+    }
+}
+
+}  // namespace rumona

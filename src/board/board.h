@@ -1,0 +1,124 @@
+// The one position of the game and the capture test that every rule of play rests on.
+// Pure data and functions: nothing here draws, reports or allocates.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace rumona {
+
+using std::int16_t;
+
+inline constexpr int16_t empty = 0;
+inline constexpr int16_t black = 1;
+inline constexpr int16_t white = 2;
+
+constexpr int16_t opponent(int16_t side) { return static_cast<int16_t>(3 - side); }
+
+// Cells addressed [row][column] with both subscripts 1..8. Rows and columns 0 and 9 are a
+// frame that always holds 0: a step off the board then reads as an empty square, which ends a
+// direction without a capture exactly as leaving the board does, so no scan needs a bounds test.
+struct Cells {
+    std::array<std::array<int16_t, 10>, 10> cell{};
+
+    constexpr int16_t& operator()(int16_t row, int16_t column) { return cell[row][column]; }
+    constexpr int16_t operator()(int16_t row, int16_t column) const { return cell[row][column]; }
+    friend constexpr bool operator==(const Cells&, const Cells&) = default;
+};
+
+// flipcount[dy][dx] with dy and dx each -1..1: the pieces the last evaluated move turns over in
+// that direction.
+struct FlipCount {
+    std::array<std::array<int16_t, 3>, 3> count{};
+
+    constexpr int16_t& operator()(int16_t dy, int16_t dx) { return count[dy + 1][dx + 1]; }
+    constexpr int16_t operator()(int16_t dy, int16_t dx) const { return count[dy + 1][dx + 1]; }
+};
+
+// One row text of a whole position: only its first eight characters ever matter.
+struct RowText {
+    std::array<char, 8> chars{};
+    int16_t length = 0;
+
+    constexpr RowText() = default;
+    constexpr RowText(std::string_view text) { assign(text); }  // NOLINT: texts convert freely
+    constexpr void assign(std::string_view text) {
+        length = static_cast<int16_t>(text.size() < 8 ? text.size() : 8);
+        for (int16_t i = 0; i < length; ++i) chars[i] = text[i];
+    }
+    constexpr std::string_view view() const {
+        return {chars.data(), static_cast<std::size_t>(length)};
+    }
+};
+
+// Row texts 1..8 (index 0 unused, so that subscripts read as in the rules).
+using BoardText = std::array<RowText, 9>;
+
+struct Direction {
+    int16_t dx;
+    int16_t dy;
+};
+
+// The fixed order in which every scan of the eight directions runs.
+inline constexpr std::array<Direction, 8> directions{{
+    {-1, 0},   // left
+    {-1, -1},  // up-left
+    {0, -1},   // up
+    {1, -1},   // up-right
+    {1, 0},    // right
+    {1, 1},    // down-right
+    {0, 1},    // down
+    {-1, 1},   // down-left
+}};
+
+inline constexpr std::array<std::string_view, 8> standardstart{
+    "00000000", "00000000", "00000000", "00021000",
+    "00012000", "00000000", "00000000", "00000000",
+};
+
+struct Square {
+    int16_t column;
+    int16_t row;
+};
+
+struct Counts {
+    int16_t black;
+    int16_t white;
+};
+
+constexpr Square squarepos(int16_t index) {
+    return {static_cast<int16_t>(index % 8 + 1), static_cast<int16_t>(index / 8 + 1)};
+}
+
+constexpr int16_t squareindex(int16_t column, int16_t row) {
+    return static_cast<int16_t>((row - 1) * 8 + (column - 1));
+}
+
+// The capture score of `side` placing at (column, row): the sum over capturing directions of
+// (pieces turned + 1), 0 when nothing is captured. The square itself is never read, so callers
+// test emptiness themselves. Writes flipcount only in capturing directions.
+int16_t trymove(const Cells& board, FlipCount& flips, int16_t column, int16_t row, int16_t side);
+
+// Distance from (column, row) to the piece of `side` that closes a line of other pieces in
+// direction d, or 0 when that direction captures nothing.
+int16_t closing(const Cells& board, int16_t column, int16_t row, Direction d, int16_t side);
+
+// The same test without recording anything, for scans that only ask whether a move exists.
+bool captures(const Cells& board, int16_t column, int16_t row, int16_t side);
+
+inline bool islegal(const Cells& board, int16_t column, int16_t row, int16_t side) {
+    return board(row, column) == empty && captures(board, column, row, side);
+}
+
+void clearflips(FlipCount& flips);
+Counts countpieces(const Cells& board);
+void textboard(const BoardText& text, Cells& board);
+
+template <std::size_t N>
+constexpr void setrows(BoardText& text, const std::array<std::string_view, N>& rows) {
+    static_assert(N == 8);
+    for (int16_t r = 1; r <= 8; ++r) text[r].assign(rows[r - 1]);
+}
+
+}  // namespace rumona

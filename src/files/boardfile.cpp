@@ -1,0 +1,181 @@
+// The three board files and the board reset.
+//
+// A save writes a temporary file beside the slot and renames it over the slot only once the
+// whole file is on disk, so a failed save never costs the slot its earlier position, and a slot
+// that is a symbolic link is replaced rather than written through. A load reads at most eight
+// lines and keeps eight characters of each, whatever the file holds.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "files/boardfile.h"
+#include "stage.h"
+
+namespace rumona {
+
+namespace {
+
+struct SlotName {
+    char path[16];
+};
+
+SlotName slotname(int16_t slot) {
+    SlotName name{};
+    std::snprintf(name.path, sizeof name.path, "data%d.dat", static_cast<int>(slot));
+    return name;
+}
+
+struct SlotMessage {
+    char text[64];
+};
+
+// "データ n <rest>" with the slot number between two ordinary spaces.
+SlotMessage slotmessage(int16_t slot, const char* rest) {
+    SlotMessage message{};
+    std::snprintf(message.text, sizeof message.text, "データ %d %s", static_cast<int>(slot), rest);
+    return message;
+}
+
+bool writeall(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Streams a file line by line through a fixed buffer. A line ends at LF, at CR LF, or at a CR
+// alone; the last line needs no line end.
+class LineReader {
+public:
+    explicit LineReader(int fd) : fd(fd) {}
+
+    // Reads the next line, keeping its first eight characters; false at the end of the file.
+    bool next(RowText& line) {
+        char kept[8];
+        int16_t length = 0;
+        bool any = false;
+        for (;;) {
+            const int ch = get();
+            if (ch < 0) {
+                if (!any) return false;
+                break;
+            }
+            any = true;
+            if (ch == '\n') break;
+            if (ch == '\r') {
+                if (peek() == '\n') get();
+                break;
+            }
+            if (length < 8) kept[length++] = static_cast<char>(ch);
+        }
+        line.assign(std::string_view(kept, static_cast<std::size_t>(length)));
+        return true;
+    }
+
+private:
+    int get() {
+        const int ch = peek();
+        if (ch >= 0) ++at;
+        return ch;
+    }
+    int peek() {
+        if (at == filled && !refill()) return -1;
+        return static_cast<unsigned char>(buffer[at]);
+    }
+    bool refill() {
+        if (ended) return false;
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                ended = true;
+                return false;
+            }
+            at = 0;
+            filled = static_cast<std::size_t>(got);
+            return true;
+        }
+    }
+
+    int fd;
+    char buffer[4096];
+    std::size_t at = 0;
+    std::size_t filled = 0;
+    bool ended = false;
+};
+
+}  // namespace
+
+void readrows(int fd, BoardText& text) {
+    LineReader reader(fd);
+    RowText line;
+    for (int16_t i = 1; i <= 8; ++i) {
+        reader.next(line);  // past the end, the last line read stands again
+        text[i] = line;
+    }
+}
+
+void Stage::allclear() { loadrows(standardstart); }
+
+void Stage::saveboard(int16_t slot) {
+    if (slot < 1 || slot > 3) return;
+    const SlotName name = slotname(slot);
+
+    // Eight lines of eight digits, each ended by CR LF; a cell is written as its decimal text.
+    char bytes[8 * 12];
+    std::size_t size = 0;
+    for (int16_t r = 1; r <= 8; ++r) {
+        for (int16_t c = 1; c <= 8; ++c) {
+            const int length = std::snprintf(bytes + size, sizeof bytes - size, "%d",
+                                              static_cast<int>(board(r, c)));
+            if (length > 0) size += static_cast<std::size_t>(length);
+        }
+        bytes[size++] = '\r';
+        bytes[size++] = '\n';
+    }
+
+    char temporary[32];
+    std::snprintf(temporary, sizeof temporary, "%s.XXXXXX", name.path);
+    const int fd = ::mkstemp(temporary);
+    bool saved = fd >= 0;
+    if (saved) {
+        // A slot file gets the permissions any new file of the user would get.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        saved = ::fchmod(fd, 0666 & ~mask) == 0 && writeall(fd, bytes, size) && ::fsync(fd) == 0;
+        saved = ::close(fd) == 0 && saved;
+        saved = saved && ::rename(temporary, name.path) == 0;
+        if (!saved) ::unlink(temporary);
+    }
+    if (!saved) {
+        view.settext(Text::message, slotmessage(slot, "を保存できませんでした。").text);
+    }
+}
+
+void Stage::loadboard(int16_t slot) {
+    if (slot < 1 || slot > 3) return;
+    const SlotName name = slotname(slot);
+    const int fd = ::open(name.path, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        view.settext(Text::message, slotmessage(slot, "を読み込めませんでした。").text);
+        return;
+    }
+
+    readrows(fd, boardtext);
+    ::close(fd);
+    textboard();
+    drawboard();
+    showscores();
+    view.settext(Text::message, slotmessage(slot, "を読み込みました。").text);
+}
+
+}  // namespace rumona

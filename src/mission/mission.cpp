@@ -1,0 +1,128 @@
+// Mission mode: seven fixed positions against the robot, judged at the end of each match.
+#include "stage.h"
+
+namespace rumona {
+
+namespace {
+
+constexpr Rgb missionboardcolour{255, 255, 0};
+constexpr Rgb missionwindowcolour{0, 0, 0};
+
+enum class Goal : int16_t { defeat, all64, fifteen, wipeout };
+
+struct Mission {
+    std::string_view title;
+    std::string_view objective;
+    Goal goal;
+    std::array<std::string_view, 8> rows;
+};
+
+constexpr std::array<Mission, 7> missions{{
+    {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。", Goal::defeat,
+     {"20000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
+      "00000000"}},
+    {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。", Goal::all64,
+     {"00200200", "02022020", "20000002", "02100120", "00200200", "02011020", "20000002",
+      "02022020"}},
+    {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。", Goal::fifteen,
+     {"22222222", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
+      "22222222"}},
+    {"ＭＩＳＳＩＯＮ ４", "ワタシヲタオセ。", Goal::defeat,
+     {"20000002", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
+      "20000002"}},
+    {"ＭＩＳＳＩＯＮ ５", "ワタシヲタオセ。", Goal::defeat,
+     {"00000000", "00000000", "00000000", "00020000", "00012000", "00000000", "00000000",
+      "00000000"}},
+    {"ＭＩＳＳＩＯＮ ６", "シロヲスベテケセ。", Goal::wipeout,
+     {"00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
+      "00000000"}},
+    {"ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。", Goal::defeat,
+     {"02222220", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
+      "02222220"}},
+}};
+
+bool achieved(Goal goal, int16_t b, int16_t w) {
+    switch (goal) {
+        case Goal::defeat: return b > w;
+        case Goal::all64: return b >= 64;
+        case Goal::fifteen: return b >= 15;
+        case Goal::wipeout: return w == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Stage::missioncommand() {
+    view.enablemenu(Menu::save, false);
+    view.enablemenu(Menu::load, false);
+    view.setboardcolour(missionboardcolour);
+    view.setwindowcolour(missionwindowcolour);
+    view.enablemenu(Menu::color, false);
+    blackplayer = human;
+    whiteplayer = dog;
+    turnside = black;
+    missionno = static_cast<int16_t>(missionno + 1);
+    blacklook();
+    view.enabletimer(Timer::softcontrol, true);
+    view.enablemenu(Menu::game, false);
+    view.enablemenu(Menu::allclear, false);
+    view.enablemenu(Menu::gamestop, true);
+    view.showportrait(robotslot);
+    missionboard();
+    setpointers(Pointer::uparrow);
+}
+
+void Stage::missionboard() {
+    if (missionno >= 1 && missionno <= 7) {
+        loadrows(missions[missionno - 1].rows);
+        missionbanner();
+        return;
+    }
+    if (missionno != 8) return;
+    view.enablemenu(Menu::save, true);
+    view.enablemenu(Menu::load, true);
+    view.settext(Text::message, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
+    view.settext(Text::message2, "あなたのリバースの腕はプロ級です。");
+    view.enablemenu(Menu::game, true);
+    view.enablemenu(Menu::allclear, true);
+    view.enablemenu(Menu::gamestop, false);
+    editlook();
+    view.showportrait(0);
+    passflag = 0;
+    view.settimerinterval(Timer::cpucontrol, 1);
+    defaultcolours();
+    missionno = 0;
+    view.enablemenu(Menu::color, true);
+    for (int16_t i = 0; i < 64; ++i) {
+        view.setpointer(i, Pointer::crosshair);
+        view.showhint(i, false);
+    }
+    turnside = 0;
+    view.enabletimer(Timer::softcontrol, false);
+}
+
+void Stage::missionbanner() {
+    if (missionno < 1 || missionno > 7) return;
+    view.settext(Text::message, missions[missionno - 1].title);
+    view.settext(Text::message2, missions[missionno - 1].objective);
+}
+
+bool Stage::missionjudge(int16_t b, int16_t w) {
+    if (missionno < 1 || missionno > 7) return false;
+    if (achieved(missions[missionno - 1].goal, b, w)) {
+        turnside = black;
+        missionno = static_cast<int16_t>(missionno + 1);
+        blacklook();
+        view.enabletimer(Timer::softcontrol, true);
+        missionboard();
+        return true;
+    }
+    missionno = 0;
+    defaultcolours();
+    view.settext(Text::message, "ミッション失敗");
+    view.enablemenu(Menu::color, true);
+    return false;
+}
+
+}  // namespace rumona

@@ -1,0 +1,114 @@
+// Starting, ending and stopping a match.
+#include "play/texts.h"
+#include "stage.h"
+
+namespace rumona {
+
+namespace {
+
+struct MatchRow {
+    Command item;
+    int16_t blackplayer;
+    int16_t whiteplayer;
+    int16_t firstside;
+    int16_t portrait;
+};
+
+constexpr std::array<MatchRow, 11> matchrows{{
+    {Command::c1, human, human, black, smileslot},
+    {Command::c21, human, owner, black, ownerslot},
+    {Command::c22, owner, human, black, ownerslot},
+    {Command::c23, owner, human, white, ownerslot},
+    {Command::c24, human, owner, white, ownerslot},
+    {Command::c31, human, dog, black, dogslot},
+    {Command::c32, dog, human, black, dogslot},
+    {Command::c33, dog, human, white, dogslot},
+    {Command::c34, human, dog, white, dogslot},
+    {Command::sp, dog, owner, black, dogslot},
+    {Command::sp2, owner, dog, black, dogslot},
+}};
+
+}  // namespace
+
+int16_t Stage::playerof(int16_t side) const {
+    if (side == black) return blackplayer;
+    if (side == white) return whiteplayer;
+    return human;
+}
+
+void Stage::startmatch(Command item) {
+    const MatchRow* row = nullptr;
+    for (const MatchRow& r : matchrows) {
+        if (r.item == item) row = &r;
+    }
+    if (row == nullptr) return;
+    const bool spectator = item == Command::sp || item == Command::sp2;
+
+    view.enablemenu(Menu::save, false);
+    view.enablemenu(Menu::load, false);
+    blackplayer = row->blackplayer;
+    whiteplayer = row->whiteplayer;
+    turnside = row->firstside;
+    if (item != Command::c1) blacklook();
+    view.enabletimer(Timer::softcontrol, true);
+    view.enablemenu(Menu::game, false);
+    view.enablemenu(Menu::allclear, false);
+    if (!spectator) view.enablemenu(Menu::gamestop, true);
+    view.settext(Text::message, "");
+    view.settext(Text::message2, "");
+    view.showportrait(row->portrait);
+    if (spectator) view.settimerinterval(Timer::cpucontrol, 300);
+    setpointers(Pointer::uparrow);
+}
+
+void Stage::endmatch() {
+    view.enablemenu(Menu::save, true);
+    view.enablemenu(Menu::load, true);
+    view.settext(Text::message2, edithint);
+    view.enablemenu(Menu::game, true);
+    view.enablemenu(Menu::allclear, true);
+    view.enablemenu(Menu::gamestop, false);
+    editlook();
+    view.showportrait(0);
+    passflag = 0;
+    view.settimerinterval(Timer::cpucontrol, 1);
+    for (int16_t i = 0; i < 64; ++i) {
+        view.setpointer(i, Pointer::crosshair);
+        view.showhint(i, false);
+    }
+    turnside = 0;
+    view.enabletimer(Timer::softcontrol, false);
+}
+
+void Stage::gamestop() {
+    view.enablemenu(Menu::save, true);
+    view.enablemenu(Menu::load, true);
+    view.settext(Text::message, "試合を中止しました。");
+    view.settext(Text::message2, edithint);
+    view.enablemenu(Menu::game, true);
+    view.enablemenu(Menu::allclear, true);
+    view.enablemenu(Menu::gamestop, false);
+    editlook();
+    view.showportrait(0);
+    view.settimerinterval(Timer::cpucontrol, 1);
+    if (missionno > 0) defaultcolours();
+    missionno = 0;
+    view.enablemenu(Menu::color, true);
+    for (int16_t i = 0; i < 64; ++i) {
+        view.setpointer(i, Pointer::crosshair);
+        view.showhint(i, false);
+    }
+    turnside = 0;
+    view.enabletimer(Timer::softcontrol, false);
+    view.settimerinterval(Timer::animation, 1);
+    view.enabletimer(Timer::animation, false);
+    animstep = 0;
+    // A stop after a pass must not carry the pass into the next match, where it would end the
+    // game at once although the other side could still move.
+    passflag = 0;
+    // A stop mid-flip leaves a square on its edge-on picture while the board already holds the
+    // mover's colour; the editor must show the board as it is.
+    drawboard();
+}
+
+}  // namespace rumona

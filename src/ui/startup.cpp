@@ -1,0 +1,22 @@
+// The main window's start-up, run once before it is first shown.
+#include "play/texts.h"
+#include "stage.h"
+
+namespace rumona {
+
+void Stage::load() {
+    for (int16_t i = 0; i < 64; ++i) {
+        view.setpointer(i, Pointer::crosshair);
+        view.sethintwidth(i, 2);
+    }
+    loadrows(standardstart);
+    editlook();
+    view.settext(Text::message, "ルモナ を楽しんでください。 ");
+    view.settext(Text::message2, edithint);
+    blackplayer = 0;
+    whiteplayer = 0;
+    turnside = 0;
+    missionno = 0;
+}
+
+}  // namespace rumona

@@ -1,0 +1,179 @@
+#include "board/board.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/perft.h"
+
+namespace rumona {
+namespace {
+
+Cells position(std::initializer_list<std::string_view> rows) {
+    BoardText text;
+    int16_t r = 1;
+    for (const std::string_view row : rows) text[r++].assign(row);
+    Cells board;
+    textboard(text, board);
+    return board;
+}
+
+Cells startposition() {
+    BoardText text;
+    setrows(text, standardstart);
+    Cells board;
+    textboard(text, board);
+    return board;
+}
+
+std::vector<int16_t> legalmoves(const Cells& board, int16_t side) {
+    std::vector<int16_t> moves;
+    for (int16_t i = 0; i < 64; ++i) {
+        const Square s = squarepos(i);
+        if (islegal(board, s.column, s.row, side)) moves.push_back(i);
+    }
+    return moves;
+}
+
+TEST(Board, StartPosition) {
+    const Cells board = startposition();
+    EXPECT_EQ(board(4, 4), white);
+    EXPECT_EQ(board(5, 5), white);
+    EXPECT_EQ(board(4, 5), black);
+    EXPECT_EQ(board(5, 4), black);
+    EXPECT_EQ(legalmoves(board, black), (std::vector<int16_t>{19, 26, 37, 44}));
+    EXPECT_EQ(legalmoves(board, white), (std::vector<int16_t>{20, 29, 34, 43}));
+    const Counts counts = countpieces(board);
+    EXPECT_EQ(counts.black, 2);
+    EXPECT_EQ(counts.white, 2);
+
+    for (const int16_t i : {19, 26, 37, 44}) {
+        FlipCount flips;
+        const Square s = squarepos(i);
+        EXPECT_EQ(trymove(board, flips, s.column, s.row, black), 2) << i;
+    }
+    FlipCount flips;
+    flips(-1, -1) = 9;  // stale entries must go
+    clearflips(flips);
+    trymove(board, flips, 4, 3, black);
+    for (int16_t dy = -1; dy <= 1; ++dy) {
+        for (int16_t dx = -1; dx <= 1; ++dx) {
+            EXPECT_EQ(flips(dy, dx), dy == 1 && dx == 0 ? 1 : 0) << dy << "," << dx;
+        }
+    }
+}
+
+struct CaptureCase {
+    const char* name;
+    std::vector<std::string_view> rows;
+    int16_t column, row, side;
+    int16_t score;
+    std::vector<std::pair<Direction, int16_t>> flips;  // directions not listed stay 0
+};
+
+class Captures : public ::testing::TestWithParam<CaptureCase> {};
+
+TEST_P(Captures, ScoreAndFlipTable) {
+    const CaptureCase& c = GetParam();
+    BoardText text;
+    for (std::size_t r = 0; r < c.rows.size(); ++r) text[r + 1].assign(c.rows[r]);
+    Cells board;
+    textboard(text, board);
+    FlipCount flips;
+    EXPECT_EQ(trymove(board, flips, c.column, c.row, c.side), c.score);
+    FlipCount expected;
+    for (const auto& [d, n] : c.flips) expected(d.dy, d.dx) = n;
+    for (int16_t dy = -1; dy <= 1; ++dy) {
+        for (int16_t dx = -1; dx <= 1; ++dx) EXPECT_EQ(flips(dy, dx), expected(dy, dx)) << dy << dx;
+    }
+    EXPECT_EQ(captures(board, c.column, c.row, c.side), c.score > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, Captures,
+    ::testing::Values(
+        CaptureCase{"RightAndDownRight",
+                    {"00000000", "00000000", "00021000", "00020000", "00002000", "00000100"},
+                    3, 3, black, 5, {{{1, 0}, 1}, {{1, 1}, 2}}},
+        CaptureCase{"WholeTopRow", {"02222221"}, 1, 1, black, 7, {{{1, 0}, 6}}},
+        CaptureCase{"OwnPieceAdjacent", {"", "", "01120000"}, 2, 3, black, 0, {}},
+        CaptureCase{"RunToTheEdge", {"", "", "00222222"}, 2, 3, black, 0, {}},
+        CaptureCase{"FileValueCountsAsOpponentForBlack", {"", "", "00031000"}, 3, 3, black, 2,
+                    {{{1, 0}, 1}}},
+        CaptureCase{"FileValueCountsAsOpponentForWhite", {"", "", "00031000"}, 3, 3, white, 0, {}},
+        // An occupied square scores as the same square emptied would.
+        CaptureCase{"EmptySquare", {"", "", "00021000"}, 3, 3, black, 2, {{{1, 0}, 1}}},
+        CaptureCase{"OccupiedSquare", {"", "", "00221000"}, 3, 3, black, 2, {{{1, 0}, 1}}},
+        CaptureCase{"AllEightDirections",
+                    {"10101010", "02220000", "12021000", "02220000", "10101000"}, 3, 3, black, 16,
+                    {{{-1, 0}, 1}, {{-1, -1}, 1}, {{0, -1}, 1}, {{1, -1}, 1}, {{1, 0}, 1},
+                     {{1, 1}, 1}, {{0, 1}, 1}, {{-1, 1}, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Board, TrymoveKeepsEntriesOfDirectionsThatCaptureNothing) {
+    const Cells board = startposition();
+    FlipCount flips;
+    flips(-1, 1) = 5;
+    trymove(board, flips, 4, 3, black);
+    EXPECT_EQ(flips(-1, 1), 5);
+    EXPECT_EQ(flips(1, 0), 1);
+}
+
+TEST(Board, TextboardRules) {
+    BoardText text;
+    setrows(text, standardstart);
+    text[1].assign("12x");
+    text[2].assign("");
+    text[3].assign("2222222211");
+    text[4].assign("9a5\x01");
+    Cells board;
+    board(2, 3) = 1;
+    textboard(text, board);
+    const std::array<int16_t, 8> row1{1, 2, 0, 0, 0, 0, 0, 0};
+    const std::array<int16_t, 8> row4{9, 0, 5, 0, 0, 0, 0, 0};
+    for (int16_t c = 1; c <= 8; ++c) {
+        EXPECT_EQ(board(1, c), row1[c - 1]);
+        EXPECT_EQ(board(2, c), 0);
+        EXPECT_EQ(board(3, c), white);
+        EXPECT_EQ(board(4, c), row4[c - 1]);
+    }
+    EXPECT_EQ(countpieces(board).black, 1 + 1);  // row 1 and row 5 of the start
+    EXPECT_EQ(countpieces(board).white, 1 + 8 + 1);
+    // The frame around the board stays empty, so no capture test can run off the board.
+    for (int16_t i = 0; i <= 9; ++i) {
+        EXPECT_EQ(board(0, i), 0);
+        EXPECT_EQ(board(9, i), 0);
+        EXPECT_EQ(board(i, 0), 0);
+        EXPECT_EQ(board(i, 9), 0);
+    }
+}
+
+TEST(Board, Squarepos) {
+    struct Case { int16_t index, column, row; };
+    for (const Case c : {Case{0, 1, 1}, Case{7, 8, 1}, Case{56, 1, 8}, Case{63, 8, 8},
+                         Case{19, 4, 3}}) {
+        const Square s = squarepos(c.index);
+        EXPECT_EQ(s.column, c.column) << c.index;
+        EXPECT_EQ(s.row, c.row) << c.index;
+        EXPECT_EQ(squareindex(s.column, s.row), c.index);
+    }
+}
+
+TEST(Board, CountIgnoresOtherValues) {
+    const Cells board = position({"12345678", "9"});
+    const Counts counts = countpieces(board);
+    EXPECT_EQ(counts.black, 1);
+    EXPECT_EQ(counts.white, 1);
+    EXPECT_EQ(countpieces(position({})).black, 0);
+}
+
+TEST(Board, PerftFromTheStart) {
+    const Cells board = startposition();
+    const std::array<std::uint64_t, 6> expected{4, 12, 56, 244, 1396, 8200};
+    for (int depth = 1; depth <= 6; ++depth) {
+        EXPECT_EQ(test::perft(board, black, depth), expected[depth - 1]) << "depth " << depth;
+    }
+}
+
+}  // namespace
+}  // namespace rumona

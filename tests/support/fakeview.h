@@ -1,0 +1,115 @@
+// A View that records what the window would show and runs the three timers in virtual time,
+// so whole matches play out headless and deterministically. It allocates nothing while it
+// records, so tests can count the core's allocations through it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage.h"
+#include "ui/view.h"
+
+namespace rumona::test {
+
+class FakeView : public View {
+public:
+    static constexpr int16_t nopicture = -1;
+
+    struct TimerState {
+        bool enabled = false;
+        int16_t interval = 1;
+        std::int64_t due = 0;
+        std::int64_t order = 0;  // enable order, to break ties between timers due together
+    };
+
+    // ---- View ---------------------------------------------------------------------------
+    void showpicture(int16_t square, int16_t slot) override;
+    void showhint(int16_t square, bool shown) override;
+    void sethintwidth(int16_t square, int16_t pixels) override;
+    void setpointer(int16_t square, Pointer pointer) override;
+    void settext(Text label, std::string_view utf8) override;
+    void setturncolours(Rgb background, Rgb text) override;
+    void showportrait(int16_t slot) override;
+    void setboardcolour(Rgb colour) override;
+    void setwindowcolour(Rgb colour) override;
+    void enablemenu(Menu item, bool enabled) override;
+    void enabletimer(Timer timer, bool enabled) override;
+    void settimerinterval(Timer timer, int16_t milliseconds) override;
+    bool timerenabled(Timer timer) const override;
+
+    // ---- What is shown ------------------------------------------------------------------
+    std::array<int16_t, 64> pictures;
+    std::array<bool, 64> hints{};
+    std::array<int16_t, 64> hintwidths{};
+    std::array<Pointer, 64> pointers;
+    Rgb turnbackground{0, 0, 0};
+    Rgb turntext{255, 255, 255};
+    int16_t portrait = 0;
+    Rgb boardcolour{128, 128, 0};
+    Rgb windowcolour{255, 255, 192};
+    std::array<bool, menucount> menus{true, true, false, true, true, true};
+    std::array<TimerState, timercount> timers{};
+
+    std::string_view text(Text label) const;
+    bool menu(Menu item) const { return menus[static_cast<int>(item)]; }
+    const TimerState& timer(Timer t) const { return timers[static_cast<int>(t)]; }
+    int enabledtimers() const;
+    int hintsshown() const;
+    bool allpointers(Pointer pointer) const;
+
+    // ---- Virtual time -------------------------------------------------------------------
+    std::int64_t now = 0;
+    std::int64_t ticks = 0;
+    Stage* stage = nullptr;
+    std::function<void()> aftertick;  // runs after every delivered tick
+
+    // Delivers every tick due within the next `milliseconds`, one at a time, in time order.
+    void runfor(std::int64_t milliseconds);
+    // Delivers ticks until no timer is enabled; false if that takes more than `limit` ticks.
+    bool rununtilidle(std::int64_t limit = 1'000'000);
+    // Delivers the next due tick, whenever it is due; false when no timer is enabled.
+    bool step();
+    // The timer whose tick comes next, if any.
+    bool nexttimer(Timer& timer) const;
+
+    // ---- Optional log of operations, for tests of the order of steps --------------------
+    bool logging = false;
+    std::vector<std::string> log;
+
+private:
+    void deliver(Timer timer);
+    void note(std::string entry);
+
+    std::array<std::array<char, 192>, textcount> texts{};
+    std::array<std::size_t, textcount> textlengths{};
+    std::int64_t order = 0;
+
+public:
+    FakeView() {
+        pictures.fill(nopicture);
+        pointers.fill(Pointer::crosshair);
+    }
+};
+
+// A clock whose readings the test decides. With a script, each reading of the seconds digit
+// takes the next entry and the last entry repeats.
+class FakeClock : public Clock {
+public:
+    int16_t secondsdigit() override;
+    std::uint32_t seed() override {
+        ++seedreads;
+        return seedvalue;
+    }
+
+    int16_t digit = 0;
+    std::uint32_t seedvalue = 1;
+    std::vector<int16_t> script;
+    int digitreads = 0;
+    int seedreads = 0;
+};
+
+}  // namespace rumona::test

@@ -1,0 +1,42 @@
+// Counts the leaves of the game tree by the capture rule alone: a pass is one ply and two
+// passes in a row end the game.
+#pragma once
+
+#include <cstdint>
+
+#include "board/board.h"
+
+namespace rumona::test {
+
+inline void playmove(Cells& board, int16_t column, int16_t row, int16_t side) {
+    FlipCount flips;
+    trymove(board, flips, column, row, side);
+    board(row, column) = side;
+    for (const Direction d : directions) {
+        for (int16_t k = 1; k <= flips(d.dy, d.dx); ++k) board(row + k * d.dy, column + k * d.dx) = side;
+    }
+}
+
+inline std::uint64_t perft(const Cells& board, int16_t side, int depth, bool passed = false) {
+    if (depth == 0) return 1;
+    std::uint64_t leaves = 0;
+    bool moved = false;
+    for (int16_t i = 0; i < 64; ++i) {
+        const Square s = squarepos(i);
+        FlipCount flips;
+        if (board(s.row, s.column) != empty || trymove(board, flips, s.column, s.row, side) <= 0) {
+            continue;
+        }
+        moved = true;
+        Cells next = board;
+        playmove(next, s.column, s.row, side);
+        leaves += perft(next, opponent(side), depth - 1);
+    }
+    if (!moved) {
+        if (passed) return 1;  // neither side can move: the game ended here
+        leaves = perft(board, opponent(side), depth - 1, true);
+    }
+    return leaves;
+}
+
+}  // namespace rumona::test
