@@ -1,0 +1,27 @@
+// The picture slotpictures, the window icon and the title logo, made once at start-up.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <array>
+
+namespace rumona::qt {
+
+class Pictures {
+public:
+    static const Pictures& get();
+
+    // Slot 0 and any value without a picture give a null pixmap: an empty square.
+    const QPixmap& slot(int index) const;
+    const QIcon& icon() const { return windowicon; }
+    const QPixmap& logo() const { return titlelogo; }
+
+private:
+    Pictures();
+    std::array<QPixmap, 9> slotpictures;
+    QPixmap none;
+    QIcon windowicon;
+    QPixmap titlelogo;
+};
+
+}  // namespace rumona::qt

@@ -1,0 +1,43 @@
+// The program's windows and how they hand over to one another: the splash opens the main
+// window, the help menu opens the version dialog and the help, and closing the main window
+// ends everything.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "ui/qt/stagewindow.h"
+#include "ui/qt/windows.h"
+#include "ui/view.h"
+
+namespace rumona::qt {
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    // `starthelp` hands the help command to the system; false when it could not be started.
+    explicit Program(Clock& clock, std::function<bool()> starthelp = starthelpviewer);
+    ~Program() override;
+
+    Splash* splash() const { return startgame.get(); }
+    StageWindow* stage() const { return window.get(); }
+    VersionDialog* version() const { return versionin.get(); }
+    HelpWindow* help() const { return helpwindow.get(); }
+
+    void openstage();   // what the splash's timer does
+    void showversion();
+    void showhelp();
+
+signals:
+    void ended();
+
+private:
+    Clock& clock;
+    std::function<bool()> starthelp;
+    std::unique_ptr<Splash> startgame;
+    std::unique_ptr<StageWindow> window;
+    std::unique_ptr<VersionDialog> versionin;
+    std::unique_ptr<HelpWindow> helpwindow;
+};
+
+}  // namespace rumona::qt

@@ -1,0 +1,84 @@
+// The main window: the board, the turn label, the counts, the portrait, the two message lines
+// and the menu bar. It shows what the game asks for and hands every click, menu command and
+// timer tick to the game.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "stage.h"
+#include "ui/qt/widgets.h"
+#include "ui/view.h"
+
+class QAction;
+class QMenu;
+
+namespace rumona::qt {
+
+class StageWindow : public QMainWindow, public View {
+    Q_OBJECT
+public:
+    explicit StageWindow(Clock& clock, QWidget* parent = nullptr);
+    ~StageWindow() override;
+
+    // Runs the start-up: centres the window and sets up the board, before it is first shown.
+    void open();
+
+    Stage& game() { return stage; }
+
+    // ---- View ---------------------------------------------------------------------------
+    void showpicture(int16_t square, int16_t slot) override;
+    void showhint(int16_t square, bool shown) override;
+    void sethintwidth(int16_t square, int16_t pixels) override;
+    void setpointer(int16_t square, Pointer pointer) override;
+    void settext(Text label, std::string_view utf8) override;
+    void setturncolours(Rgb background, Rgb text) override;
+    void showportrait(int16_t slot) override;
+    void setboardcolour(Rgb colour) override;
+    void setwindowcolour(Rgb colour) override;
+    void enablemenu(Menu item, bool enabled) override;
+    void enabletimer(Timer timer, bool enabled) override;
+    void settimerinterval(Timer timer, int16_t milliseconds) override;
+    bool timerenabled(Timer timer) const override;
+
+    // ---- For the tests of the binding -----------------------------------------------------
+    SquareWidget* square(int index) const { return coma[static_cast<std::size_t>(index)]; }
+    HintCircle* hint(int index) const { return teach[static_cast<std::size_t>(index)]; }
+    QLabel* label(Text text) const;
+    QLabel* portrait() const { return enemy; }
+    Shape* boardrect() const { return back; }
+    QWidget* client() const { return centralWidget(); }
+    QAction* action(const QString& name) const;
+    QTimer& timer(Timer t) { return timers[static_cast<std::size_t>(t)]; }
+
+    // Who shows the version dialog and the help; the window hides itself for the dialog.
+    std::function<void()> onversion;
+    std::function<void()> onhelp;
+    std::function<void()> onclose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildcontrols();
+    void buildmenus();
+    QLabel* addlabel(const QString& name, const QRect& place);
+    void arrow(int index, int dx, int dy);
+
+    Stage stage;
+    std::array<SquareWidget*, 64> coma{};
+    std::array<HintCircle*, 64> teach{};
+    Shape* back = nullptr;
+    QLabel* turn = nullptr;
+    std::array<QLabel*, 2> score{};
+    QLabel* enemy = nullptr;
+    QLabel* message = nullptr;
+    QLabel* message2 = nullptr;
+    std::array<QAction*, menucount> menus{};
+    std::array<QTimer, timercount> timers;
+};
+
+}  // namespace rumona::qt

@@ -1,0 +1,142 @@
+#include "ui/qt/widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/qt/pictures.h"
+
+namespace rumona::qt {
+
+namespace {
+
+QString squarename(int index, int slot) {
+    const QChar column = QChar(u'a' + index % 8);
+    const int row = index / 8 + 1;
+    QString content;
+    switch (slot) {
+        case 0: content = QStringLiteral("空き"); break;
+        case 1: content = QStringLiteral("黒"); break;
+        case 2: content = QStringLiteral("白"); break;
+        case 3: content = QStringLiteral("黒に返る途中"); break;
+        case 4: content = QStringLiteral("白に返る途中"); break;
+        default: content = QString::number(slot); break;
+    }
+    return QStringLiteral("%1%2 %3").arg(column).arg(row).arg(content);
+}
+
+}  // namespace
+
+SquareWidget::SquareWidget(int index, QWidget* parent) : QWidget(parent), square(index) {
+    setObjectName(QStringLiteral("coma%1").arg(index));
+    setFocusPolicy(Qt::TabFocus);
+    nameforaccessibility();
+}
+
+void SquareWidget::setslot(int slot) {
+    if (slot == current) return;
+    current = slot;
+    nameforaccessibility();
+    update();
+}
+
+void SquareWidget::nameforaccessibility() { setAccessibleName(squarename(square, current)); }
+
+void SquareWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPixmap& picture = Pictures::get().slot(current);
+    if (!picture.isNull()) p.drawPixmap(1, 1, picture);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 120, 215), 2));
+        p.drawRect(QRectF(3, 3, width() - 6, height() - 6));
+    }
+}
+
+void SquareWidget::mousePressEvent(QMouseEvent* event) {
+    // A click counts once the primary button comes up over the square it went down on.
+    pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void SquareWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed = false;
+    if (click) emit clicked(square);
+}
+
+void SquareWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: emit clicked(square); return;
+        case Qt::Key_Left: emit arrow(square, -1, 0); return;
+        case Qt::Key_Right: emit arrow(square, 1, 0); return;
+        case Qt::Key_Up: emit arrow(square, 0, -1); return;
+        case Qt::Key_Down: emit arrow(square, 0, 1); return;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
+void SquareWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SquareWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+HintCircle::HintCircle(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+}
+
+void HintCircle::setwidth(int pixels) {
+    penwidth = pixels;
+    update();
+}
+
+void HintCircle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 0, 0), penwidth));
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = penwidth / 2.0;
+    p.drawEllipse(QRectF(inset, inset, QWidget::width() - penwidth, height() - penwidth));
+}
+
+Shape::Shape(Kind kind, QColor fill, QColor border, int borderwidth, QWidget* parent)
+    : QWidget(parent), kind(kind), fillcolour(fill), bordercolour(border), borderwidth(borderwidth) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setfill(QColor colour) {
+    fillcolour = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal inset = borderwidth / 2.0;
+    const QRectF area(inset, inset, width() - borderwidth, height() - borderwidth);
+    p.setPen(borderwidth > 0 ? QPen(bordercolour, borderwidth) : QPen(Qt::NoPen));
+    p.setBrush(fillcolour);
+    switch (kind) {
+        case Kind::rectangle: p.drawRect(area); break;
+        case Kind::rounded:
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawRoundedRect(area, 6, 6);
+            break;
+        case Kind::circle:
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawEllipse(area);
+            break;
+    }
+}
+
+}  // namespace rumona::qt

@@ -1,0 +1,73 @@
+// The drawn controls of the main window: the squares, the hint circles and the plain shapes.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+namespace rumona::qt {
+
+// One square of the board: a single-line border around a 32 x 32 picture that lets the board
+// colour show through. A primary click reports the square's index.
+class SquareWidget : public QWidget {
+    Q_OBJECT
+public:
+    SquareWidget(int index, QWidget* parent);
+    void setslot(int slot);
+    int slot() const { return current; }
+    int index() const { return square; }
+
+signals:
+    void clicked(int index);
+    void arrow(int index, int dx, int dy);  // an arrow key asks for a neighbouring square
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void nameforaccessibility();
+    int square;
+    int current = 0;
+    bool pressed = false;
+};
+
+// A red outline circle drawn in front of its square; the mouse goes through it.
+class HintCircle : public QWidget {
+    Q_OBJECT
+public:
+    explicit HintCircle(QWidget* parent);
+    void setwidth(int pixels);
+    int width() const { return penwidth; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int penwidth = 1;
+};
+
+// A filled rectangle, rounded rectangle or circle with an optional border.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { rectangle, rounded, circle };
+    Shape(Kind kind, QColor fill, QColor border, int borderwidth, QWidget* parent);
+    void setfill(QColor colour);
+    QColor fill() const { return fillcolour; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind;
+    QColor fillcolour;
+    QColor bordercolour;
+    int borderwidth;
+};
+
+}  // namespace rumona::qt

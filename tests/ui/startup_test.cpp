@@ -1,0 +1,56 @@
+// The window as a user first sees it, before any click or command.
+#include <gtest/gtest.h>
+
+#include "support/fakeview.h"
+
+namespace rumona::test {
+namespace {
+
+TEST(Startup, OpensInEditModeOnTheStartPosition) {
+    FakeView view;
+    FakeClock clock;
+    Stage stage{view, clock};
+    view.stage = &stage;
+    // Nothing shown yet must survive the start-up: it has to set every pointer itself.
+    view.pointers.fill(Pointer::hourglass);
+    stage.load();
+
+    for (int16_t i = 0; i < 64; ++i) {
+        const int16_t expected = i == 27 || i == 36 ? white : i == 28 || i == 35 ? black : empty;
+        EXPECT_EQ(view.pictures[i], expected) << "square " << i;
+        EXPECT_FALSE(view.hints[i]) << "hint " << i;
+        EXPECT_EQ(view.hintwidths[i], 2) << "hint " << i;
+    }
+    EXPECT_TRUE(view.allpointers(Pointer::crosshair));
+    EXPECT_EQ(view.text(Text::score0), "2");
+    EXPECT_EQ(view.text(Text::score1), "2");
+    EXPECT_EQ(view.text(Text::turn), "EDIT");
+    EXPECT_EQ(view.turnbackground, (Rgb{192, 192, 192}));
+    EXPECT_EQ(view.turntext, (Rgb{0, 0, 128}));
+    EXPECT_EQ(view.text(Text::message), "ルモナ を楽しんでください。 ");
+    EXPECT_EQ(view.text(Text::message2), "試合中でないのでコマ配置の変更が可能です。");
+    EXPECT_EQ(view.portrait, 0);
+    for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load, Menu::color}) {
+        EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);
+    }
+    EXPECT_FALSE(view.menu(Menu::gamestop));
+    EXPECT_EQ(view.boardcolour, (Rgb{128, 128, 0}));
+    EXPECT_EQ(view.windowcolour, (Rgb{255, 255, 192}));
+    EXPECT_EQ(view.enabledtimers(), 0);
+    for (int16_t t = 0; t < timercount; ++t) EXPECT_EQ(view.timers[t].interval, 1) << "timer " << t;
+
+    EXPECT_EQ(stage.turnside, 0);
+    EXPECT_EQ(stage.blackplayer, 0);
+    EXPECT_EQ(stage.whiteplayer, 0);
+    EXPECT_EQ(stage.missionno, 0);
+    EXPECT_EQ(stage.passflag, 0);
+    EXPECT_EQ(stage.animstep, 0);
+    for (int16_t r = 1; r <= 8; ++r) EXPECT_EQ(stage.boardtext[r].view(), standardstart[r - 1]);
+
+    // Nothing is pending: time passing brings no tick.
+    view.runfor(10'000);
+    EXPECT_EQ(view.ticks, 0);
+}
+
+}  // namespace
+}  // namespace rumona::test
