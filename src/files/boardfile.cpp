@@ -154,6 +154,14 @@ void Stage::saveboard(int16_t slot) {
         saved = saved && ::rename(temporary, name.path) == 0;
         if (!saved) ::unlink(temporary);
     }
+    if (saved) {
+        // The rename itself must reach the disk, or a crash could bring back the old slot.
+        const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+    }
     if (!saved) {
         view.settext(Text::message, slotmessage(slot, "を保存できませんでした。").text);
     }

@@ -2,6 +2,7 @@
 // end of each mission, the way a run ends, and the robot's manners.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,8 @@ struct JudgementCase {
     bool won;
 };
 
+void PrintTo(const JudgementCase& c, std::ostream* os) { *os << c.name; }
+
 class MissionJudgement : public ::testing::TestWithParam<JudgementCase> {};
 
 TEST_P(MissionJudgement, DecidesTheRun) {
@@ -378,6 +381,8 @@ struct RobotCase {
     Rows rows;
     int16_t robotmove;  // nosquare: the robot has no move either
 };
+
+void PrintTo(const RobotCase& c, std::ostream* os) { *os << c.name; }
 
 class MissionRobot : public ::testing::TestWithParam<RobotCase> {};
 

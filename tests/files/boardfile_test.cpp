@@ -1,0 +1,395 @@
+// The board files and the reset, run in a fresh temporary working directory per test.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "play/texts.h"
+#include "support/game.h"
+
+namespace rumona::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr std::string_view startfile =
+    "00000000\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
+    "00000000\r\n";
+
+void writefile(const fs::path& name, std::string_view bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << name;
+}
+
+std::string readfile(const fs::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in the working directory, sorted.
+std::vector<std::string> entries() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string slotmessage(int slot, std::string_view rest) {
+    return "データ " + std::to_string(slot) + " " + std::string(rest);
+}
+
+// What the window shows of the position: the pictures and both counts.
+struct Shown {
+    std::array<int16_t, 64> pictures;
+    std::string black;
+    std::string white;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown shown(const Game& g) {
+    return {g.view.pictures, std::string(g.view.text(Text::score0)),
+            std::string(g.view.text(Text::score1))};
+}
+
+// The pictures and the counts follow the board.
+void expectdrawn(const Game& g) {
+    const Counts counts = g.stage.countpieces();
+    for (int16_t i = 0; i < 64; ++i) {
+        const Square s = squarepos(i);
+        EXPECT_EQ(g.view.pictures[i], g.stage.board(s.row, s.column)) << "square " << i;
+    }
+    EXPECT_EQ(g.view.text(Text::score0), std::to_string(counts.black));
+    EXPECT_EQ(g.view.text(Text::score1), std::to_string(counts.white));
+}
+
+void expectshows(const Game& g, const Rows& rows) {
+    EXPECT_EQ(rowsof(g.stage.board), rowsof(rows));
+    expectdrawn(g);
+}
+
+constexpr Rows mixed{"12000000", "00000000", "00122100", "00021000",
+                     "00012000", "00000000", "00000002", "10000000"};
+
+class BoardFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        std::string name = (fs::temp_directory_path() / "rumona-boardfiles-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        directory = name;
+        fs::current_path(directory);
+        g.view.settext(Text::message2, "second line");  // must survive every command here
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
+
+    fs::path previous;
+    fs::path directory;
+    Game g;
+};
+
+TEST_F(BoardFiles, SavesTheStartPositionAsEightyBytes) {
+    const std::string message(g.message());
+    const Shown before = shown(g);
+    const mode_t mask = ::umask(022);
+    g.command(Command::data1, 1);
+    ::umask(mask);
+
+    EXPECT_EQ(readfile("data1.dat"), startfile);
+    EXPECT_EQ(entries(), std::vector<std::string>{"data1.dat"});  // no temporary left behind
+    struct stat status {};
+    ASSERT_EQ(::lstat("data1.dat", &status), 0);
+    EXPECT_TRUE(S_ISREG(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    // A save that works says nothing and changes nothing on the screen.
+    EXPECT_EQ(g.message(), message);
+    EXPECT_EQ(g.message2(), "second line");
+    EXPECT_EQ(shown(g), before);
+}
+
+TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
+    const std::array<Rows, 3> positions{{
+        mixed,
+        {"11111111", "22222222", "", "", "", "", "", "12121212"},
+        {"", "", "", "00022000", "00011000", "", "", ""},
+    }};
+    std::array<std::array<std::string, 8>, 3> saved;
+    for (int16_t slot = 1; slot <= 3; ++slot) {
+        g.set(positions[slot - 1]);
+        if (slot == 1) g.click('h', 1);  // the edited board is saved, not the text it came from
+        saved[slot - 1] = rowsof(g.stage.board);
+        g.command(Command::data1, slot);
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data2.dat", "data3.dat"}));
+    EXPECT_EQ(saved[0][0], "12000001");
+
+    g.command(Command::allclear);
+    for (int16_t slot = 1; slot <= 3; ++slot) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot);
+        g.command(Command::data2, slot);
+        EXPECT_EQ(rowsof(g.stage.board), saved[slot - 1]);
+        expectdrawn(g);
+        EXPECT_EQ(g.message(), slotmessage(slot, "を読み込みました。"));
+        EXPECT_EQ(g.message2(), "second line");
+        EXPECT_EQ(g.turn(), "EDIT");
+        EXPECT_EQ(g.stage.turnside, 0);
+    }
+}
+
+TEST_F(BoardFiles, SaveReplacesTheOldContentsCompletely) {
+    std::string old;
+    for (int i = 0; i < 30; ++i)
+        old += "22222222\r\n";
+    writefile("data2.dat", old);
+    g.command(Command::data1, 2);
+    EXPECT_EQ(readfile("data2.dat"), startfile);
+
+    g.set(mixed);
+    g.command(Command::data1, 2);
+    EXPECT_EQ(readfile("data2.dat"),
+              "12000000\r\n00000000\r\n00122100\r\n00021000\r\n00012000\r\n00000000\r\n"
+              "00000002\r\n10000000\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"data2.dat"});
+}
+
+TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
+    const std::string file =
+        "34567890\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
+        "00000009\r\n";
+    writefile("data1.dat", file);
+    g.command(Command::data2, 1);
+    for (int16_t c = 1; c <= 7; ++c) {
+        EXPECT_EQ(g.stage.board(1, c), c + 2);
+        EXPECT_EQ(g.view.pictures[c - 1], c + 2);  // the square shows that slot's picture
+    }
+    EXPECT_EQ(g.view.pictures[63], 9);
+    EXPECT_EQ(g.view.text(Text::score0), "2");
+    EXPECT_EQ(g.view.text(Text::score1), "2");
+
+    g.command(Command::data1, 3);
+    EXPECT_EQ(readfile("data3.dat"), file);
+}
+
+// Whatever a file that opens holds, the load takes it line by line, eight characters a line.
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    Rows rows;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoardFileLoads : public BoardFiles, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(BoardFileLoads, ReadsTheRowsByTheRules) {
+    const LoadCase& c = GetParam();
+    writefile("data3.dat", c.bytes);
+    g.command(Command::data2, 3);
+    expectshows(g, c.rows);
+    EXPECT_EQ(g.message(), slotmessage(3, "を読み込みました。"));
+    EXPECT_EQ(g.message2(), "second line");
+}
+
+const std::string kilobytes4 = std::string(4095, '1') + "\r\n22222222\r\n";
+const std::string megabytes =
+    std::string(5'000'000, '1') + "\r\n22222222" + std::string(3'000'000, '0') + "\r\n00012000";
+
+constexpr std::string_view e = "00000000";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BoardFileLoads,
+    ::testing::Values(
+        LoadCase{"ThreeLines",
+                 "11111111\r\n22222222\r\n00000000\r\n",
+                 {"11111111", "22222222", e, e, e, e, e, e}},
+        LoadCase{"OneLineRepeats",
+                 "11111111\r\n",
+                 {"11111111", "11111111", "11111111", "11111111", "11111111", "11111111",
+                  "11111111", "11111111"}},
+        LoadCase{"TenDigitsThenTwo",
+                 "2222222222\r\n12\r\n",
+                 {"22222222", "12000000", "12000000", "12000000", "12000000", "12000000",
+                  "12000000", "12000000"}},
+        LoadCase{"LfLineEnds",
+                 "11111111\n22222222\n\n00012000\n",
+                 {"11111111", "22222222", e, "00012000", "00012000", "00012000", "00012000",
+                  "00012000"}},
+        LoadCase{"LastLineWithoutLineEnd",
+                 "00000001\r\n2222",
+                 {"00000001", "22220000", "22220000", "22220000", "22220000", "22220000",
+                  "22220000", "22220000"}},
+        LoadCase{"EmptyLineIsARow",
+                 "11111111\r\n\r\n22222222\r\n",
+                 {"11111111", e, "22222222", "22222222", "22222222", "22222222", "22222222",
+                  "22222222"}},
+        LoadCase{"NoMoreThanEightLines",
+                 "1\r\n01\r\n001\r\n0001\r\n00001\r\n000001\r\n0000001\r\n00000001\r\n22222222\r\n",
+                 {"10000000", "01000000", "00100000", "00010000", "00001000", "00000100",
+                  "00000010", "00000001"}},
+        LoadCase{"EmptyFile", "", {e, e, e, e, e, e, e, e}},
+        LoadCase{"BinaryBytes",
+                 "1\0\xFF"s
+                 "2\xFF\0"s
+                 "12\r\n"s
+                 "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\r\n"s,
+                 {"10020012", e, e, e, e, e, e, e}},
+        // The CR ends one 4 KiB read and its LF starts the next.
+        LoadCase{"LineEndAcrossAFullRead",
+                 kilobytes4,
+                 {"11111111", "22222222", "22222222", "22222222", "22222222", "22222222",
+                  "22222222", "22222222"}},
+        LoadCase{"MegabytesOnALine",
+                 megabytes,
+                 {"11111111", "22222222", "00012000", "00012000", "00012000", "00012000",
+                  "00012000", "00012000"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
+    struct Slot {
+        const char* name;
+        void (*make)();
+    };
+    const Slot slots[] = {
+        {"missing", [] {}},
+        {"directory", [] { fs::create_directory("data2.dat"); }},
+        {"fifo", [] { ASSERT_EQ(::mkfifo("data2.dat", 0600), 0); }},
+        {"dangling link", [] { fs::create_symlink("nowhere.dat", "data2.dat"); }},
+        {"link to a directory",
+         [] {
+             fs::create_directory("elsewhere");
+             fs::create_symlink("elsewhere", "data2.dat");
+         }},
+    };
+    for (const Slot& slot : slots) {
+        SCOPED_TRACE(slot.name);
+        for (const fs::path& p : {fs::path("data2.dat"), fs::path("elsewhere")}) {
+            fs::remove_all(p);
+        }
+        slot.make();
+        g.set(mixed);
+        g.view.settext(Text::message, "before");
+        const Shown before = shown(g);
+
+        g.command(Command::data2, 2);
+        EXPECT_EQ(rowsof(g.stage.board), rowsof(mixed));
+        EXPECT_EQ(shown(g), before);
+        EXPECT_EQ(g.message(), slotmessage(2, "を読み込めませんでした。"));
+        EXPECT_EQ(g.message2(), "second line");
+    }
+}
+
+TEST_F(BoardFiles, ASlotThatCannotBeReplacedKeepsItsContents) {
+    // A non-empty directory resists the save even for root.
+    fs::create_directory("data1.dat");
+    writefile("data1.dat/inside.txt", "old contents");
+    g.set(mixed);
+    const Shown before = shown(g);
+
+    g.command(Command::data1, 1);
+    EXPECT_EQ(g.message(), slotmessage(1, "を保存できませんでした。"));
+    EXPECT_EQ(g.message2(), "second line");
+    EXPECT_TRUE(fs::is_directory("data1.dat"));
+    EXPECT_EQ(readfile("data1.dat/inside.txt"), "old contents");
+    EXPECT_EQ(entries(), std::vector<std::string>{"data1.dat"});  // the temporary is gone
+    EXPECT_EQ(shown(g), before);
+    EXPECT_EQ(rowsof(g.stage.board), rowsof(mixed));
+}
+
+TEST_F(BoardFiles, ALinkAsTheSlotIsReplacedNotWrittenThrough) {
+    writefile("target.txt", "old contents");
+    fs::create_symlink("target.txt", "data1.dat");
+    fs::create_symlink("nowhere/at/all.dat", "data3.dat");
+
+    g.command(Command::data1, 1);
+    g.command(Command::data1, 3);
+    for (const char* slot : {"data1.dat", "data3.dat"}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slot)));
+        EXPECT_EQ(readfile(slot), startfile);
+    }
+    EXPECT_EQ(readfile("target.txt"), "old contents");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data3.dat", "target.txt"}));
+    EXPECT_EQ(g.message2(), "second line");
+}
+
+TEST_F(BoardFiles, ResetShowsTheStartPositionAndWritesNoMessage) {
+    writefile("data1.dat", "1\r\n2\r\n");
+    g.command(Command::data2, 1);
+    g.click('d', 4);
+    const std::string message(g.message());
+
+    g.command(Command::allclear);
+    Rows start;
+    std::copy(standardstart.begin(), standardstart.end(), start.begin());
+    expectshows(g, start);
+    EXPECT_EQ(g.view.text(Text::score0), "2");
+    EXPECT_EQ(g.view.text(Text::score1), "2");
+    EXPECT_EQ(g.message(), message);
+    EXPECT_EQ(g.message2(), "second line");
+    EXPECT_EQ(g.turn(), "EDIT");
+}
+
+// Plays a whole match of any kind, clicking black's or white's first legal square whenever a
+// human is to move, and checks after every event that the three board commands are out of
+// reach until the match is over.
+TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
+    struct Kind {
+        const char* name;
+        Command command;
+    };
+    const Kind kinds[] = {
+        {"two humans", Command::c1},         {"human and owner", Command::c21},
+        {"dog and human", Command::c33},     {"dog against owner", Command::sp},
+        {"owner against dog", Command::sp2}, {"mission run", Command::mission},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Game g;
+        g.command(kind.command);
+        int events = 0;
+        int humanmoves = 0;
+        while (g.stage.turnside != 0 && events < 100'000) {
+            ++events;
+            for (const Menu m : {Menu::allclear, Menu::save, Menu::load}) {
+                ASSERT_FALSE(g.view.menu(m))
+                    << "menu " << static_cast<int>(m) << " at event " << events;
+            }
+            if (g.view.step()) continue;
+            int16_t move = nosquare;
+            for (int16_t i = 0; i < 64 && move == nosquare; ++i) {
+                const Square s = squarepos(i);
+                if (g.stage.islegal(s.column, s.row, g.stage.turnside)) move = i;
+            }
+            ASSERT_NE(move, nosquare) << "a human to move without a move";
+            g.click(move);
+            ++humanmoves;
+        }
+        EXPECT_EQ(g.stage.turnside, 0) << "the match did not end";
+        EXPECT_EQ(humanmoves > 0, kind.command != Command::sp && kind.command != Command::sp2);
+        for (const Menu m : {Menu::allclear, Menu::save, Menu::load}) {
+            EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rumona::test
