@@ -106,9 +106,10 @@ void Stage::gamestop() {
     // A stop after a pass must not carry the pass into the next match, where it would end the
     // game at once although the other side could still move.
     passflag = 0;
-    // A stop mid-flip leaves a square on its edge-on picture while the board already holds the
-    // mover's colour; the editor must show the board as it is.
+    // A stop mid-flip leaves a square on its edge-on picture, and the counts of the move before,
+    // while the board already holds the mover's colours; the editor must show the board as it is.
     drawboard();
+    showscores();
 }
 
 }  // namespace rumona

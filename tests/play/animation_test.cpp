@@ -1,0 +1,183 @@
+// The flip animation seen tick by tick in virtual time: what each square shows, when, and what
+// the board holds meanwhile.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "play/playtest.h"
+
+namespace rumona::test {
+namespace {
+
+using Changes = std::vector<std::pair<int16_t, int16_t>>;  // (square, slot), by square
+
+Changes changed(const std::array<int16_t, 64>& before, const std::array<int16_t, 64>& after) {
+    Changes out;
+    for (int16_t i = 0; i < 64; ++i) {
+        if (before[i] != after[i]) out.emplace_back(i, after[i]);
+    }
+    return out;
+}
+
+TEST(Animation, WorkedExampleTickByTick) {
+    Game game;
+    choose(game, Command::c1);
+    game.view.runfor(1);
+    ASSERT_EQ(game.view.enabledtimers(), 0);
+    game.view.runfor(500);  // the human takes their time
+    const std::int64_t clicked = game.view.now;
+
+    game.click('d', 3);
+    EXPECT_EQ(game.cell('d', 3), empty) << "a click alone places nothing";
+    EXPECT_EQ(game.view.pictures[19], empty);
+    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+
+    // Placing tick, 1 ms after the click.
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.ticks, 2);
+    EXPECT_EQ(game.view.now, clicked + 1);
+    EXPECT_EQ(game.view.pictures[19], black);
+    EXPECT_EQ(game.cell('d', 3), black);
+    EXPECT_EQ(game.cell('d', 4), white);
+    EXPECT_EQ(game.view.pictures[27], white);
+    EXPECT_EQ(game.view.timer(Timer::animation).interval, 170);
+    EXPECT_EQ(game.stage.animstep, 1);
+
+    // Nothing for 169 ms, then the white piece turns edge-on, black face up.
+    game.view.runfor(169);
+    EXPECT_EQ(game.view.ticks, 2);
+    EXPECT_EQ(game.view.pictures[27], white);
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.ticks, 3);
+    EXPECT_EQ(game.view.pictures[27], 3);
+    EXPECT_EQ(game.cell('d', 4), black) << "the cell turns with its edge-on picture";
+    EXPECT_EQ(game.view.text(Text::score0), "2") << "counts wait for the finishing tick";
+    EXPECT_EQ(game.view.text(Text::score1), "2");
+    expectlook(game, black);
+    EXPECT_EQ(game.stage.turnside, black);
+
+    // The finishing tick, another 170 ms on.
+    game.view.runfor(169);
+    EXPECT_EQ(game.view.ticks, 3);
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.ticks, 4);
+    EXPECT_EQ(game.view.now, clicked + 341);
+    EXPECT_EQ(game.view.pictures[27], black);
+    EXPECT_EQ(game.view.text(Text::score0), "4");
+    EXPECT_EQ(game.view.text(Text::score1), "1");
+    EXPECT_FALSE(game.view.timerenabled(Timer::animation));
+    EXPECT_EQ(game.view.timer(Timer::animation).interval, 1);
+    EXPECT_EQ(game.stage.animstep, 0);
+    EXPECT_EQ(game.stage.turnside, white);
+    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+    expectlook(game, black);  // until the controller has run
+    EXPECT_TRUE(picturesmatchboard(game));
+
+    game.view.runfor(1);
+    expectlook(game, white);
+    EXPECT_EQ(game.view.enabledtimers(), 0);
+
+    // White's reply c5 turns d5 with the white-face-up edge-on picture.
+    game.click('c', 5);
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.pictures[34], white);
+    game.view.runfor(170);
+    EXPECT_EQ(game.view.pictures[35], 4);
+    EXPECT_EQ(game.cell('d', 5), white);
+    game.view.runfor(170);
+    EXPECT_EQ(game.view.pictures[35], white);
+    EXPECT_EQ(game.view.text(Text::score0), "3");
+    EXPECT_EQ(game.view.text(Text::score1), "3");
+    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_TRUE(picturesmatchboard(game));
+}
+
+struct OrderCase {
+    const char* name;
+    Rows rows;
+    char column;
+    int row;
+    std::vector<Changes> ticks;  // picture changes of each tick after the placing one
+};
+
+class TurningOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
+    const OrderCase& c = GetParam();
+    Game game;
+    game.set(c.rows);
+    choose(game, Command::c1);
+    game.settle();
+    ASSERT_EQ(game.stage.turnside, black);
+    const int16_t move = sq(c.column, c.row);
+    const std::string before(game.view.text(Text::score0));
+
+    game.click(move);
+    auto pictures = game.view.pictures;
+    ASSERT_TRUE(game.view.step());
+    EXPECT_EQ(changed(pictures, game.view.pictures), (Changes{{move, black}}));
+    const std::int64_t placed = game.view.now;
+
+    for (std::size_t t = 0; t < c.ticks.size(); ++t) {
+        SCOPED_TRACE("tick " + std::to_string(t + 2));
+        pictures = game.view.pictures;
+        ASSERT_TRUE(game.view.timerenabled(Timer::animation));
+        ASSERT_TRUE(game.view.step());
+        EXPECT_EQ(game.view.now, placed + 170 * static_cast<std::int64_t>(t + 1));
+        EXPECT_EQ(changed(pictures, game.view.pictures), c.ticks[t]);
+        for (const auto& [square, slot] : c.ticks[t]) {
+            const Square s = squarepos(square);
+            EXPECT_EQ(game.stage.board(s.row, s.column), black) << "square " << square;
+        }
+        const bool last = t + 1 == c.ticks.size();
+        EXPECT_EQ(game.view.timerenabled(Timer::animation), !last);
+        EXPECT_EQ(game.stage.turnside, last ? white : black);
+        if (!last) {
+            EXPECT_EQ(game.view.text(Text::score0), before);
+        }
+    }
+    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+    EXPECT_TRUE(picturesmatchboard(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animation, TurningOrder,
+    ::testing::Values(
+        // Two to the left, one upward: the left pieces first, nearest first.
+        OrderCase{"LeftBeforeUp",
+                  {"00000000", "00010000", "00020000", "12200000"},
+                  'd', 4,
+                  {{{26, 3}},
+                   {{25, 3}, {26, black}},
+                   {{19, 3}, {25, black}},
+                   {{19, black}}}},
+        // One piece in each direction: up-left, left, down-left, up, down, up-right, right,
+        // down-right.
+        OrderCase{"AllEightDirections",
+                  {"10101010", "02220000", "12021000", "02220000", "10101000"},
+                  'c', 3,
+                  {{{9, 3}},
+                   {{9, black}, {17, 3}},
+                   {{17, black}, {25, 3}},
+                   {{10, 3}, {25, black}},
+                   {{10, black}, {26, 3}},
+                   {{11, 3}, {26, black}},
+                   {{11, black}, {19, 3}},
+                   {{19, black}, {27, 3}},
+                   {{27, black}}}},
+        // A long line: each piece turns edge-on while the one before it takes its colour.
+        OrderCase{"SixInARow",
+                  {"12222220"},
+                  'h', 1,
+                  {{{6, 3}},
+                   {{5, 3}, {6, black}},
+                   {{4, 3}, {5, black}},
+                   {{3, 3}, {4, black}},
+                   {{2, 3}, {3, black}},
+                   {{1, 3}, {2, black}},
+                   {{1, black}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rumona::test

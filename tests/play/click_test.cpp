@@ -1,0 +1,168 @@
+// Clicks on the squares: edits outside a match, moves and calls for hints inside one, and the
+// clicks that must do nothing at all.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "play/playtest.h"
+
+namespace rumona::test {
+namespace {
+
+TEST(Click, EditCyclesEmptyBlackWhiteAndRedrawsTheWholeBoard) {
+    Game game;
+    struct Step {
+        int16_t cell;
+        const char* blacks;
+        const char* whites;
+    };
+    for (const Step step : {Step{black, "3", "2"}, Step{white, "2", "3"}, Step{empty, "2", "2"}}) {
+        game.view.pictures[63] = 5;  // stale: only a full redraw puts the empty square back
+        game.click('a', 1);
+        EXPECT_EQ(game.cell('a', 1), step.cell);
+        EXPECT_EQ(game.view.pictures[0], step.cell);
+        EXPECT_EQ(game.view.pictures[63], empty);
+        EXPECT_EQ(game.view.text(Text::score0), step.blacks);
+        EXPECT_EQ(game.view.text(Text::score1), step.whites);
+        EXPECT_EQ(game.stage.turnside, 0);
+        EXPECT_EQ(game.view.enabledtimers(), 0);
+    }
+}
+
+TEST(Click, EditLeavesOtherValuesAloneButRewritesTheCounts) {
+    Game game;
+    game.set({"3456789", "", "", "00021000", "00012000"});
+    for (char column = 'a'; column <= 'g'; ++column) {
+        const int16_t value = static_cast<int16_t>(3 + (column - 'a'));
+        game.view.pictures[63] = 5;  // a redraw would overwrite it
+        game.view.settext(Text::score0, "x");
+        game.view.settext(Text::score1, "x");
+        game.click(column, 1);
+        EXPECT_EQ(game.cell(column, 1), value);
+        EXPECT_EQ(game.view.pictures[sq(column, 1)], value);
+        EXPECT_EQ(game.view.pictures[63], 5) << "nothing is redrawn";
+        EXPECT_EQ(game.view.text(Text::score0), "2");
+        EXPECT_EQ(game.view.text(Text::score1), "2");
+    }
+}
+
+TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
+    // Occupied squares (c3 would capture if it were empty) and empty ones that capture
+    // nothing: each click shows the hints and changes nothing else.
+    struct Case {
+        Rows rows;
+        std::vector<int16_t> clicks;
+        std::vector<int16_t> hints;
+    };
+    for (const Case& c : {Case{startrows, {sq('d', 4), sq('a', 1), sq('e', 3)}, {19, 26, 37, 44}},
+                          Case{{"", "", "00221000"}, {sq('c', 3), sq('a', 1)}, {17}}}) {
+        Game game;
+        game.set(c.rows);
+        choose(game, Command::c1);
+        game.settle();
+        Seen expected = Seen::of(game);
+        for (const int16_t i : c.hints) expected.hints[i] = true;
+        for (const int16_t square : c.clicks) {
+            game.click(square);
+            const Seen seen = Seen::of(game);
+            EXPECT_EQ(seen, expected) << "square " << square << ":" << differences(seen, expected);
+        }
+        EXPECT_EQ(shownhints(game.view), legalsquares(game.stage.board, black));
+    }
+
+    Game game;
+    choose(game, Command::c1);
+    game.settle();
+    game.click('a', 1);
+    ASSERT_EQ(game.view.hintsshown(), 4);
+
+    // A marked square plays: the marks go at once, the piece only with the first tick.
+    game.click('d', 3);
+    EXPECT_EQ(game.view.hintsshown(), 0);
+    EXPECT_EQ(game.cell('d', 3), empty);
+    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+    EXPECT_EQ(game.stage.movecol, 4);
+    EXPECT_EQ(game.stage.moverow, 3);
+    game.settle();
+    EXPECT_EQ(game.cell('d', 3), black);
+    EXPECT_EQ(game.view.hintsshown(), 0);
+
+    game.click('e', 5);
+    EXPECT_EQ(shownhints(game.view), (std::vector<int16_t>{18, 20, 34}));
+    EXPECT_EQ(game.view.enabledtimers(), 0);
+    game.click('c', 5);
+    EXPECT_EQ(game.view.hintsshown(), 0);
+    game.settle();
+    EXPECT_EQ(game.cell('c', 5), white);
+    EXPECT_EQ(game.stage.turnside, black);
+}
+
+struct IgnoredCase {
+    const char* name;
+    std::function<void(Game&)> setup;
+    char column;
+    int row;
+};
+
+class IgnoredClick : public ::testing::TestWithParam<IgnoredCase> {};
+
+TEST_P(IgnoredClick, ChangesNothing) {
+    const IgnoredCase& c = GetParam();
+    Game game;
+    c.setup(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(game.stage.turnside, 0);
+    const Seen before = Seen::of(game);
+    game.click(c.column, c.row);
+    const Seen after = Seen::of(game);
+    EXPECT_EQ(after, before) << differences(after, before);
+    // The match goes on as if the click had not happened.
+    game.settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Click, IgnoredClick,
+    ::testing::Values(
+        IgnoredCase{"BeforeTheFirstControllerTick",
+                    [](Game& g) { choose(g, Command::c1); }, 'd', 3},
+        IgnoredCase{"OwnMoveBeforeItsPiece",
+                    [](Game& g) {
+                        choose(g, Command::c1);
+                        g.view.runfor(1);
+                        g.click('d', 3);
+                    },
+                    'c', 4},
+        IgnoredCase{"OwnMoveWhileTurning",
+                    [](Game& g) {
+                        choose(g, Command::c1);
+                        g.view.runfor(1);
+                        g.click('d', 3);
+                        g.view.runfor(1);
+                    },
+                    'c', 4},
+        IgnoredCase{"ComputerChoosing",
+                    [](Game& g) {
+                        choose(g, Command::c22);
+                        g.view.runfor(1);
+                        ASSERT_TRUE(g.view.timerenabled(Timer::cpucontrol));
+                    },
+                    'd', 3},
+        IgnoredCase{"ComputerMoveTurning",
+                    [](Game& g) {
+                        choose(g, Command::c22);
+                        g.view.runfor(2);
+                        ASSERT_TRUE(g.view.timerenabled(Timer::animation));
+                    },
+                    'd', 4},
+        IgnoredCase{"ControllerTickAfterAPass",
+                    [](Game& g) {
+                        g.set(blackstuck);
+                        choose(g, Command::c1);
+                        g.view.runfor(1);
+                        ASSERT_EQ(g.message(), "黒パス");
+                    },
+                    'c', 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rumona::test

@@ -1,0 +1,211 @@
+// The match commands, the end of a match and the stop command, as the window shows them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "play/playtest.h"
+
+namespace rumona::test {
+namespace {
+
+struct CommandCase {
+    const char* name;
+    Command item;
+    int16_t blackplayer;
+    int16_t whiteplayer;
+    int16_t firstside;
+    int16_t portrait;
+};
+
+bool spectator(Command item) { return item == Command::sp || item == Command::sp2; }
+
+class MatchCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
+    const CommandCase& c = GetParam();
+    Game game;
+    game.command(Command::c4, 3);  // a design of the user's own, which a match keeps
+    const Rgb board = game.view.boardcolour;
+    choose(game, c.item);
+
+    EXPECT_EQ(game.stage.blackplayer, c.blackplayer);
+    EXPECT_EQ(game.stage.whiteplayer, c.whiteplayer);
+    EXPECT_EQ(game.stage.turnside, c.firstside);
+    EXPECT_EQ(game.view.portrait, c.portrait);
+    for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load}) {
+        EXPECT_FALSE(game.view.menu(m)) << "menu " << static_cast<int>(m);
+    }
+    EXPECT_EQ(game.view.menu(Menu::gamestop), !spectator(c.item));
+    EXPECT_TRUE(game.view.menu(Menu::color));
+    EXPECT_EQ(game.view.boardcolour, board);
+    EXPECT_EQ(game.message(), "");
+    EXPECT_EQ(game.message2(), "");
+    expectlook(game, c.item == Command::c1 ? 0 : black);
+    EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
+    EXPECT_EQ(game.view.enabledtimers(), 1);
+    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+    const int16_t wait = spectator(c.item) ? 300 : 1;
+    EXPECT_EQ(game.view.timer(Timer::cpucontrol).interval, wait);
+    EXPECT_EQ(rowsof(game.stage.board), rowsof(startrows));
+    EXPECT_EQ(game.view.text(Text::score0), "2");
+    EXPECT_EQ(game.stage.passflag, 0);
+
+    // The first controller tick, 1 ms later.
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.ticks, 1);
+    expectlook(game, c.firstside);
+    EXPECT_EQ(game.stage.turnside, c.firstside);
+    const bool computer = game.stage.playerof(c.firstside) > 0;
+    EXPECT_FALSE(game.view.timerenabled(Timer::softcontrol));
+    EXPECT_EQ(game.view.timerenabled(Timer::cpucontrol), computer);
+    EXPECT_TRUE(game.view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow));
+    EXPECT_EQ(game.view.menu(Menu::gamestop), !computer);
+    if (!computer) return;
+
+    // The computer answers one interval after the hand-off, with its move's animation.
+    game.view.runfor(wait - 1);
+    EXPECT_EQ(game.view.ticks, 1);
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.ticks, 2);
+    EXPECT_FALSE(game.view.timerenabled(Timer::cpucontrol));
+    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+    EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
+    EXPECT_FALSE(game.view.menu(Menu::gamestop));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Match, MatchCommand,
+    ::testing::Values(CommandCase{"c1", Command::c1, human, human, black, smileslot},
+                      CommandCase{"c21", Command::c21, human, owner, black, ownerslot},
+                      CommandCase{"c22", Command::c22, owner, human, black, ownerslot},
+                      CommandCase{"c23", Command::c23, owner, human, white, ownerslot},
+                      CommandCase{"c24", Command::c24, human, owner, white, ownerslot},
+                      CommandCase{"c31", Command::c31, human, dog, black, dogslot},
+                      CommandCase{"c32", Command::c32, dog, human, black, dogslot},
+                      CommandCase{"c33", Command::c33, dog, human, white, dogslot},
+                      CommandCase{"c34", Command::c34, human, dog, white, dogslot},
+                      CommandCase{"sp", Command::sp, dog, owner, black, dogslot},
+                      CommandCase{"sp2", Command::sp2, owner, dog, black, dogslot}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
+    for (const Command item : {Command::sp, Command::sp2}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        Game game;
+        bool stoppable = false;
+        game.view.aftertick = [&] {
+            game.checkinvariants();
+            if (game.stage.turnside == 0) return;
+            stoppable = stoppable || game.view.menu(Menu::gamestop);
+            EXPECT_TRUE(game.view.allpointers(Pointer::hourglass)) << "at " << game.view.now;
+            EXPECT_EQ(game.view.timer(Timer::cpucontrol).interval, 300);
+        };
+        choose(game, item);
+        EXPECT_FALSE(game.view.menu(Menu::gamestop));
+        game.settle();
+        EXPECT_FALSE(stoppable);
+        const Counts counts = game.stage.countpieces();
+        EXPECT_GT(counts.black + counts.white, 4);
+        EXPECT_EQ(game.message(), counts.black == counts.white ? "勝敗！  同点！ "
+                                  : counts.black > counts.white ? "勝敗！  黒の勝ち！"
+                                                                : "勝敗！  白の勝ち！");
+        expecteditmode(game);  // the computer's wait is back to 1 ms
+
+        // So the next computer answers at once: controller at 1 ms, its move at 2 ms.
+        game.view.aftertick = [&game] { game.checkinvariants(); };
+        game.command(Command::allclear);
+        choose(game, Command::c22);
+        game.view.runfor(2);
+        EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+    }
+}
+
+struct StopCase {
+    const char* name;
+    Rows rows;
+    std::function<void(Game&)> setup;  // runs after c1, or the match command it chooses
+    std::string_view nextfirsttick;    // message after the first tick of the next match
+};
+
+class Stop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
+    const StopCase& c = GetParam();
+    Game game;
+    game.set(c.rows);
+    c.setup(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(game.stage.turnside, 0);
+    const Cells board = game.stage.board;
+
+    choose(game, Command::gamestop);
+    EXPECT_EQ(game.message(), "試合を中止しました。");
+    expecteditmode(game);
+    EXPECT_EQ(rowsof(game.stage.board), rowsof(board)) << "pieces placed so far stay";
+    EXPECT_TRUE(picturesmatchboard(game));
+    const Counts counts = game.stage.countpieces();
+    EXPECT_EQ(game.view.text(Text::score0), std::to_string(counts.black)) << "counts as on the board";
+    EXPECT_EQ(game.view.text(Text::score1), std::to_string(counts.white));
+    const std::int64_t ticks = game.view.ticks;
+    game.view.runfor(60'000);
+    EXPECT_EQ(game.view.ticks, ticks) << "a tick came after the stop";
+    EXPECT_EQ(rowsof(game.stage.board), rowsof(board));
+
+    // A new match on the same board plays from its start.
+    choose(game, Command::c1);
+    game.view.runfor(1);
+    EXPECT_EQ(game.message(), c.nextfirsttick);
+    game.settle();
+    ASSERT_NE(game.stage.turnside, 0) << "the next match ended: " << game.message();
+    const std::vector<int16_t> legal = legalsquares(game.stage.board, game.stage.turnside);
+    ASSERT_FALSE(legal.empty());
+    game.click(legal.front());
+    ASSERT_TRUE(game.view.step());
+    const Square s = squarepos(legal.front());
+    EXPECT_EQ(game.stage.board(s.row, s.column), game.stage.turnside) << "a placing tick first";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Match, Stop,
+    ::testing::Values(
+        StopCase{"BeforeTheFirstTick", startrows, [](Game& g) { choose(g, Command::c1); }, ""},
+        StopCase{"HumanToMoveWithHints", startrows,
+                 [](Game& g) {
+                     choose(g, Command::c1);
+                     g.settle();
+                     g.click('a', 1);
+                     ASSERT_EQ(g.view.hintsshown(), 4);
+                 },
+                 ""},
+        StopCase{"HumanToMoveAgainstTheDog", startrows,
+                 [](Game& g) {
+                     choose(g, Command::c31);
+                     g.settle();
+                 },
+                 ""},
+        // Two of the three pieces turned, the second still edge-on.
+        StopCase{"MidAnimation",
+                 {"00000000", "00010000", "00020000", "12200000"},
+                 [](Game& g) {
+                     choose(g, Command::c1);
+                     g.settle();
+                     g.click('d', 4);
+                     for (int i = 0; i < 3; ++i) ASSERT_TRUE(g.view.step());
+                     ASSERT_EQ(g.view.pictures[sq('b', 4)], 3);
+                     ASSERT_EQ(g.cell('b', 4), black);
+                     ASSERT_EQ(g.cell('d', 3), white);
+                 },
+                 ""},
+        // The controller's extra tick is still due: the pass must not reach the next match.
+        StopCase{"RightAfterAPass", blackstuck,
+                 [](Game& g) {
+                     choose(g, Command::c1);
+                     g.view.runfor(1);
+                     ASSERT_EQ(g.message(), "黒パス");
+                     ASSERT_TRUE(g.view.timerenabled(Timer::softcontrol));
+                 },
+                 "黒パス"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rumona::test
