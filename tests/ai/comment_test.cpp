@@ -1,0 +1,277 @@
+// What the owner says and the dog barks with each move. The generator is scripted through the
+// clock's seed: a seed is searched whose draws follow the wanted pattern, so the comments are
+// drawn through the game's own re-seeding.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ai/dice.h"
+#include "support/game.h"
+
+namespace rumona::test {
+namespace {
+
+using Draw = std::function<bool(int16_t)>;
+
+Draw is(int16_t v) {
+    return [v](int16_t d) { return d == v; };
+}
+Draw isnot(int16_t v) {
+    return [v](int16_t d) { return d != v; };
+}
+Draw below(int16_t v) {
+    return [v](int16_t d) { return d < v; };
+}
+
+// The first seed whose first draws pass the tests in order.
+std::uint32_t seedfor(const std::vector<Draw>& draws) {
+    for (std::uint32_t seed = 0; seed < 10'000'000; ++seed) {
+        Dice dice;
+        dice.reseed(seed);
+        bool fits = true;
+        for (const Draw& d : draws) {
+            if (!d(dice.draw())) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits) return seed;
+    }
+    ADD_FAILURE() << "no seed gives these draws";
+    return 0;
+}
+
+// Draws that miss rows from..to of the owner's chain (row k holds on 10 - k).
+std::vector<Draw> missing(int from, int to) {
+    std::vector<Draw> draws;
+    for (int k = from; k <= to; ++k) draws.push_back(isnot(static_cast<int16_t>(10 - k)));
+    return draws;
+}
+
+std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct Lines {
+    std::string_view message, message2;
+};
+
+struct ChatCase {
+    const char* name;
+    std::vector<Draw> draws;
+    Lines lines;
+};
+
+std::ostream& operator<<(std::ostream& out, const ChatCase& c) { return out << c.name; }
+
+class OwnerChat : public ::testing::TestWithParam<ChatCase> {};
+
+TEST_P(OwnerChat, EachRowMakesItsOwnDraw) {
+    const ChatCase& c = GetParam();
+    Game game;
+    game.clock.seedvalue = seedfor(c.draws);
+    game.view.settext(Text::message, "x");
+    game.view.settext(Text::message2, "x");
+    game.stage.cpucomment(owner, Choice{19, 0});
+    EXPECT_EQ(game.message(), c.lines.message);
+    EXPECT_EQ(game.message2(), c.lines.message2);
+    EXPECT_EQ(game.clock.seedreads, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comment, OwnerChat,
+    ::testing::Values(
+        ChatCase{"Row1", {is(9)},
+                 {"「リバースってコマの取りすぎは", "  あまりしないほうがいいのよね。」"}},
+        ChatCase{"Row2", {is(8), is(8)},
+                 {"「相手のコマを自分のコマに", "  囲ますようにするといいんだって。」"}},
+        // A first draw of 8 is row 1's draw; row 2 draws again.
+        ChatCase{"Row3AfterAFirstDrawOf8", {is(8), isnot(8), is(7)},
+                 {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"}},
+        ChatCase{"Row4", missing(1, 3) + std::vector<Draw>{is(6)},
+                 {"「隅の周りにはあまりコマを", "  置かない方がいいんだって！」"}},
+        ChatCase{"Row5", missing(1, 4) + std::vector<Draw>{is(5)},
+                 {"「隅を取ると有利になるらしいよ。", "  私も取りたいな。」"}},
+        ChatCase{"Row6", missing(1, 5) + std::vector<Draw>{is(4)},
+                 {"「色々研究するともっとうまくなるかもね！」", ""}},
+        ChatCase{"Row7", missing(1, 6) + std::vector<Draw>{is(3)},
+                 {"「リバースって難しいゲームよね。", "  有利、不利が分かりにくいし。」"}},
+        ChatCase{"Row8", missing(1, 7) + std::vector<Draw>{is(2)},
+                 {"「相手の置ける場所を減らすよう", "  コマを置いていくといいんだって。」"}},
+        ChatCase{"Row9", missing(1, 8) + std::vector<Draw>{is(1)},
+                 {"「ああ、隅を取りたいな！」", ""}},
+        ChatCase{"Row10AfterAFirstDrawOf8", std::vector<Draw>{is(8)} + missing(2, 9),
+                 {"「私の飼い犬のムクルの方が", "  少しだけリバースがうまいのよ。」"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DogBark : public ::testing::TestWithParam<ChatCase> {};
+
+TEST_P(DogBark, TwoDrawsAtMost) {
+    const ChatCase& c = GetParam();
+    Game game;
+    game.clock.seedvalue = seedfor(c.draws);
+    game.view.settext(Text::message2, "x");
+    game.stage.cpucomment(dog, Choice{19, 0});
+    EXPECT_EQ(game.message(), c.lines.message);
+    EXPECT_EQ(game.message2(), "");
+    EXPECT_EQ(game.clock.seedreads, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comment, DogBark,
+    ::testing::Values(ChatCase{"Draw6", {is(6)}, {"「ワンワン！」", ""}},
+                      ChatCase{"Draw9", {is(9)}, {"「ワンワン！」", ""}},
+                      ChatCase{"Draw5Then3", {is(5), is(3)}, {"「キャン、キャン！」", ""}},
+                      ChatCase{"Draw0Then9", {is(0), is(9)}, {"「キャン、キャン！」", ""}},
+                      ChatCase{"Draw5Then2", {is(5), is(2)}, {"「バフ、バフ。」", ""}},
+                      ChatCase{"Draw0Then0", {is(0), is(0)}, {"「バフ、バフ。」", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Corners and lost corners have fixed lines that win over the chatter, and draw nothing.
+TEST(Comment, FixedLinesWinAndDrawNothing) {
+    struct Case {
+        int16_t player;
+        Choice choice;
+        Lines lines;
+    };
+    constexpr Lines delight{"「やった！", "  隅をとったわ！」"};
+    constexpr Lines dismay{"「く、くやしい。", "  お願い、あの場所に置かないで。」」"};
+    constexpr Lines wafu{"「ワフ、ワフ！」", ""};
+    constexpr Lines whine{"「クーン。」", ""};
+    const Case cases[] = {
+        {owner, {0, 0}, delight},  {owner, {7, 0}, delight},       {owner, {56, 0}, delight},
+        {owner, {63, 0}, delight}, {owner, {19, 1}, dismay},       {owner, {9, 2}, dismay},
+        {owner, {44, 4}, dismay},  {owner, {nosquare, 5}, dismay}, {dog, {0, 0}, wafu},
+        {dog, {7, 0}, wafu},       {dog, {56, 0}, wafu},           {dog, {63, 0}, wafu},
+        {dog, {19, 1}, whine},     {dog, {44, 4}, whine},          {dog, {nosquare, 5}, whine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "player " << c.player << " square "
+                                          << c.choice.cpusquare << " risk " << c.choice.risklevel);
+        Game game;
+        game.view.settext(Text::message2, "x");
+        game.stage.cpucomment(c.player, c.choice);
+        EXPECT_EQ(game.message(), c.lines.message);
+        EXPECT_EQ(game.message2(), c.lines.message2);
+        EXPECT_EQ(game.clock.seedreads, 0);
+    }
+}
+
+// Every random comment starts the generator afresh from the clock: the same seed gives the
+// same comment again, where going on drawing would not.
+TEST(Comment, ReseededForEveryRandomComment) {
+    {
+        Game game;
+        game.clock.seedvalue = seedfor({is(9), isnot(9)});
+        for (int i = 0; i < 3; ++i) {
+            game.stage.cpucomment(owner, Choice{19, 0});
+            EXPECT_EQ(game.message(), "「リバースってコマの取りすぎは") << i;
+        }
+        EXPECT_EQ(game.clock.seedreads, 3);
+    }
+    {
+        Game game;
+        game.clock.seedvalue = seedfor({is(6), below(6)});
+        for (int i = 0; i < 3; ++i) {
+            game.stage.cpucomment(dog, Choice{19, 0});
+            EXPECT_EQ(game.message(), "「ワンワン！」") << i;
+        }
+        EXPECT_EQ(game.clock.seedreads, 3);
+    }
+}
+
+// In mission mode the robot says nothing of its own: its move, a corner or no move at all
+// leaves the mission's banner on both lines and the robot's portrait in place.
+TEST(Comment, MissionBannerInPlaceOfTheDog) {
+    struct Case {
+        const char* name;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"corner", {"00000210", "00000000", "00000000", "00012000", "00021000", "00000000",
+                    "00000000", "01200000"}},
+        {"othermove", {"00000000", "00000000", "00000000", "00012000", "00021000", "00000000",
+                       "00000000", "00000000"}},
+        {"nomove", {"00000000", "00000000", "00000000", "00022000", "00022000", "00000000",
+                    "00000000", "00000000"}},
+    };
+    for (int16_t mission = 1; mission <= 7; mission += 3) {
+        Game bannergame;
+        bannergame.stage.missionno = mission;
+        bannergame.stage.missionbanner();
+        const std::string title(bannergame.message());
+        const std::string objective(bannergame.message2());
+        ASSERT_FALSE(title.empty());
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << " in mission " << mission);
+            Game game;
+            game.set(c.rows);
+            game.stage.missionno = mission;
+            game.stage.blackplayer = human;
+            game.stage.whiteplayer = dog;
+            game.stage.turnside = white;
+            game.view.showportrait(robotslot);
+            game.view.settext(Text::message, "x");
+            game.view.settext(Text::message2, "x");
+            game.view.enabletimer(Timer::cpucontrol, true);
+            game.view.step();
+            EXPECT_EQ(game.message(), title);
+            EXPECT_EQ(game.message2(), objective);
+            EXPECT_EQ(game.view.portrait, robotslot);
+            EXPECT_EQ(game.clock.seedreads, 0);
+        }
+    }
+}
+
+// Against a computer, its comment is on the message lines when the human's turn comes back,
+// and the portrait is the computer's.
+TEST(Comment, ShownInAMatch) {
+    struct Case {
+        const char* name;
+        Command command;
+        Rows rows;
+        int16_t humanmove;  // or nosquare when the computer moves first
+        std::vector<Draw> draws;
+        Lines lines;
+        int16_t portrait;
+    };
+    const Rows start{"00000000", "00000000", "00000000", "00021000", "00012000", "00000000",
+                     "00000000", "00000000"};
+    // White can take h1 over g1 and a8 over b8.
+    const Rows whitecorners{"00000210", "00000000", "00000000", "00012000", "00021000",
+                            "00000000", "00000000", "01200000"};
+    const Case cases[] = {
+        {"OwnerChat", Command::c21, start, 19, {isnot(9), isnot(8), is(7)},
+         {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"},
+         ownerslot},
+        {"DogBark", Command::c31, start, 19, {is(2), is(4)}, {"「キャン、キャン！」", ""},
+         dogslot},
+        {"OwnerCorner", Command::c24, whitecorners, nosquare, {},
+         {"「やった！", "  隅をとったわ！」"}, ownerslot},
+        {"DogCorner", Command::c34, whitecorners, nosquare, {}, {"「ワフ、ワフ！」", ""},
+         dogslot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        game.set(c.rows);
+        game.clock.seedvalue = seedfor(c.draws);
+        game.command(c.command);
+        game.settle();
+        if (c.humanmove != nosquare) {
+            game.click(c.humanmove);
+            game.settle();
+        }
+        EXPECT_EQ(game.stage.turnside, black) << "the human's turn again";
+        EXPECT_EQ(game.message(), c.lines.message);
+        EXPECT_EQ(game.message2(), c.lines.message2);
+        EXPECT_EQ(game.view.portrait, c.portrait);
+        EXPECT_EQ(game.clock.seedreads, c.draws.empty() ? 0 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace rumona::test

@@ -1,0 +1,280 @@
+// The computer players' rules written out loop for loop, without the game's shortcuts: one
+// scan per value of m and d, a fresh clock reading before every scan that follows the clock,
+// explicit bounds instead of the board's frame. The game's own code must agree with this
+// yardstick on every position, including how often it reads the clock.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "stage.h"
+
+namespace rumona::test::literal {
+
+struct Tables {
+    std::array<int16_t, 64> canplace{};
+    std::array<int16_t, 64> cornerrisk{};
+    std::array<int16_t, 64> replycount{};
+};
+
+inline bool onboard(int c, int r) { return c >= 1 && c <= 8 && r >= 1 && r <= 8; }
+
+inline int16_t at(const Cells& cells, int square) {
+    return cells(static_cast<int16_t>(square / 8 + 1), static_cast<int16_t>(square % 8 + 1));
+}
+
+inline bool legal(const Cells& board, int square, int16_t side) {
+    if (at(board, square) != 0) return false;
+    const int c = square % 8 + 1;
+    const int r = square / 8 + 1;
+    for (const Direction d : directions) {
+        for (int j = 1; j <= 7; ++j) {
+            const int cc = c + j * d.dx;
+            const int rr = r + j * d.dy;
+            if (!onboard(cc, rr)) break;
+            const int16_t v = board(static_cast<int16_t>(rr), static_cast<int16_t>(cc));
+            if (v < 1) break;
+            if (v == side) {
+                if (j >= 2) return true;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+// The position after `side` plays at `square`, every capturing direction applied.
+inline Cells trial(const Cells& board, int square, int16_t side) {
+    Cells work = board;
+    const int c = square % 8 + 1;
+    const int r = square / 8 + 1;
+    for (const Direction d : directions) {
+        for (int j = 1; j <= 7; ++j) {
+            const int cc = c + j * d.dx;
+            const int rr = r + j * d.dy;
+            if (!onboard(cc, rr)) break;
+            const int16_t v = board(static_cast<int16_t>(rr), static_cast<int16_t>(cc));
+            if (v < 1) break;
+            if (v != side) continue;
+            if (j == 1) break;
+            for (int k = 0; k < j; ++k) {
+                work(static_cast<int16_t>(r + k * d.dy), static_cast<int16_t>(c + k * d.dx)) = side;
+            }
+            break;
+        }
+    }
+    return work;
+}
+
+// The opponent of `side` could capture from the empty `square` of `work`.
+inline bool opponentcan(const Cells& work, int square, int16_t side) {
+    const int16_t opp = static_cast<int16_t>(3 - side);
+    const int c = square % 8 + 1;
+    const int r = square / 8 + 1;
+    for (const Direction d : directions) {
+        for (int l = 1; l <= 7; ++l) {
+            const int cc = c + l * d.dx;
+            const int rr = r + l * d.dy;
+            if (!onboard(cc, rr)) break;
+            const int16_t v = work(static_cast<int16_t>(rr), static_cast<int16_t>(cc));
+            if (v < 1) break;
+            if (v == opp) {
+                if (l >= 2) return true;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+inline int xcornerof(int square) {
+    switch (square) {
+        case 9: return 0;
+        case 14: return 7;
+        case 49: return 56;
+        case 54: return 63;
+        default: return -1;
+    }
+}
+
+inline int zonecornerof(int square) {
+    switch (square) {
+        case 1: case 8: case 9: return 0;
+        case 6: case 14: case 15: return 7;
+        case 48: case 49: case 57: return 56;
+        case 54: case 55: case 62: return 63;
+        default: return -1;
+    }
+}
+
+inline int16_t cornerafter(const Cells& board, int square, int16_t side) {
+    const Cells work = trial(board, square, side);
+    int16_t count = 0;
+    for (const int corner : {0, 56, 7, 63}) {
+        if (at(work, corner) != 0) continue;
+        if (opponentcan(work, corner, side)) ++count;
+    }
+    return count;
+}
+
+inline int16_t repliesafter(const Cells& board, int square, int16_t side) {
+    const Cells work = trial(board, square, side);
+    int16_t count = 0;
+    for (int n = 0; n < 64; ++n) {
+        if (at(work, n) != 0) continue;
+        const int corner = xcornerof(n);
+        if (corner >= 0 && at(work, corner) == 0) continue;
+        if (opponentcan(work, n, side)) ++count;
+    }
+    return count;
+}
+
+inline Tables rate(const Cells& board, int16_t side) {
+    Tables t;
+    for (int i = 0; i < 64; ++i) {
+        t.canplace[i] = legal(board, i, side) ? 1 : 0;
+        if (t.canplace[i] == 1) {
+            t.cornerrisk[i] = cornerafter(board, i, side);
+            t.replycount[i] = repliesafter(board, i, side);
+        }
+    }
+    return t;
+}
+
+template <typename Accepts>
+int16_t scan(bool ascending, Accepts&& accepts) {
+    for (int k = 0; k < 64; ++k) {
+        const int i = ascending ? k : 63 - k;
+        if (accepts(i)) return static_cast<int16_t>(i);
+    }
+    return nosquare;
+}
+
+inline int16_t firstcorner(const Tables& t) {
+    for (const int corner : {0, 7, 56, 63}) {
+        if (t.canplace[corner] == 1) return static_cast<int16_t>(corner);
+    }
+    return nosquare;
+}
+
+// `rule` tells which step chose: 1 the corner, 10 * (level + 1) + scan for the scans, 0 none.
+inline Choice ownermove(const Tables& t, Clock& clock, int* rule = nullptr) {
+    int unused = 0;
+    int& r = rule != nullptr ? *rule : unused;
+    r = 1;
+    if (const int16_t corner = firstcorner(t); corner != nosquare) return {corner, 0};
+    for (int16_t d = 0; d <= 4; ++d) {
+        const auto ok = [&](int i) { return t.canplace[i] == 1 && t.cornerrisk[i] == d; };
+        r = 10 * (d + 1) + 1;
+        int16_t found = scan(clock.secondsdigit() >= 5,
+                             [&](int i) { return ok(i) && zonecornerof(i) < 0; });
+        if (found != nosquare) return {found, d};
+        r = 10 * (d + 1) + 2;
+        found = scan(clock.secondsdigit() >= 5, [&](int i) { return ok(i) && xcornerof(i) < 0; });
+        if (found != nosquare) return {found, d};
+        r = 10 * (d + 1) + 3;
+        found = scan(true, ok);
+        if (found != nosquare) return {found, d};
+    }
+    r = 0;
+    return {nosquare, 5};
+}
+
+// `rule` tells which rule chose: 1 the corner, 3 to 5 for D3 to D5, 60 + d for D6 at level d,
+// 0 none.
+inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* rule = nullptr) {
+    int unused = 0;
+    int& r = rule != nullptr ? *rule : unused;
+    r = 1;
+    if (const int16_t corner = firstcorner(t); corner != nosquare) return {corner, 0};
+    const auto ok = [&](int i) { return t.canplace[i] == 1; };
+    const auto emptycorner = [&](int corner) { return corner >= 0 && at(board, corner) == 0; };
+    r = 3;
+    int16_t found = scan(true, [&](int i) {
+        return ok(i) && t.replycount[i] == 0 && t.cornerrisk[i] == 0;
+    });
+    if (found != nosquare) return {found, 0};
+    r = 4;
+    for (int m = 0; m <= 63; ++m) {
+        found = scan(clock.secondsdigit() >= 5, [&](int i) {
+            return ok(i) && t.replycount[i] == m && t.cornerrisk[i] == 0 &&
+                   !emptycorner(zonecornerof(i));
+        });
+        if (found != nosquare) return {found, 0};
+    }
+    r = 5;
+    for (int m = 0; m <= 63; ++m) {
+        found = scan(true, [&](int i) {
+            return ok(i) && t.replycount[i] == m && t.cornerrisk[i] == 0 &&
+                   !emptycorner(xcornerof(i));
+        });
+        if (found != nosquare) return {found, 0};
+    }
+    for (int16_t d = 0; d <= 4; ++d) {
+        r = 60 + d;
+        for (int m = 0; m <= 63; ++m) {
+            found = scan(true, [&](int i) {
+                return ok(i) && t.cornerrisk[i] == d && t.replycount[i] == m;
+            });
+            if (found != nosquare) return {found, d};
+        }
+    }
+    r = 0;
+    return {nosquare, 5};
+}
+
+// Positions for comparing the game with the yardstick: the positions of random games from the
+// start, and sparse random scatterings, which reach the rarer rules (only X-squares legal,
+// every move giving a corner away) far more often than real games do.
+struct Sample {
+    Cells board;
+    int16_t side;
+};
+
+inline Cells startboard() {
+    Cells b;
+    b(4, 4) = white;
+    b(5, 5) = white;
+    b(4, 5) = black;
+    b(5, 4) = black;
+    return b;
+}
+
+template <typename Visit>
+void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
+    std::mt19937 rng(seed);
+    for (int g = 0; g < games; ++g) {
+        Cells board = startboard();
+        int16_t side = black;
+        for (int ply = 0; ply < 64; ++ply) {
+            std::array<int16_t, 64> moves{};
+            int n = 0;
+            for (int i = 0; i < 64; ++i) {
+                if (legal(board, i, side)) moves[n++] = static_cast<int16_t>(i);
+            }
+            if (n == 0) {
+                side = static_cast<int16_t>(3 - side);
+                for (int i = 0; i < 64; ++i) {
+                    if (legal(board, i, side)) moves[n++] = static_cast<int16_t>(i);
+                }
+                if (n == 0) break;
+            }
+            visit(Sample{board, side});
+            board = trial(board, moves[rng() % n], side);
+            side = static_cast<int16_t>(3 - side);
+        }
+    }
+    for (int s = 0; s < scatterings; ++s) {
+        Cells board;
+        const int pieces = 4 + static_cast<int>(rng() % 14);
+        for (int p = 0; p < pieces; ++p) {
+            const int i = static_cast<int>(rng() % 64);
+            board(static_cast<int16_t>(i / 8 + 1), static_cast<int16_t>(i % 8 + 1)) =
+                static_cast<int16_t>(1 + rng() % 2);
+        }
+        visit(Sample{board, static_cast<int16_t>(1 + rng() % 2)});
+    }
+}
+
+}  // namespace rumona::test::literal
