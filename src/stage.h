@@ -90,6 +90,7 @@ public:
     int16_t moverow = 0;
 
     void startmatch(Command item);
+    void editmode(std::string_view secondline);
     void endmatch();
     void gamestop();
     int16_t playerof(int16_t side) const;
@@ -118,6 +119,7 @@ public:
     void missionboard();
     void missionbanner();
     bool missionjudge(int16_t b, int16_t w);  // true: won, the next mission is under way
+    void leavemission();
 
     // ---- Board files --------------------------------------------------------------------
     void allclear();

@@ -80,26 +80,17 @@ void Stage::missionboard() {
         return;
     }
     if (missionno != 8) return;
-    view.enablemenu(Menu::save, true);
-    view.enablemenu(Menu::load, true);
     view.settext(Text::message, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
-    view.settext(Text::message2, "あなたのリバースの腕はプロ級です。");
-    view.enablemenu(Menu::game, true);
-    view.enablemenu(Menu::allclear, true);
-    view.enablemenu(Menu::gamestop, false);
-    editlook();
-    view.showportrait(0);
-    passflag = 0;
-    view.settimerinterval(Timer::cpucontrol, 1);
-    defaultcolours();
+    editmode("あなたのリバースの腕はプロ級です。");
+    leavemission();
+}
+
+// Whatever ends a run, the window returns in the default colours, not in a design chosen
+// before it.
+void Stage::leavemission() {
+    if (missionno > 0) defaultcolours();
     missionno = 0;
     view.enablemenu(Menu::color, true);
-    for (int16_t i = 0; i < 64; ++i) {
-        view.setpointer(i, Pointer::crosshair);
-        view.showhint(i, false);
-    }
-    turnside = 0;
-    view.enabletimer(Timer::softcontrol, false);
 }
 
 void Stage::missionbanner() {
@@ -118,10 +109,8 @@ bool Stage::missionjudge(int16_t b, int16_t w) {
         missionboard();
         return true;
     }
-    missionno = 0;
-    defaultcolours();
+    leavemission();
     view.settext(Text::message, "ミッション失敗");
-    view.enablemenu(Menu::color, true);
     return false;
 }
 

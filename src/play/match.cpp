@@ -61,10 +61,11 @@ void Stage::startmatch(Command item) {
     setpointers(Pointer::uparrow);
 }
 
-void Stage::endmatch() {
+// The window back in edit mode, with `secondline` under whatever the first line says.
+void Stage::editmode(std::string_view secondline) {
     view.enablemenu(Menu::save, true);
     view.enablemenu(Menu::load, true);
-    view.settext(Text::message2, edithint);
+    view.settext(Text::message2, secondline);
     view.enablemenu(Menu::game, true);
     view.enablemenu(Menu::allclear, true);
     view.enablemenu(Menu::gamestop, false);
@@ -80,32 +81,17 @@ void Stage::endmatch() {
     view.enabletimer(Timer::softcontrol, false);
 }
 
+void Stage::endmatch() { editmode(edithint); }
+
 void Stage::gamestop() {
-    view.enablemenu(Menu::save, true);
-    view.enablemenu(Menu::load, true);
     view.settext(Text::message, "試合を中止しました。");
-    view.settext(Text::message2, edithint);
-    view.enablemenu(Menu::game, true);
-    view.enablemenu(Menu::allclear, true);
-    view.enablemenu(Menu::gamestop, false);
-    editlook();
-    view.showportrait(0);
-    view.settimerinterval(Timer::cpucontrol, 1);
-    if (missionno > 0) defaultcolours();
-    missionno = 0;
-    view.enablemenu(Menu::color, true);
-    for (int16_t i = 0; i < 64; ++i) {
-        view.setpointer(i, Pointer::crosshair);
-        view.showhint(i, false);
-    }
-    turnside = 0;
-    view.enabletimer(Timer::softcontrol, false);
+    // Unlike the end of a match, a stop also clears a pass that was just announced: carried
+    // into the next match, it would end that match at once although the other side could move.
+    editmode(edithint);
+    leavemission();
     view.settimerinterval(Timer::animation, 1);
     view.enabletimer(Timer::animation, false);
     animstep = 0;
-    // A stop after a pass must not carry the pass into the next match, where it would end the
-    // game at once although the other side could still move.
-    passflag = 0;
     // A stop mid-flip leaves a square on its edge-on picture, and the counts of the move before,
     // while the board already holds the mover's colours; the editor must show the board as it is.
     drawboard();

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
@@ -268,11 +269,14 @@ QLabel* StageWindow::label(Text text) const {
 }
 
 void StageWindow::open() {
-    // Until the window is first shown its frame is not known, so it is centred on the size it
-    // knows: the client area with the menu bar.
+    // Before the first show frameGeometry() is only the client area with the menu bar; the
+    // frame margins are known once the platform window exists (where the window manager tells
+    // them only after mapping, they count as none).
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     adjustSize();
-    move(centred(screen, frameGeometry().size()));
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(centred(screen, size().grownBy(frame)));
     stage.load();
 }
 

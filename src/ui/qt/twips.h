@@ -8,7 +8,11 @@
 
 namespace rumona::qt {
 
-constexpr int px(int twips) { return (twips * 2 + 15) / 30; }  // nearest pixel
+// The nearest pixel, also for places above or left of the client area (the splash's logo):
+// integer division truncates towards zero, so negative twips are rounded by their magnitude.
+constexpr int px(int twips) {
+    return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
+}
 
 inline QRect twiprect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
@@ -15,8 +16,12 @@ namespace rumona::qt {
 
 namespace {
 
+// Centred by the outer size: before the first show frameGeometry() lacks the frame, which the
+// platform window knows once it exists.
 void centre(QWidget* window) {
-    window->move(centred(QGuiApplication::primaryScreen()->geometry(), window->frameGeometry().size()));
+    window->winId();  // creates the platform window of a top-level widget
+    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    window->move(centred(QGuiApplication::primaryScreen()->geometry(), window->size().grownBy(frame)));
 }
 
 }  // namespace

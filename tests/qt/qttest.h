@@ -1,0 +1,42 @@
+// What the tests of the Qt binding share: a fixed clock, places in twips as the layout gives
+// them, and a look at what a widget really paints.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <cmath>
+
+#include "ui/view.h"
+
+namespace rumona::qttest {
+
+class FixedClock : public Clock {
+public:
+    int16_t secondsdigit() override { return 3; }
+    std::uint32_t seed() override { return 12345; }
+};
+
+// The nearest pixel, worked out apart from the binding's own conversion.
+inline int pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+inline QRect fromtwips(int left, int top, int width, int height) {
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+inline QColor rgb(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The colour a widget and its children paint at a point of the widget.
+inline QColor paintedat(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
+
+// Where the centring rule puts a window of the given outer size on the screen.
+inline QPoint centredon(const QRect& screen, const QSize& outer) {
+    return screen.topLeft() +
+           QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+}  // namespace rumona::qttest

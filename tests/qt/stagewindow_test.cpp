@@ -1,0 +1,400 @@
+// The main window as the binding builds it: the window, the places and stacking of its
+// controls, the menus, the start-up as it shows, and that clicks, keys, menu commands and the
+// real timers reach the game.
+#include <QAccessible>
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+#include "qttest.h"
+#include "ui/qt/pictures.h"
+#include "ui/qt/stagewindow.h"
+
+using namespace rumona;
+using namespace rumona::qt;
+using namespace rumona::qttest;
+
+namespace {
+
+constexpr std::array<Timer, 3> alltimers{Timer::softcontrol, Timer::cpucontrol, Timer::animation};
+
+// The menu tree as "name caption" lines, indented by depth; a separator reads "-".
+void describe(const QList<QAction*>& actions, int depth, QStringList& lines) {
+    for (QAction* a : actions) {
+        const QString indent(depth * 2, QLatin1Char(' '));
+        if (a->isSeparator()) {
+            lines << indent + QStringLiteral("-");
+            continue;
+        }
+        lines << indent + a->objectName() + QLatin1Char(' ') + a->text();
+        if (a->menu()) describe(a->menu()->actions(), depth + 1, lines);
+    }
+}
+
+void everyaction(const QList<QAction*>& actions, QList<QAction*>& all) {
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        all << a;
+        if (a->menu()) everyaction(a->menu()->actions(), all);
+    }
+}
+
+QString accessiblename(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class StageWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    FixedClock clock;
+    std::unique_ptr<StageWindow> w;
+
+    int slot(int square) const { return w->square(square)->slot(); }
+    QString text(Text t) const { return w->label(t)->text(); }
+    bool anytimer() {
+        for (Timer t : alltimers) {
+            if (w->timer(t).isActive()) return true;
+        }
+        return false;
+    }
+    void allcursors(Qt::CursorShape shape) {
+        for (int i = 0; i < 64; ++i) QCOMPARE(w->square(i)->cursor().shape(), shape);
+    }
+    // A click as the window system delivers it: to whatever widget is at that point.
+    void clickclient(QPoint at) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->client()->mapTo(w.get(), at));
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<StageWindow>(clock);
+        w->open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void windowisfixedandcentred() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("ルモナ"));
+        QCOMPARE(w->client()->size(), QSize(329, 333));
+        QCOMPARE(w->client()->geometry().topLeft(), QPoint(0, w->menuBar()->height()));
+        QCOMPARE(w->size(), QSize(329, w->menuBar()->height() + 333));
+        QCOMPARE(w->minimumSize(), w->size());
+        QCOMPARE(w->maximumSize(), w->size());
+
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+
+        const QRect outer = w->frameGeometry();
+        QCOMPARE(outer.topLeft(), centredon(w->screen()->geometry(), outer.size()));
+    }
+
+    void controlsstandattheirplaces() {
+        struct Place {
+            const char* name;
+            int left, top, width, height;
+        };
+        std::vector<Place> places{
+            {"back", 120, 120, 3870, 3855},     {"waku", 120, 4200, 4695, 735},
+            {"dai", 120, 3960, 3865, 135},      {"maru0", 1018, 1022, 135, 135},
+            {"maru1", 1018, 2942, 135, 135},    {"maru2", 2942, 1020, 135, 135},
+            {"maru3", 2938, 2942, 135, 135},    {"Label0", 4080, 3000, 735, 255},
+            {"Label1", 4080, 120, 735, 255},    {"Label2", 4080, 1080, 735, 255},
+            {"Label3", 4080, 2040, 735, 255},   {"turn", 4080, 480, 735, 375},
+            {"score0", 4080, 1440, 735, 375},   {"score1", 4080, 2400, 735, 375},
+            {"enemy", 4200, 3360, 495, 495},    {"message", 240, 4320, 4455, 255},
+            {"message2", 240, 4560, 4455, 255},
+        };
+        std::vector<QByteArray> names;
+        names.reserve(128);
+        for (int i = 0; i < 64; ++i) {
+            const int column = i % 8;
+            const int row = i / 8;
+            names.push_back("coma" + QByteArray::number(i));
+            places.push_back({names.back().constData(), 120 + 480 * column, 120 + 480 * row, 510, 510});
+            names.push_back("teach" + QByteArray::number(i));
+            places.push_back({names.back().constData(), 240 + 480 * column, 240 + 480 * row, 255, 255});
+        }
+        for (const Place& p : places) {
+            auto* control = w->client()->findChild<QWidget*>(QString::fromLatin1(p.name),
+                                                             Qt::FindDirectChildrenOnly);
+            QVERIFY2(control, p.name);
+            QVERIFY2(control->geometry() == fromtwips(p.left, p.top, p.width, p.height), p.name);
+        }
+        QCOMPARE(w->square(19)->objectName(), QStringLiteral("coma19"));
+        QCOMPARE(w->hint(19)->objectName(), QStringLiteral("teach19"));
+    }
+
+    void stackingandmousetransparency() {
+        const QObjectList& order = w->client()->children();
+        const auto at = [&](const char* name) {
+            QObject* o = w->client()->findChild<QWidget*>(QString::fromLatin1(name),
+                                                          Qt::FindDirectChildrenOnly);
+            return order.indexOf(o);
+        };
+        int lastsquare = -1;
+        int firsthint = order.size();
+        for (int i = 0; i < 64; ++i) {
+            QVERIFY(at("back") < order.indexOf(w->square(i)));
+            lastsquare = std::max(lastsquare, static_cast<int>(order.indexOf(w->square(i))));
+            firsthint = std::min(firsthint, static_cast<int>(order.indexOf(w->hint(i))));
+        }
+        for (const char* name : {"dai", "maru0", "maru1", "maru2", "maru3"}) {
+            QVERIFY2(at(name) > lastsquare, name);
+        }
+        QVERIFY(at("message") > at("waku"));
+        QVERIFY(at("message2") > at("waku"));
+        for (int i = 0; i < order.size(); ++i) {
+            if (!order[i]->objectName().startsWith(QStringLiteral("teach"))) QVERIFY(i < firsthint);
+        }
+
+        // Clicks through a shown hint circle, a dot and the base strip reach the square below.
+        w->showhint(19, true);
+        QVERIFY(w->hint(19)->isVisible());
+        const QList<QPoint> through{w->hint(19)->geometry().center(),
+                                    w->client()->findChild<QWidget*>(QStringLiteral("maru0"))->geometry().center(),
+                                    w->client()->findChild<QWidget*>(QStringLiteral("dai"))->geometry().topLeft() +
+                                        QPoint(60, 1)};
+        for (const QPoint& p : through) {
+            std::array<int, 64> before{};
+            for (int i = 0; i < 64; ++i) before[static_cast<std::size_t>(i)] = slot(i);
+            clickclient(p);
+            int changed = 0;
+            for (int i = 0; i < 64; ++i) {
+                if (slot(i) == before[static_cast<std::size_t>(i)]) continue;
+                ++changed;
+                QVERIFY(w->square(i)->geometry().contains(p));
+            }
+            QCOMPARE(changed, 1);
+        }
+    }
+
+    void menusreadasdesigned() {
+        QStringList lines;
+        describe(w->menuBar()->actions(), 0, lines);
+        const QStringList expected{
+            QStringLiteral("game 試合"),
+            QStringLiteral("  c1 人間同士"),
+            QStringLiteral("  c2 ムクルの飼い主（初心者向け）"),
+            QStringLiteral("    c21 初めに打つ（黒）"),
+            QStringLiteral("    c22 後から打つ（白）"),
+            QStringLiteral("    c23 初めに打つ（白）"),
+            QStringLiteral("    c24 後から打つ（黒）"),
+            QStringLiteral("  c3 ムクル（一般向け）"),
+            QStringLiteral("    c31 初めに打つ（黒）"),
+            QStringLiteral("    c32 後から打つ（白）"),
+            QStringLiteral("    c33 初めに打つ（白）"),
+            QStringLiteral("    c34 後から打つ（黒）"),
+            QStringLiteral("  fun 犬 VS その飼い主"),
+            QStringLiteral("    sp ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
+            QStringLiteral("    sp2 飼い主（黒） ＶＳ ムクル（白）（観戦）"),
+            QStringLiteral("  mission ロボ（ミッションモード）"),
+            QStringLiteral("control 機能"),
+            QStringLiteral("  allclear 盤面初期化"),
+            QStringLiteral("  gamestop 試合中止"),
+            QStringLiteral("  -"),
+            QStringLiteral("  save 盤面保存"),
+            QStringLiteral("    data1(1) Data1"),
+            QStringLiteral("    data1(2) Data2"),
+            QStringLiteral("    data1(3) Data3"),
+            QStringLiteral("  load 盤面読み込み"),
+            QStringLiteral("    data2(1) Data1"),
+            QStringLiteral("    data2(2) Data2"),
+            QStringLiteral("    data2(3) Data3"),
+            QStringLiteral("color デザイン"),
+            QStringLiteral("  c4(1) 濃い黄色"),
+            QStringLiteral("  c4(2) 薄い黄色"),
+            QStringLiteral("  c4(3) 緑色"),
+            QStringLiteral("  c4(4) 黄緑色"),
+            QStringLiteral("  c4(5) 灰色"),
+            QStringLiteral("hc ヘルプ"),
+            QStringLiteral("  hc1 目次"),
+            QStringLiteral("  -"),
+            QStringLiteral("  hp2 ﾊﾞｰｼﾞｮﾝ情報"),
+        };
+        QCOMPARE(lines, expected);
+
+        QList<QAction*> all;
+        everyaction(w->menuBar()->actions(), all);
+        for (QAction* a : all) {
+            QVERIFY2(a->isEnabled() == (a->objectName() != QStringLiteral("gamestop")),
+                     qPrintable(a->objectName()));
+        }
+    }
+
+    void startupshowseditmode() {
+        for (int i = 0; i < 64; ++i) {
+            const int expected = (i == 27 || i == 36) ? 2 : (i == 28 || i == 35) ? 1 : 0;
+            QCOMPARE(slot(i), expected);
+            QVERIFY(!w->hint(i)->isVisible());
+            QCOMPARE(w->hint(i)->width(), 2);
+        }
+        allcursors(Qt::CrossCursor);
+        QCOMPARE(text(Text::score0), QStringLiteral("2"));
+        QCOMPARE(text(Text::score1), QStringLiteral("2"));
+        QCOMPARE(text(Text::turn), QStringLiteral("EDIT"));
+        QCOMPARE(text(Text::message), QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(text(Text::message2), QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
+        QVERIFY(w->portrait()->pixmap().isNull());
+
+        // The pictures come from the compiled-in resources; a disc square shows its picture
+        // one pixel inside the border, an empty one the board through it.
+        for (int k = 1; k <= 8; ++k) QCOMPARE(Pictures::get().slot(k).size(), QSize(32, 32));
+        QVERIFY(Pictures::get().slot(0).isNull());
+        QVERIFY(!Pictures::get().icon().isNull());
+        const QImage painted = w->client()->grab().toImage();
+        for (int square : {0, 27, 28}) {
+            const QPoint middle = w->square(square)->geometry().topLeft() + QPoint(17, 17);
+            const QColor expected = square == 0 ? QColor(128, 128, 0)
+                                                : Pictures::get().slot(slot(square)).toImage().pixelColor(16, 16);
+            QCOMPARE(painted.pixelColor(middle), expected);
+        }
+        QVERIFY(painted.pixelColor(w->square(27)->geometry().center()) !=
+                painted.pixelColor(w->square(28)->geometry().center()));
+
+        QLabel* turn = w->label(Text::turn);
+        QCOMPARE(turn->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(paintedat(turn, QPoint(3, 3)), QColor(192, 192, 192));
+
+        for (Timer t : alltimers) {
+            QVERIFY(!w->timer(t).isActive());
+            QCOMPARE(w->timer(t).interval(), 1);
+        }
+    }
+
+    void editclickscyclethesquare() {
+        struct Step {
+            Qt::MouseButton button;
+            int slot;
+            const char* name;
+            const char* black;
+        };
+        // d3 is square 19, empty at the start.
+        const std::array<Step, 5> steps{{
+            {Qt::RightButton, 0, "d3 空き", "2"},
+            {Qt::LeftButton, 1, "d3 黒", "3"},
+            {Qt::MiddleButton, 1, "d3 黒", "3"},
+            {Qt::LeftButton, 2, "d3 白", "2"},
+            {Qt::LeftButton, 0, "d3 空き", "2"},
+        }};
+        QCOMPARE(accessiblename(w->square(19)), QStringLiteral("d3 空き"));
+        QCOMPARE(accessiblename(w->square(27)), QStringLiteral("d4 白"));
+        QCOMPARE(accessiblename(w->square(28)), QStringLiteral("e4 黒"));
+        for (const Step& s : steps) {
+            QTest::mouseClick(w->square(19), s.button);
+            QCOMPARE(slot(19), s.slot);
+            QCOMPARE(accessiblename(w->square(19)), QString::fromUtf8(s.name));
+            QCOMPARE(text(Text::score0), QString::fromUtf8(s.black));
+        }
+    }
+
+    void keyboardmovesfocusandclicks() {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->square(27)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->square(27)->hasFocus());
+
+        struct Move {
+            Qt::Key key;
+            int to;
+        };
+        const std::array<Move, 4> moves{{{Qt::Key_Right, 28}, {Qt::Key_Down, 36}, {Qt::Key_Left, 35},
+                                         {Qt::Key_Up, 27}}};
+        for (const Move& m : moves) {
+            QTest::keyClick(w->windowHandle(), m.key);
+            QVERIFY2(w->square(m.to)->hasFocus(), qPrintable(QString::number(m.to)));
+        }
+
+        // Square 27 holds white; each key that acts as a click takes it one step on.
+        struct Press {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int slot;
+        };
+        const std::array<Press, 3> presses{{{Qt::Key_Space, {}, 0},
+                                            {Qt::Key_Return, {}, 1},
+                                            {Qt::Key_Enter, Qt::KeypadModifier, 2}}};
+        for (const Press& p : presses) {
+            QTest::keyClick(w->windowHandle(), p.key, p.modifiers);
+            QCOMPARE(slot(27), p.slot);
+        }
+    }
+
+    void timersfollowtheviewoperations() {
+        // A long interval keeps the game's handlers out of it.
+        QTimer& t = w->timer(Timer::animation);
+        w->settimerinterval(Timer::animation, 10000);
+        w->enabletimer(Timer::animation, true);
+        QVERIFY(w->timerenabled(Timer::animation));
+        QTest::qWait(30);
+        const int left = t.remainingTime();
+        QVERIFY(left < 10000);
+        w->enabletimer(Timer::animation, true);  // already enabled: not started again
+        QVERIFY(t.remainingTime() <= left);
+        w->settimerinterval(Timer::animation, 170);
+        QVERIFY(w->timerenabled(Timer::animation));
+        QCOMPARE(t.interval(), 170);
+        w->enabletimer(Timer::animation, false);
+        QVERIFY(!w->timerenabled(Timer::animation));
+        QVERIFY(!w->timerenabled(Timer::softcontrol));
+        QVERIFY(!w->timerenabled(Timer::cpucontrol));
+    }
+
+    void humanmatchplaysthroughtherealtimers() {
+        w->action(QStringLiteral("c1"))->trigger();
+        QVERIFY(w->action(QStringLiteral("gamestop"))->isEnabled());
+        QVERIFY(!w->action(QStringLiteral("game"))->isEnabled());
+        QTRY_VERIFY(!anytimer());
+        QCOMPARE(text(Text::turn), QStringLiteral("黒"));
+        QCOMPARE(paintedat(w->label(Text::turn), QPoint(3, 3)), QColor(0, 0, 0));
+        allcursors(Qt::UpArrowCursor);
+        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().slot(smileslot).toImage());
+
+        // Black on d3 turns d4.
+        QTest::mouseClick(w->square(19), Qt::LeftButton);
+        QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
+        QTRY_VERIFY(!anytimer());
+        QCOMPARE(slot(19), 1);
+        QCOMPARE(slot(27), 1);
+        QCOMPARE(text(Text::score0), QStringLiteral("4"));
+        QCOMPARE(text(Text::score1), QStringLiteral("1"));
+        QCOMPARE(accessiblename(w->square(27)), QStringLiteral("d4 黒"));
+        allcursors(Qt::UpArrowCursor);
+    }
+
+    void computerthinksunderthehourglass() {
+        // The dog plays black; what the squares show while its move is chosen is recorded on
+        // the tick itself, which runs after the window has handed it to the game.
+        std::vector<Qt::CursorShape> seen;
+        connect(&w->timer(Timer::cpucontrol), &QTimer::timeout, this, [&] {
+            if (!seen.empty()) return;
+            for (int i = 0; i < 64; ++i) seen.push_back(w->square(i)->cursor().shape());
+        });
+        w->action(QStringLiteral("c32"))->trigger();
+        QTRY_VERIFY(!seen.empty());
+        for (Qt::CursorShape shape : seen) QCOMPARE(shape, Qt::WaitCursor);
+        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().slot(dogslot).toImage());
+        QVERIFY(!w->action(QStringLiteral("gamestop"))->isEnabled());
+
+        QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
+        QTRY_VERIFY(!anytimer());
+        allcursors(Qt::UpArrowCursor);
+        QCOMPARE(text(Text::score0), QStringLiteral("4"));
+        QCOMPARE(text(Text::score1), QStringLiteral("1"));
+        QVERIFY(w->action(QStringLiteral("gamestop"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(StageWindowTest)
+#include "stagewindow_test.moc"

@@ -1,0 +1,354 @@
+// The windows around the main window and how they hand over: the splash, the version dialog,
+// the help, the colour designs, and the close that ends the program.
+#include <QAction>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "qttest.h"
+#include "ui/qt/program.h"
+#include "ui/qt/twips.h"
+
+using namespace rumona;
+using namespace rumona::qt;
+using namespace rumona::qttest;
+
+namespace {
+
+bool helpstarted() { return true; }
+
+// The splash's own timer, fired now instead of two seconds from now.
+StageWindow* passsplash(Program& program) {
+    Splash* splash = program.splash();
+    if (splash == nullptr) return nullptr;
+    if (splash->gameopen().interval() != 2000) return nullptr;
+    QMetaObject::invokeMethod(&splash->gameopen(), "timeout");
+    return program.stage();
+}
+
+bool timersidle(StageWindow* w) {
+    for (Timer t : {Timer::softcontrol, Timer::cpucontrol, Timer::animation}) {
+        if (w->timer(t).isActive()) return false;
+    }
+    return true;
+}
+
+// Everything of the main window a design must leave alone.
+QStringList matchstate(StageWindow* w) {
+    QStringList state;
+    for (int i = 0; i < 64; ++i) {
+        state << QStringLiteral("%1:%2:%3:%4")
+                     .arg(i)
+                     .arg(w->square(i)->slot())
+                     .arg(w->square(i)->cursor().shape())
+                     .arg(w->hint(i)->isVisible());
+    }
+    for (Text t : {Text::message, Text::message2, Text::turn, Text::score0, Text::score1}) {
+        state << w->label(t)->text();
+    }
+    state << w->label(Text::turn)->palette().color(QPalette::Window).name();
+    state << QString::number(w->portrait()->pixmap().cacheKey());
+    for (QAction* a : w->findChildren<QAction*>()) {
+        state << a->objectName() + (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    for (Timer t : {Timer::softcontrol, Timer::cpucontrol, Timer::animation}) {
+        state << QStringLiteral("%1/%2").arg(w->timer(t).isActive()).arg(w->timer(t).interval());
+    }
+    return state;
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    FixedClock clock;
+
+    QColor boardcolour(StageWindow* w) { return w->boardrect()->fill(); }
+    QColor windowcolour(StageWindow* w) { return w->client()->palette().color(QPalette::Window); }
+
+private slots:
+    void splashopensthestage() {
+        Program program(clock, helpstarted);
+        QPointer<Splash> splash = program.splash();
+        QVERIFY(splash);
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QVERIFY(program.stage() == nullptr);
+
+        const Qt::WindowFlags flags = splash->windowFlags();
+        const Qt::WindowType type = splash->windowType();
+        QVERIFY(type == Qt::SplashScreen || type == Qt::Tool);
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(splash->windowTitle().isEmpty());
+        QCOMPARE(splash->size(), QSize(263, 124));
+        QCOMPARE(splash->frameGeometry().size(), QSize(263, 124));
+        QCOMPARE(splash->minimumSize(), splash->maximumSize());
+        const QRect outer = splash->frameGeometry();
+        QCOMPARE(outer.topLeft(), centredon(splash->screen()->geometry(), outer.size()));
+
+        QCOMPARE(splash->picture()->geometry(), QRect(0, -8, 261, 130));
+        QCOMPARE(splash->picture()->pixmap().size(), QSize(261, 130));
+        // The logo stops two pixels short of the right and lower edges; the background shows.
+        QCOMPARE(paintedat(splash, QPoint(262, 123)), QColor(Qt::white));
+
+        QTimer& gameopen = splash->gameopen();
+        QCOMPARE(gameopen.interval(), 2000);
+        QVERIFY(gameopen.isActive());
+        StageWindow* w = passsplash(program);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->square(27)->slot(), 2);  // the start-up has run
+        QVERIFY(program.splash() == nullptr);
+        QVERIFY(splash.isNull() || !splash->isVisible());
+        QTRY_VERIFY(splash.isNull());
+    }
+
+    void centringisnotclamped() {
+        // A screen smaller than the window: the window reaches past both edges.
+        const QRect screen(0, 0, 200, 100);
+        const QSize outer(263, 124);
+        const QPoint at = centred(screen, outer);
+        QCOMPARE(at, centredon(screen, outer));
+        QVERIFY(at.x() < 0 && at.x() + outer.width() > screen.width());
+        QVERIFY(at.y() < 0 && at.y() + outer.height() > screen.height());
+    }
+
+    void versiondialog() {
+        Program program(clock, helpstarted);
+        StageWindow* w = passsplash(program);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(program.version() == nullptr);
+
+        w->action(QStringLiteral("hp2"))->trigger();
+        VersionDialog* v = program.version();
+        QVERIFY(v);
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QVERIFY(!w->isVisible());
+
+        const Qt::WindowFlags flags = v->windowFlags();
+        for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                    Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
+            QVERIFY(!(flags & hint));
+        }
+        QVERIFY(v->windowType() == Qt::Tool || v->windowType() == Qt::SplashScreen);
+        QVERIFY(v->windowTitle().isEmpty());
+        QCOMPARE(v->size(), QSize(241, 163));
+        QCOMPARE(v->minimumSize(), v->maximumSize());
+
+        const QColor teal(0, 128, 128);
+        const QColor olive(128, 128, 0);
+        struct Line {
+            int index;
+            QRect place;
+            QString pattern;
+            QColor colour;
+        };
+        const std::array<Line, 6> lines{{
+            {0, fromtwips(120, 120, 2895, 255), QStringLiteral("^<製品名>  ルモナ$"), teal},
+            {1, fromtwips(120, 360, 2895, 255), QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
+            {3, fromtwips(120, 960, 2895, 255), QStringLiteral("^質問、意見は以下のアドレスまで$"), teal},
+            {4, fromtwips(120, 1200, 1935, 255), QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"),
+             olive},
+            {5, fromtwips(120, 1440, 3135, 255), QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
+            {6, fromtwips(120, 1680, 3495, 255),
+             QStringLiteral("^https?://([\\w-]+\\.)*example\\.(com|org|net)(/\\S*)?$"), olive},
+        }};
+        for (const Line& l : lines) {
+            QLabel* label = v->line(l.index);
+            QVERIFY(label);
+            QVERIFY2(QRegularExpression(l.pattern).match(label->text()).hasMatch(), qPrintable(label->text()));
+            QCOMPARE(label->geometry(), l.place);
+            QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
+            QCOMPARE(label->parentWidget(), v);
+        }
+        QCOMPARE(v->okbutton()->text(), QStringLiteral("確認"));
+        QCOMPARE(v->okbutton()->geometry(), fromtwips(120, 2040, 3375, 375));
+
+        // Centred when first loaded, and only then.
+        const QRect outer = v->frameGeometry();
+        QCOMPARE(outer.topLeft(), centredon(v->screen()->geometry(), outer.size()));
+        const QPoint moved = v->pos() + QPoint(-37, 23);
+        v->move(moved);
+        QTest::mouseClick(v->okbutton(), Qt::LeftButton);
+        QVERIFY(!v->isVisible());
+        QVERIFY(w->isVisible());
+
+        w->action(QStringLiteral("hp2"))->trigger();
+        QCOMPARE(program.version(), v);
+        QVERIFY(v->isVisible());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(v->pos(), moved);
+
+        // Closed by the window system, it gives the main window back as its button does.
+        v->close();
+        QVERIFY(!v->isVisible());
+        QVERIFY(w->isVisible());
+    }
+
+    void matchgoesonbehindtheversiondialog() {
+        Program program(clock, helpstarted);
+        StageWindow* w = passsplash(program);
+        QVERIFY(w);
+        w->action(QStringLiteral("sp"))->trigger();
+        w->action(QStringLiteral("hp2"))->trigger();
+        QVERIFY(!w->isVisible());
+        const auto pieces = [w] {
+            return w->label(Text::score0)->text().toInt() + w->label(Text::score1)->text().toInt();
+        };
+        QTRY_VERIFY(pieces() >= 6);
+        QVERIFY(!w->isVisible());
+        QTest::mouseClick(program.version()->okbutton(), Qt::LeftButton);
+        QVERIFY(w->isVisible());
+    }
+
+    void help_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("system viewer started") << true;
+        QTest::newRow("no system viewer") << false;
+    }
+
+    void help() {
+        QFETCH(bool, started);
+        int calls = 0;
+        Program program(clock, [&] {
+            ++calls;
+            return started;
+        });
+        StageWindow* w = passsplash(program);
+        QVERIFY(w);
+        w->action(QStringLiteral("hc1"))->trigger();
+        QCOMPARE(calls, 1);
+        if (started) {
+            QVERIFY(program.help() == nullptr);
+            return;
+        }
+        QVERIFY(program.help());
+        QVERIFY(program.help()->isVisible());
+        QVERIFY(program.help()->browser()->toPlainText().contains(QStringLiteral("ミッション")));
+        QVERIFY(w->isVisible());
+    }
+
+    void designs_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("board");
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("1 濃い黄色") << 1 << QColor(128, 128, 0) << QColor(255, 255, 192);
+        QTest::newRow("2 薄い黄色") << 2 << QColor(255, 255, 0) << QColor(0, 0, 0);
+        QTest::newRow("3 緑色") << 3 << QColor(0, 128, 0) << QColor(128, 128, 128);
+        QTest::newRow("4 黄緑色") << 4 << QColor(0, 255, 0) << QColor(128, 128, 0);
+        QTest::newRow("5 灰色") << 5 << QColor(192, 192, 192) << QColor(128, 255, 255);
+    }
+
+    void designs() {
+        QFETCH(int, index);
+        QFETCH(QColor, board);
+        QFETCH(QColor, window);
+        StageWindow w(clock);
+        w.open();
+        // Start from another design, so that each one is seen to change both colours.
+        w.action(QStringLiteral("c4(%1)").arg(index % 5 + 1))->trigger();
+        QVERIFY(boardcolour(&w) != board && windowcolour(&w) != window);
+
+        w.action(QStringLiteral("c4(%1)").arg(index))->trigger();
+        QCOMPARE(boardcolour(&w), board);
+        QCOMPARE(windowcolour(&w), window);
+        // What the user sees: the board through an empty square, the window right of the labels.
+        const QPoint emptysquare = w.square(0)->geometry().center();
+        QCOMPARE(paintedat(w.client(), emptysquare), board);
+        QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
+
+        for (int16_t invalid : {int16_t{0}, int16_t{6}}) {
+            w.game().design(invalid);
+            QCOMPARE(boardcolour(&w), board);
+            QCOMPARE(windowcolour(&w), window);
+        }
+    }
+
+    void startupcoloursaredesignone() {
+        StageWindow w(clock);
+        w.open();
+        const QColor board = boardcolour(&w);
+        const QColor window = windowcolour(&w);
+        QCOMPARE(board, QColor(128, 128, 0));
+        QCOMPARE(window, QColor(255, 255, 192));
+        QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
+        w.action(QStringLiteral("c4(2)"))->trigger();
+        w.action(QStringLiteral("c4(1)"))->trigger();
+        QCOMPARE(boardcolour(&w), board);
+        QCOMPARE(windowcolour(&w), window);
+    }
+
+    void designduringamatchchangesonlythecolours() {
+        StageWindow w(clock);
+        w.open();
+        w.show();
+        w.action(QStringLiteral("c31"))->trigger();
+        QTRY_VERIFY(timersidle(&w));
+        QCOMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
+        const QStringList before = matchstate(&w);
+        w.action(QStringLiteral("c4(3)"))->trigger();
+        QCOMPARE(boardcolour(&w), QColor(0, 128, 0));
+        QCOMPARE(windowcolour(&w), QColor(128, 128, 128));
+        QCOMPARE(matchstate(&w), before);
+
+        // And the match goes on: black on d3, then the dog answers.
+        QTest::mouseClick(w.square(19), Qt::LeftButton);
+        QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("白"));
+        QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
+        QTRY_VERIFY(timersidle(&w));
+        QCOMPARE(w.label(Text::score0)->text().toInt() + w.label(Text::score1)->text().toInt(), 6);
+    }
+
+    void closingthestageendstheprogram_data() {
+        QTest::addColumn<bool>("version");
+        QTest::addColumn<QString>("match");
+        QTest::newRow("after the version dialog") << true << QString();
+        QTest::newRow("while the computers play each other") << false << QStringLiteral("sp");
+        QTest::newRow("version dialog, then a match") << true << QStringLiteral("c31");
+    }
+
+    void closingthestageendstheprogram() {
+        QFETCH(bool, version);
+        QFETCH(QString, match);
+        Program program(clock, [] { return false; });
+        StageWindow* w = passsplash(program);
+        QVERIFY(w);
+        QPointer<VersionDialog> dialog;
+        if (version) {
+            w->action(QStringLiteral("hp2"))->trigger();
+            dialog = program.version();
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->okbutton(), Qt::LeftButton);
+            QVERIFY(w->isVisible());
+        }
+        w->action(QStringLiteral("hc1"))->trigger();
+        QPointer<HelpWindow> help = program.help();
+        QVERIFY(help && help->isVisible());
+        if (!match.isEmpty()) {
+            w->action(match)->trigger();
+            QVERIFY(!timersidle(w));
+            if (match == QStringLiteral("sp")) QTRY_VERIFY(w->timer(Timer::animation).isActive());
+        }
+
+        QSignalSpy ended(&program, &Program::ended);
+        QVERIFY(w->close());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!w->isVisible());
+        QVERIFY(program.version() == nullptr);
+        QVERIFY(dialog.isNull() || !dialog->isVisible());
+        QVERIFY(help.isNull() || !help->isVisible());
+        QVERIFY(timersidle(w));
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "windows_test.moc"
