@@ -28,6 +28,12 @@ int16_t leastkey(Accepts&& accepts, Key&& key) {
     return least;
 }
 
+// Reads `clockcoin`, the units digit of the seconds of the time of day: a scan that follows it
+// runs ascending from 5 on and descending below.
+bool clockcoinascending(Clock& clock) {
+    return clock.secondsdigit() >= 5;
+}
+
 int16_t cornerwanted(const std::array<int16_t, 64>& canplace) {
     for (const int16_t corner : corners) {
         if (canplace[corner] == 1) return corner;
@@ -72,10 +78,10 @@ Choice Stage::ownermove() {
     rankcorners();
     for (int16_t d = 0; d <= 4; ++d) {
         const auto atlevel = [&](int16_t i) { return canplace[i] == 1 && cornerrisk[i] == d; };
-        int16_t found = scan(clock.secondsdigit() >= 5,
+        int16_t found = scan(clockcoinascending(clock),
                              [&](int16_t i) { return atlevel(i) && zonecorner(i) < 0; });
         if (found == nosquare) {
-            found = scan(clock.secondsdigit() >= 5,
+            found = scan(clockcoinascending(clock),
                          [&](int16_t i) { return atlevel(i) && xcorner(i) < 0; });
         }
         if (found == nosquare) found = scan(true, atlevel);
@@ -108,7 +114,8 @@ Choice Stage::dogmove() {
     const auto awayfromzones = [&](int16_t i) { return safe(i) && !emptycorner(zonecorner(i)); };
     const int16_t m4 = leastkey(awayfromzones, replies);
     bool ascending = false;
-    for (int16_t m = 0; m <= (m4 < 64 ? m4 : 63); ++m) ascending = clock.secondsdigit() >= 5;
+    for (int16_t m = 0; m <= (m4 < 64 ? m4 : 63); ++m)
+        ascending = clockcoinascending(clock);
     if (m4 < 64) {
         return {scan(ascending, [&](int16_t i) { return awayfromzones(i) && replycount[i] == m4; }),
                 0};
