@@ -1,6 +1,10 @@
 #include "ui/qt/program.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+
+#include "ui/qt/twips.h"
 
 namespace rumona::qt {
 
@@ -42,7 +46,11 @@ void Program::showversion() {
 
 void Program::showhelp() {
     if (starthelp && starthelp()) return;
-    if (!helpwindow) helpwindow = std::make_unique<HelpWindow>();
+    if (!helpwindow) {
+        helpwindow = std::make_unique<HelpWindow>();
+        helpwindow->move(centred(QGuiApplication::primaryScreen()->availableGeometry(),
+                                 helpwindow->frameGeometry().size()));
+    }
     helpwindow->show();
     helpwindow->raise();
     helpwindow->activateWindow();

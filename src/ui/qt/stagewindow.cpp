@@ -53,6 +53,10 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     area->setFixedSize(px(4935), px(4995));
     setcolours(area, QColor(255, 255, 192), Qt::black);
     setCentralWidget(area);
+    // The client area holds the focus until the keyboard moves it to a square, so that no
+    // square shows a focus frame while the mouse is in use.
+    area->setFocusPolicy(Qt::ClickFocus);
+    area->setFocus();
     buildcontrols();
     buildmenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -58,6 +58,8 @@ void SquareWidget::paintEvent(QPaintEvent*) {
 void SquareWidget::mousePressEvent(QMouseEvent* event) {
     // A click counts once the primary button comes up over the square it went down on.
     pressed = event->button() == Qt::LeftButton;
+    // The mouse takes over from the keyboard: the focus frame goes.
+    if (hasFocus() && parentWidget() != nullptr) parentWidget()->setFocus(Qt::MouseFocusReason);
     event->accept();
 }
 

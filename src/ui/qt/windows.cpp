@@ -71,7 +71,7 @@ VersionDialog::VersionDialog(std::function<void()> dismissed)
         {0, twiprect(120, 120, 2895, 255), QStringLiteral("<製品名>  ルモナ"), teal},
         {1, twiprect(120, 360, 2895, 255), QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
         {3, twiprect(120, 960, 2895, 255), QStringLiteral("質問、意見は以下のアドレスまで"), teal},
-        {4, twiprect(120, 1200, 1935, 255), QStringLiteral("rumona@example.com"), olive},
+        {4, twiprect(120, 1200, 1935, 255), QStringLiteral("info@example.org"), olive},
         {5, twiprect(120, 1440, 3135, 255), QStringLiteral("このソフトの最新版は以下のページで"), teal},
         {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"), olive},
     }};
