@@ -1,0 +1,202 @@
+"""Reads the program's accessibility tree for the tests, one JSON request a line on stdin.
+
+It runs as a child process inside the test's own session (its DISPLAY and D-Bus address), so
+each test talks to its own accessibility bus: the AT-SPI library binds itself to one bus for the
+life of a process. Nothing here knows the game: it reports roles, names, states and places as
+a screen reader would see them, and presses what a screen reader would press.
+"""
+
+import json
+import re
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402  (brings the registry up the way assistive tools do)
+
+SCREEN = Atspi.CoordType.SCREEN
+POPUPS = (Atspi.Role.MENU, Atspi.Role.POPUP_MENU)
+
+
+class Agent:
+    def __init__(self, pid):
+        self.pid = pid
+        self.app = None
+
+    # ---- finding things ------------------------------------------------------------------
+    def application(self):
+        if self.app is not None:
+            try:
+                self.app.clear_cache()
+                if self.app.get_process_id() == self.pid:
+                    return self.app
+            except GLib.Error:
+                pass
+            self.app = None
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.get_child_count()):
+            child = desktop.get_child_at_index(i)
+            try:
+                if child is not None and child.get_process_id() == self.pid:
+                    # The program changes its texts all the time; read them fresh on every call.
+                    child.set_cache_mask(Atspi.Cache.NONE)
+                    self.app = child
+                    return child
+            except GLib.Error:
+                continue
+        raise LookupError(f"no application with process id {self.pid} on the accessibility bus")
+
+    def windows(self):
+        app = self.application()
+        return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+
+    def window(self, name):
+        for w in self.windows():
+            if w.get_name() == name:
+                return w
+        raise LookupError(f"no window named {name!r}; there are {[w.get_name() for w in self.windows()]}")
+
+    @staticmethod
+    def children(node):
+        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+    def clientarea(self, window):
+        """A window's client area: its first child that is not the menu bar."""
+        areas = [c for c in self.children(self.window(window)) if c.get_role() != Atspi.Role.MENU_BAR]
+        if not areas:
+            raise LookupError(f"window {window!r} has no client area")
+        return areas[0]
+
+    def menuitem(self, window, path):
+        bars = [c for c in self.children(self.window(window)) if c.get_role() == Atspi.Role.MENU_BAR]
+        if not bars:
+            raise LookupError(f"window {window!r} has no menu bar")
+        node = bars[0]
+        for depth, caption in enumerate(path):
+            if depth > 0:
+                # Below the menu bar, an item's commands hang from its popup menu.
+                popups = [c for c in self.children(node) if c.get_role() in POPUPS]
+                if not popups:
+                    raise LookupError(f"menu item {path[:depth]} has no submenu")
+                node = popups[0]
+            items = self.children(node)
+            found = [c for c in items if c.get_name() == caption]
+            if not found:
+                raise LookupError(
+                    f"no menu item {caption!r} under {path[:depth] or 'the menu bar'}; "
+                    f"there are {[c.get_name() for c in items]}")
+            node = found[0]
+        return node
+
+    # ---- describing ----------------------------------------------------------------------
+    @staticmethod
+    def describe(node, states=True, actions=False):
+        info = {"role": node.get_role_name(), "name": node.get_name()}
+        try:
+            e = node.get_extents(SCREEN)
+            info["rect"] = [e.x, e.y, e.width, e.height]
+        except GLib.Error:
+            info["rect"] = None
+        if states:
+            s = node.get_state_set()
+            info["states"] = sorted(
+                n for n, st in (("enabled", Atspi.StateType.ENABLED),
+                                ("showing", Atspi.StateType.SHOWING),
+                                ("visible", Atspi.StateType.VISIBLE),
+                                ("focused", Atspi.StateType.FOCUSED),
+                                ("focusable", Atspi.StateType.FOCUSABLE))
+                if s.contains(st))
+        if actions:
+            info["actions"] = [node.get_action_name(i) for i in range(node.get_n_actions())]
+        return info
+
+    # ---- requests ------------------------------------------------------------------------
+    def op_windows(self, _):
+        return [self.describe(w) for w in self.windows()]
+
+    def op_tree(self, req):
+        """A window's children down to the given depth."""
+        def walk(node, depth):
+            info = self.describe(node, states=req.get("states", True))
+            if depth > 0:
+                info["children"] = [walk(c, depth - 1) for c in self.children(node)]
+            return info
+        return walk(self.window(req["window"]), req.get("depth", 1))
+
+    def op_controls(self, req):
+        """The controls of a window's client area, each with its child index."""
+        area = self.clientarea(req["window"])
+        return {"area": self.describe(area, states=False),
+                "controls": [dict(self.describe(c, states=req.get("states", False)), index=i)
+                             for i, c in enumerate(self.children(area))]}
+
+    def op_names(self, req):
+        """The names of a window's client-area controls with the given child indices."""
+        area = self.clientarea(req["window"])
+        return [area.get_child_at_index(i).get_name() for i in req["indices"]]
+
+    def op_menubar(self, req):
+        window = self.window(req["window"])
+        bars = [c for c in self.children(window) if c.get_role() == Atspi.Role.MENU_BAR]
+        if not bars:
+            return None
+        bar = bars[0]
+        return dict(self.describe(bar, states=False),
+                    items=[c.get_name() for c in self.children(bar)])
+
+    def op_menu(self, req):
+        node = self.menuitem(req["window"], req["path"])
+        info = self.describe(node, actions=True)
+        popups = [c for c in self.children(node) if c.get_role() in POPUPS]
+        if popups:
+            info["items"] = [self.describe(c, actions=True) for c in self.children(popups[0])]
+        return info
+
+    def op_press(self, req):
+        """Presses a menu item as a screen reader's user would."""
+        node = self.menuitem(req["window"], req["path"])
+        names = [node.get_action_name(i) for i in range(node.get_n_actions())]
+        for wanted in ("press", "click", "activate"):
+            for i, name in enumerate(names):
+                if name.lower() == wanted:
+                    return node.do_action(i)
+        raise LookupError(f"{node.get_name()!r} offers no press or click action, only {names}")
+
+    def op_watch(self, req):
+        """Reads one control's name as fast as the bus allows until it matches or time is up.
+
+        Returns every distinct name seen, in order, so a picture that shows for only a moment
+        (a disc turning over) is caught while it is on the screen.
+        """
+        node = self.clientarea(req["window"]).get_child_at_index(req["index"])
+        pattern = re.compile(req["until"])
+        deadline = time.monotonic() + req.get("timeout", 5.0)
+        seen = []
+        while True:
+            name = node.get_name()
+            if not seen or seen[-1] != name:
+                seen.append(name)
+            if pattern.search(name) or time.monotonic() > deadline:
+                return seen
+            time.sleep(0.002)
+
+
+def main():
+    agent = Agent(int(sys.argv[1]))
+    for line in sys.stdin:
+        req = json.loads(line)
+        try:
+            result = getattr(agent, "op_" + req["op"])(req)
+            answer = {"ok": True, "result": result}
+        except (LookupError, GLib.Error) as error:
+            answer = {"ok": False, "error": str(error)}
+        sys.stdout.write(json.dumps(answer, ensure_ascii=False) + "\n")
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()

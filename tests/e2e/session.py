@@ -1,0 +1,587 @@
+"""The real program in a private desktop session, and a test case that drives it as a person would.
+
+Each test gets its own X server (Xvfb), its own D-Bus session with the accessibility bus
+(at-spi-bus-launcher, which brings up at-spi2-registryd), and the program started in a fresh
+working directory. Menu commands go through the accessibility tree (the way a screen reader's
+user chooses them) or the keyboard, squares are clicked with the mouse where they stand on the
+screen, texts are read from the accessibility tree and colours from screenshots.
+
+Every process a session starts carries a token in its environment; closing the session ends
+them by their process ids, including those started on its behalf (the accessibility bus and
+its registry), so nothing outlives the test.
+"""
+
+import json
+import operator
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import uuid
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The accessibility library comes with Debian's python, not with any other python on PATH.
+SYSTEM_PYTHON = os.environ.get("RUMONA_E2E_PYTHON", "/usr/bin/python3")
+LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+
+CAPTION = "ルモナ"
+WELCOME = "ルモナ を楽しんでください。 "
+EDIT_HINT = "試合中でないのでコマ配置の変更が可能です。"
+
+
+def px(twips):
+    """The window is laid out in twips, 15 to a pixel, rounded to the nearest pixel."""
+    return (twips * 2 + 15) // 30
+
+
+def twiprect(left, top, width, height):
+    return (px(left), px(top), px(width), px(height))
+
+
+CLIENT_SIZE = (px(4935), px(4995))
+SPLASH_SIZE = (px(3945), px(1860))
+LABELS = {
+    "turn": twiprect(4080, 480, 735, 375),
+    "score0": twiprect(4080, 1440, 735, 375),
+    "score1": twiprect(4080, 2400, 735, 375),
+    "enemy": twiprect(4200, 3360, 495, 495),
+    "message": twiprect(240, 4320, 4455, 255),
+    "message2": twiprect(240, 4560, 4455, 255),
+}
+
+
+def squarerect(index):
+    """Where square `index` (0..63, a1 at the top left) stands in the client area."""
+    return (8 + 32 * (index % 8), 8 + 32 * (index // 8), 34, 34)
+
+
+def squarename(index):
+    return "abcdefgh"[index % 8] + str(index // 8 + 1)
+
+
+def square(name):
+    """The index of a square given as column letter and row digit, e.g. "d3"."""
+    return "abcdefgh".index(name[0]) + 8 * (int(name[1]) - 1)
+
+
+# ---- screenshots ------------------------------------------------------------------------------
+
+class Screenshot:
+    """An RGB picture of the whole screen, read from the PNG that ImageMagick's import wrote."""
+
+    def __init__(self, path):
+        self.path = path
+        with open(path, "rb") as f:
+            data = f.read()
+        if data[:8] != b"\x89PNG\r\n\x1a\n":
+            raise ValueError(f"{path} is not a PNG")
+        pos, idat = 8, []
+        while pos < len(data):
+            length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+            body = data[pos + 8:pos + 8 + length]
+            if kind == b"IHDR":
+                self.width, self.height, depth, colour = struct.unpack(">IIBB", body[:10])
+                if depth != 8 or colour != 2:
+                    raise ValueError(f"{path}: expected 8-bit RGB, got depth {depth} colour type {colour}")
+            elif kind == b"IDAT":
+                idat.append(body)
+            pos += 12 + length
+        raw = zlib.decompress(b"".join(idat))
+        stride = self.width * 3
+        rows, previous = [], bytearray(stride)
+        for y in range(self.height):
+            start = y * (stride + 1)
+            kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+            if kind:
+                self._unfilter(kind, row, previous)
+            rows.append(row)
+            previous = row
+        self.rows = rows
+
+    @staticmethod
+    def _unfilter(kind, row, prior):
+        # import picks a filter for each row itself; undo it (Sub, Up, Average, Paeth).
+        n = len(row)
+        if kind == 1:
+            for i in range(3, n):
+                row[i] = (row[i] + row[i - 3]) & 255
+        elif kind == 2:
+            row[:] = bytes(v & 255 for v in map(operator.add, row, prior))
+        elif kind == 3:
+            for i in range(n):
+                row[i] = (row[i] + ((row[i - 3] if i >= 3 else 0) + prior[i]) // 2) & 255
+        elif kind == 4:
+            a = c = 0
+            for i in range(n):
+                b = prior[i]
+                if i >= 3:
+                    a, c = row[i - 3], prior[i - 3]
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return (row[3 * x], row[3 * x + 1], row[3 * x + 2])
+
+    def count(self, rect, colour):
+        x0, y0, w, h = rect
+        return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w) if self.pixel(x, y) == colour)
+
+
+# ---- the session ------------------------------------------------------------------------------
+
+class SessionError(RuntimeError):
+    pass
+
+
+class Session:
+    def __init__(self, program, artifacts):
+        self.program = program
+        self.artifacts = artifacts
+        self.token = uuid.uuid4().hex
+        self.root = tempfile.mkdtemp(prefix="rumona-e2e-")
+        self.workdir = os.path.join(self.root, "work")
+        self.runtime = os.path.join(self.root, "runtime")
+        os.mkdir(self.workdir)
+        os.mkdir(self.runtime, 0o700)
+        self.processes = []  # (what, Popen) in start order
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_RUNTIME", "DISPLAY", "WAYLAND"))}
+        self.env.update(RUMONA_E2E_TOKEN=self.token, XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8")
+        self.display = None
+        self.game = None
+        self.agent = None
+        self.logs = {}
+
+    # ---- starting ------------------------------------------------------------------------
+    def spawn(self, what, argv, **kwargs):
+        log = open(os.path.join(self.root, what + ".log"), "wb")
+        self.logs[what] = log.name
+        kwargs.setdefault("stdout", log)
+        kwargs.setdefault("stderr", log)
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        try:
+            proc = subprocess.Popen(argv, env=kwargs.pop("env", self.env), **kwargs)
+        except FileNotFoundError:
+            raise SessionError(f"{argv[0]} is missing: scripts/setup test installs it") from None
+        finally:
+            log.close()
+        self.processes.append((what, proc))
+        return proc
+
+    def start(self):
+        # The X server picks a free display itself and tells us which.
+        reader, writer = os.pipe()
+        self.spawn("xvfb", ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
+                            "-nolisten", "tcp", "-noreset"], pass_fds=[writer])
+        os.close(writer)
+        try:
+            number = self._readline(reader, 10, "Xvfb did not report its display")
+        finally:
+            os.close(reader)
+        self.display = ":" + number
+        self.env["DISPLAY"] = self.display
+
+        bus = self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                  "--print-address=1"], stdout=subprocess.PIPE)
+        address = self._readline(bus.stdout.fileno(), 10, "the D-Bus session did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+        launcher = next((p for p in LAUNCHER_PLACES if os.access(p, os.X_OK)), None)
+        if launcher is None:
+            raise SessionError("at-spi-bus-launcher is missing: install at-spi2-core")
+        self.spawn("atspi", [launcher, "--launch-immediately"])
+        self._until(lambda: self._hasowner("org.a11y.Bus"), 10, "the accessibility bus did not start")
+
+        game_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        QT_ACCESSIBILITY="1")
+        self.game = self.spawn("rumona", [self.program], env=game_env, cwd=self.workdir)
+        self.started = time.monotonic()
+        self.agent = self.spawn("agent", [SYSTEM_PYTHON, os.path.join(HERE, "atspi_agent.py"),
+                                          str(self.game.pid)],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    @staticmethod
+    def _readline(fd, timeout, failure):
+        deadline = time.monotonic() + timeout
+        data = b""
+        os.set_blocking(fd, False)
+        while b"\n" not in data:
+            if time.monotonic() > deadline:
+                raise SessionError(failure)
+            try:
+                chunk = os.read(fd, 4096)
+            except BlockingIOError:
+                chunk = None
+            if chunk == b"":
+                raise SessionError(failure)
+            if chunk:
+                data += chunk
+            else:
+                time.sleep(0.02)
+        return data.split(b"\n")[0].decode().strip()
+
+    def _hasowner(self, name):
+        out = subprocess.run(["dbus-send", "--bus=" + self.env["DBUS_SESSION_BUS_ADDRESS"],
+                              "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                             env=self.env, capture_output=True, text=True)
+        return "boolean true" in out.stdout
+
+    @staticmethod
+    def _until(check, timeout, failure):
+        deadline = time.monotonic() + timeout
+        while not check():
+            if time.monotonic() > deadline:
+                raise SessionError(failure)
+            time.sleep(0.05)
+
+    # ---- closing -------------------------------------------------------------------------
+    def close(self):
+        if self.agent is not None and self.agent.stdin:
+            try:
+                self.agent.stdin.close()
+            except OSError:
+                pass
+        # The game first, the servers it talks to last.
+        for what, proc in reversed(self.processes):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(3)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+                    proc.wait()
+            if proc.stdout:
+                proc.stdout.close()
+        # Whatever was started on the session's behalf (the accessibility bus, its registry).
+        for pid in self.strays():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        shutil.rmtree(self.root, ignore_errors=True)
+        deadline = time.monotonic() + 5
+        while (left := self.strays()) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if left:
+            raise SessionError(f"processes of the test session outlived it: {left}")
+
+    def strays(self):
+        marker = b"RUMONA_E2E_TOKEN=" + self.token.encode()
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    if marker in f.read().split(b"\0"):
+                        found.append(int(entry))
+            except OSError:
+                continue
+        return found
+
+    def log(self, what):
+        try:
+            with open(self.logs[what], "rb") as f:
+                return f.read().decode(errors="replace")
+        except (KeyError, OSError):
+            return ""
+
+    # ---- the accessibility tree ----------------------------------------------------------
+    def ask(self, op, **args):
+        if self.agent.poll() is not None:
+            raise SessionError("the accessibility reader ended: " + self.log("agent")[-2000:])
+        self.agent.stdin.write((json.dumps(dict(args, op=op), ensure_ascii=False) + "\n").encode())
+        self.agent.stdin.flush()
+        # A program that hangs must fail the test, not stall it.
+        if not select.select([self.agent.stdout], [], [], 30)[0]:
+            raise SessionError(f"the accessibility tree did not answer {op} within 30 s")
+        line = self.agent.stdout.readline()
+        if not line:
+            raise SessionError("the accessibility reader ended: " + self.log("agent")[-2000:])
+        answer = json.loads(line)
+        if not answer["ok"]:
+            raise LookupError(answer["error"])
+        return answer["result"]
+
+    # ---- X -------------------------------------------------------------------------------
+    def x(self, *argv, check=True):
+        out = subprocess.run(list(argv), env=self.env, capture_output=True, text=True, timeout=20)
+        if check and out.returncode != 0:
+            raise SessionError(f"{' '.join(argv)} failed: {out.stderr.strip()}")
+        return out.stdout
+
+    def visible(self):
+        """The program's mapped X windows as (id, title, (x, y, width, height))."""
+        out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid), check=False)
+        found = []
+        for w in (int(w) for w in out.split()):
+            try:
+                title = self.x("xdotool", "getwindowname", str(w)).rstrip("\n")
+                found.append((w, title, self.geometry(w)))
+            except SessionError:
+                continue  # gone in the meantime
+        return found
+
+    def geometry(self, window):
+        """(x, y, width, height) of an X window on the screen, as xwininfo tells it."""
+        out = self.x("xwininfo", "-id", str(window))
+        value = {k: int(re.search(k + r":\s+(-?\d+)", out).group(1))
+                 for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+        return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"], value["Height"])
+
+    def screenshot(self, path):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        self.x("import", "-display", self.display, "-window", "root", "PNG24:" + path)
+        return Screenshot(path)
+
+
+# ---- the test case ----------------------------------------------------------------------------
+
+class GameTest(unittest.TestCase):
+    """Starts the program for each test and waits until the splash has made way for the main window."""
+
+    program = os.environ.get("RUMONA_PROGRAM", "")
+    artifacts = os.environ.get("RUMONA_E2E_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "rumona-e2e-shots")
+    wait_timeout = 15.0
+
+    def setUp(self):
+        if not self.program or not os.access(self.program, os.X_OK):
+            self.fail(f"RUMONA_PROGRAM must name the rumona binary, not {self.program!r}")
+        self.shots = 0
+        self.session = Session(self.program, self.artifacts)
+        self.addCleanup(self.session.close)
+        self.addCleanup(self.keepevidence)  # cleanups run last-in first-out: before the close
+        try:
+            self.session.start()
+        except SessionError as error:
+            self.fail(f"the test session did not start: {error}")
+        self.splash = self.until(lambda: self.splashwindow(), "the splash window to appear")
+        self.window = self.until(lambda: self.mainwindow(explain=True), "the main window to replace the splash")
+        self.shown = time.monotonic()
+        self.origin = self.clientorigin()
+        self.place = self.findcontrols()
+
+    def keepevidence(self):
+        """After a failure, in setUp or in the test: a screenshot and the logs under the build folder."""
+        outcome = getattr(self, "_outcome", None)
+        if outcome is not None and not outcome.success:
+            if self.shots == 0:
+                self.shoot("failed")
+            # What the program and the accessibility reader printed goes with the screenshot.
+            for what in ("rumona", "agent"):
+                text = self.session.log(what)
+                if text:
+                    os.makedirs(self.artifacts, exist_ok=True)
+                    name = re.sub(r"[^\w.-]+", "_", f"{self.id().split('.', 1)[-1]}-{what}.log")
+                    with open(os.path.join(self.artifacts, name), "w") as f:
+                        f.write(text)
+
+    # ---- windows -------------------------------------------------------------------------
+    def splashwindow(self):
+        # The splash has no caption of its own; it is the program's window of the splash's size.
+        return next((w for w, _, g in self.session.visible() if g[2:] == SPLASH_SIZE), None)
+
+    def mainwindow(self, explain=False):
+        """The main window once it is up and the splash has gone; with `explain`, what is up
+        instead is raised as a LookupError."""
+        shown = self.session.visible()
+        if any(g[2:] == SPLASH_SIZE for _, _, g in shown):
+            return None
+        found = next((w for w, title, g in shown if title == CAPTION and g[2] == CLIENT_SIZE[0]), None)
+        if found is None and shown and explain:
+            # Say what is there instead, so that a wrong caption or size reads plainly.
+            raise LookupError(f"no window captioned {CAPTION!r} and {CLIENT_SIZE[0]} pixels wide; "
+                              f"the program shows {[(title, g) for _, title, g in shown]}")
+        return found
+
+    def clientorigin(self):
+        """The client area's top-left corner on the screen: the window's place, below the menu bar.
+
+        The window is mapped first and centred right after, so this waits until the place that
+        X reports and the place that the accessibility tree reports agree.
+        """
+        def probe():
+            x, y, _, _ = self.session.geometry(self.window)
+            bar = self.session.ask("menubar", window=CAPTION)
+            if not bar:
+                raise LookupError("the main window has no menu bar")
+            area = self.session.ask("controls", window=CAPTION)["area"]["rect"]
+            origin = (x, y + bar["rect"][3])
+            if tuple(area[:2]) != origin:
+                raise LookupError(f"the client area stands at {area[:2]}, not below the menu bar at {origin}")
+            return origin, tuple(area[2:])
+        origin, size = self.until(probe, "the main window to settle with its client area below the menu bar")
+        self.assertEqual(size, CLIENT_SIZE, "the client area's size")
+        return origin
+
+    # ---- waiting and failing -------------------------------------------------------------
+    def artifact(self, label):
+        self.shots += 1
+        name = f"{self.id().split('.', 1)[-1]}-{self.shots}-{label}.png"
+        return os.path.join(self.artifacts, re.sub(r"[^\w.-]+", "_", name))
+
+    def shoot(self, label, view=None):
+        """Keeps a screenshot under the build folder for a failure: `view`'s, or a new one."""
+        path = self.artifact(label)
+        try:
+            if view is not None:
+                os.makedirs(self.artifacts, exist_ok=True)
+                shutil.copyfile(view.path, path)
+            else:
+                self.session.screenshot(path)
+        except (SessionError, OSError, subprocess.TimeoutExpired) as error:
+            return f"(no screenshot: {error})"
+        return path
+
+    def until(self, probe, what, timeout=None):
+        """Calls `probe` until it gives something true; fails with a screenshot if it never does."""
+        deadline = time.monotonic() + (timeout or self.wait_timeout)
+        last = None
+        while True:
+            try:
+                last = probe()
+            except LookupError as error:
+                last = error
+            else:
+                if last:
+                    return last
+            if self.session.game.poll() is not None:
+                self.fail(f"waiting for {what}: the program ended with status {self.session.game.returncode}\n"
+                          + self.session.log("rumona")[-3000:])
+            if time.monotonic() > deadline:
+                shot = self.shoot("timeout")
+                self.fail(f"waiting for {what}: last seen {last!r}; screenshot {shot}")
+            time.sleep(0.05)
+
+    def expect(self, check, what, shown=None, view=None):
+        """Fails with a screenshot unless `check` holds; `view` is the screenshot it was read from."""
+        if not check:
+            shot = self.shoot("unexpected", view)
+            self.fail(f"{what}; on the screen: {shown!r}; screenshot {shot}")
+
+    # ---- what a screen reader tells ------------------------------------------------------
+    def controls(self, states=False):
+        return self.session.ask("controls", window=CAPTION, states=states)["controls"]
+
+    def at(self, controls, rect, role=None):
+        """The control standing at `rect` of the client area."""
+        want = [self.origin[0] + rect[0], self.origin[1] + rect[1], rect[2], rect[3]]
+        return next((c for c in controls if c["rect"] == want and (role is None or c["role"] == role)), None)
+
+    def findcontrols(self):
+        """Finds each label and square by where it stands, as a sighted person would.
+
+        A control missing from its place fails the test here: the screen is not the game's.
+        """
+        controls = self.controls()
+        found, missing = {}, []
+        for key, rect in LABELS.items():
+            c = self.at(controls, rect, "label")
+            if c is None:
+                missing.append(key)
+            else:
+                found[key] = c["index"]
+        for i in range(64):
+            c = self.at(controls, squarerect(i))
+            if c is None:
+                missing.append("square " + squarename(i))
+            else:
+                found[i] = c["index"]
+        self.expect(not missing, f"nothing accessible stands where these belong: {missing}",
+                    [(c["role"], c["name"], c["rect"]) for c in controls])
+        return found
+
+    def names(self, keys):
+        return dict(zip(keys, self.session.ask("names", window=CAPTION,
+                                               indices=[self.place[k] for k in keys])))
+
+    def texts(self):
+        """The texts of the turn label, both counts, the portrait and both message lines."""
+        return self.names(list(LABELS))
+
+    def squares(self):
+        """The 64 squares' accessible names, square a1 first."""
+        found = self.names(list(range(64)))
+        return [found[i] for i in range(64)]
+
+    def wait_texts(self, what, timeout=None, where=None, **want):
+        """Waits until the labels read as given; a value may be a compiled pattern, and `where`
+        a further condition on all the texts."""
+        def probe():
+            t = self.texts()
+            for key, value in want.items():
+                if isinstance(value, re.Pattern):
+                    if t[key] is None or not value.search(t[key]):
+                        return None
+                elif t[key] != value:
+                    return None
+            return t if where is None or where(t) else None
+        return self.until(probe, what + (f" (labels {want})" if want else ""), timeout)
+
+    def wait_screen(self, check, what, timeout=None):
+        """Takes screenshots until `check` holds for one, and gives that one."""
+        def probe():
+            view = self.screen()
+            return view if check(view) else None
+        return self.until(probe, what, timeout)
+
+    # ---- acting as a person --------------------------------------------------------------
+    def choose(self, *path):
+        """Chooses a menu command through the accessibility tree."""
+        try:
+            self.session.ask("press", window=CAPTION, path=list(path))
+        except LookupError as error:
+            shot = self.shoot("menu")
+            self.fail(f"cannot choose {' > '.join(path)}: {error}; screenshot {shot}")
+
+    def menustate(self, *path):
+        """What the accessibility tree tells of a menu item, and of the items under it."""
+        try:
+            return self.session.ask("menu", window=CAPTION, path=list(path))
+        except LookupError as error:
+            shot = self.shoot("menu")
+            self.fail(f"no menu item {' > '.join(path)}: {error}; screenshot {shot}")
+
+    def click(self, index):
+        """Clicks square `index` with the primary mouse button in the middle of its picture."""
+        x, y, w, h = squarerect(index)
+        # The server takes the motion and the click in order, so the click lands where it moved.
+        self.session.x("xdotool", "mousemove", str(self.origin[0] + x + w // 2),
+                       str(self.origin[1] + y + h // 2), "click", "1")
+
+    def keys(self, *names):
+        self.session.x("xdotool", "key", "--delay", "40", *names)
+
+    def focuswindow(self):
+        self.session.x("xdotool", "windowfocus", "--sync", str(self.window))
+
+    def screen(self):
+        """A screenshot of the whole screen, read in client-area coordinates."""
+        self.screens = getattr(self, "screens", 0) + 1
+        path = os.path.join(self.session.root, f"screen-{self.screens}.png")
+        return ClientView(self.session.screenshot(path), self.origin)
+
+
+class ClientView:
+    """A screenshot read in client-area coordinates."""
+
+    def __init__(self, shot, origin):
+        self.shot, self.origin = shot, origin
+        self.path = shot.path
+
+    def pixel(self, x, y):
+        return self.shot.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def count(self, rect, colour):
+        x, y, w, h = rect
+        return self.shot.count((self.origin[0] + x, self.origin[1] + y, w, h), colour)

@@ -1,0 +1,73 @@
+"""Matches: two humans at one board, a human against the owner, and a spectator match."""
+
+import re
+import unittest
+
+from session import GameTest, square
+import pictures
+
+
+class Matches(GameTest):
+    def test_two_humans_open_and_the_captured_disc_turns_over(self):
+        self.choose("試合", "人間同士")
+        self.wait_texts("the human match to begin with black to move", turn="黒", enemy="対戦者 人間")
+        menu = self.menustate("機能")
+        stop = next(i for i in menu["items"] if i["name"] == "試合中止")
+        self.expect("enabled" in stop["states"], "試合中止 is not enabled during the match", stop)
+
+        # A click where black cannot move shows where it can.
+        self.click(square("a1"))
+        legal = [square(n) for n in ("d3", "c4", "f5", "e6")]
+        self.wait_screen(lambda view: pictures.hinted(view) == legal,
+                         "hint circles on d3, c4, f5 and e6 after a click on a1")
+
+        d3, d4 = square("d3"), square("d4")
+        self.click(d3)
+        # The captured disc shows edge-on for one 170 ms step before it lands black side up.
+        seen = self.session.ask("watch", window="ルモナ", index=self.place[d4], until="^d4 黒$", timeout=5)
+        self.expect(seen == ["d4 白", "d4 黒に返る途中", "d4 黒"],
+                    "the names d4 went through while it turned over", seen)
+        texts = self.wait_texts("the counts after d3", score0="4", score1="1", turn="白")
+        self.expect(self.names([d3])[d3] == "d3 黒", "d3 after the move", self.names([d3]))
+        view = self.screen()
+        kinds = pictures.squares(view)
+        self.expect((kinds[d3], kinds[d4]) == ("black", "black"), "the pictures on d3 and d4",
+                    (kinds[d3], kinds[d4]), view)
+        self.expect(pictures.hinted(view) == [], "hint circles left after the move", pictures.hinted(view), view)
+        self.assertEqual(texts["message"], "", "the first message line in a match between humans")
+
+    def test_the_owner_answers_a_move_with_a_comment(self):
+        self.choose("試合", "ムクルの飼い主（初心者向け）", "初めに打つ（黒）")
+        self.wait_texts("the match against the owner to begin", turn="黒", enemy="対戦者 ムクルの飼い主")
+        self.click(square("d3"))
+        # The owner replies at once, says something and hands the move back.
+        texts = self.wait_texts("the owner's comment and black to move again",
+                                message=re.compile("^「"), turn="黒")
+        counts = int(texts["score0"]), int(texts["score1"])
+        self.expect(sum(counts) == 6 and counts[1] >= 2, "the counts after one move each", counts)
+        names = self.squares()
+        on_board = (sum(n.endswith(" 黒") for n in names), sum(n.endswith(" 白") for n in names))
+        self.expect(on_board == counts, "the squares' names against the counts", (on_board, counts))
+        view = self.screen()
+        shown = pictures.squares(view)
+        self.expect(shown == [pictures.kind_of(n) for n in names], "the pictures against the names",
+                    shown, view)
+
+    def test_a_spectator_match_plays_itself(self):
+        self.choose("試合", "犬 VS その飼い主", "ムクル（黒） ＶＳ 飼い主（白）（観戦）")
+        self.wait_texts("the spectator match to begin", enemy="対戦者 ムクル")
+        game = self.menustate("試合")
+        self.expect("enabled" not in game["states"], "the match menu stays enabled during a match", game)
+        # Both computers move on their own, taking turns, and comment on their moves.
+        turns = set()
+
+        def moves(t):
+            turns.add(t["turn"])
+            return int(t["score0"]) + int(t["score1"]) >= 8
+
+        texts = self.wait_texts("four moves of the spectator match", timeout=30, where=moves)
+        self.expect(turns >= {"黒", "白"}, "the turn label while the computers play", turns)
+        self.expect(texts["message"].startswith("「"), "the computers' comments", texts)
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,74 @@
+"""Start-up: the splash, then the main window in edit mode, its menus and what it shows."""
+
+import unittest
+
+from session import CAPTION, EDIT_HINT, LABELS, WELCOME, GameTest, squarename
+import pictures
+
+MENUS = {
+    ("試合",): ["人間同士", "ムクルの飼い主（初心者向け）", "ムクル（一般向け）", "犬 VS その飼い主",
+               "ロボ（ミッションモード）"],
+    ("試合", "ムクルの飼い主（初心者向け）"): ["初めに打つ（黒）", "後から打つ（白）", "初めに打つ（白）",
+                                    "後から打つ（黒）"],
+    ("試合", "ムクル（一般向け）"): ["初めに打つ（黒）", "後から打つ（白）", "初めに打つ（白）", "後から打つ（黒）"],
+    ("試合", "犬 VS その飼い主"): ["ムクル（黒） ＶＳ 飼い主（白）（観戦）", "飼い主（黒） ＶＳ ムクル（白）（観戦）"],
+    ("機能",): ["盤面初期化", "試合中止", "", "盤面保存", "盤面読み込み"],
+    ("機能", "盤面保存"): ["Data1", "Data2", "Data3"],
+    ("機能", "盤面読み込み"): ["Data1", "Data2", "Data3"],
+    ("デザイン",): ["濃い黄色", "薄い黄色", "緑色", "黄緑色", "灰色"],
+    ("ヘルプ",): ["目次", "", "ﾊﾞｰｼﾞｮﾝ情報"],
+}
+
+
+class StartUp(GameTest):
+    def test_splash_gives_way_to_the_main_window_in_edit_mode(self):
+        # setUp saw the splash and then the main window without it; the splash stands for two
+        # seconds, so the main window cannot have come much sooner.
+        self.assertIsNotNone(self.splash)
+        self.assertGreater(self.shown - self.session.started, 1.5,
+                           "the main window came before the splash's two seconds were up")
+        self.assertEqual([w["name"] for w in self.session.ask("windows") if "showing" in w["states"]],
+                         [CAPTION], "the windows on the screen")
+
+        texts = self.texts()
+        self.expect(texts == {"turn": "EDIT", "score0": "2", "score1": "2", "enemy": texts["enemy"],
+                              "message": WELCOME, "message2": EDIT_HINT},
+                    "the labels after the start-up", texts)
+        self.expect(texts["enemy"].startswith("対戦者"), "the portrait's name", texts["enemy"])
+
+        names = self.squares()
+        want = [squarename(i) + " " + {27: "白", 28: "黒", 35: "黒", 36: "白"}.get(i, "空き")
+                for i in range(64)]
+        self.expect(names == want, "the squares' names after the start-up", names)
+
+        view = self.screen()
+        shown = pictures.squares(view)
+        self.expect(shown == [pictures.kind_of(n) for n in want],
+                    "the pictures on the squares do not match their names", shown, view)
+        colours = {"board": view.pixel(*pictures.board_point()),
+                   "window": view.pixel(*pictures.window_point()),
+                   "turn": view.pixel(LABELS["turn"][0] + 3, LABELS["turn"][1] + 3)}
+        self.expect(colours == {"board": (128, 128, 0), "window": (255, 255, 192), "turn": (192, 192, 192)},
+                    "the default colours and the edit look's silver", colours, view)
+        self.expect(view.count(LABELS["turn"], (0, 0, 128)) > 20, "the edit look's navy text", None, view)
+        self.expect(pictures.portrait_blank(view), "the portrait is not blank", None, view)
+
+    def test_menus_hold_their_commands_and_only_the_stop_is_disabled(self):
+        bar = self.session.ask("menubar", window=CAPTION)
+        self.expect(bar["items"] == ["試合", "機能", "デザイン", "ヘルプ"], "the menu bar", bar["items"])
+        for path, captions in MENUS.items():
+            menu = self.menustate(*path)
+            self.expect("enabled" in menu["states"], f"menu {' > '.join(path)} is disabled", menu)
+            items = menu.get("items", [])
+            self.expect([i["name"] for i in items] == captions, f"the items of {' > '.join(path)}",
+                        [i["name"] for i in items])
+            for item in items:
+                if item["role"] == "separator":
+                    continue
+                enabled = "enabled" in item["states"]
+                self.expect(enabled == (item["name"] != "試合中止"),
+                            f"{' > '.join(path + (item['name'],))} enabled: {enabled}", item)
+
+
+if __name__ == "__main__":
+    unittest.main()
