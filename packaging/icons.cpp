@@ -25,9 +25,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: sizes are whole multiples of 32\n", argv[i]);
             return 2;
         }
-        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+        const QString folder =
+            QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
         if (!QDir().mkpath(folder)) return 1;
-        const QImage scaled = argb.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage scaled =
+            argb.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         if (!scaled.save(folder + QStringLiteral("/rumona.png"), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
             return 1;

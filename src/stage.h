@@ -22,7 +22,17 @@ inline constexpr int16_t nosquare = -1;
 
 // Menu commands that reach the game. The help and version commands belong to the window alone.
 enum class Command : int16_t {
-    c1, c21, c22, c23, c24, c31, c32, c33, c34, sp, sp2,  // match commands
+    c1,
+    c21,
+    c22,
+    c23,
+    c24,
+    c31,
+    c32,
+    c33,
+    c34,
+    sp,
+    sp2,  // match commands
     mission,
     allclear,
     gamestop,
@@ -37,14 +47,14 @@ struct Choice {
 };
 
 class Stage {
-public:
+  public:
     Stage(View& view, Clock& clock) : view(view), clock(clock) {}
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
     // ---- Events -------------------------------------------------------------------------
-    void load();                               // the window is about to be shown first
-    void comaclick(int16_t index);             // primary click on square 0..63
+    void load();                    // the window is about to be shown first
+    void comaclick(int16_t index);  // primary click on square 0..63
     void command(Command item, int16_t index = 0);
     void tick(Timer timer);
     void softcontroltick();
@@ -129,7 +139,7 @@ public:
     View& view;
     Clock& clock;
 
-private:
+  private:
     void trialmove(int16_t column, int16_t row, int16_t side);
 };
 

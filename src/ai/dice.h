@@ -8,17 +8,18 @@
 namespace rumona {
 
 class Dice {
-public:
+  public:
     void reseed(std::uint32_t seed) { engine.seed(scatter(seed)); }
 
     // A uniform r in [0, 1), returned as the integer part of r * 10.
     std::int16_t draw() {
-        const double r = static_cast<double>(engine() - std::minstd_rand::min()) /
-                         (static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min()) + 1.0);
+        const double r =
+            static_cast<double>(engine() - std::minstd_rand::min()) /
+            (static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min()) + 1.0);
         return static_cast<std::int16_t>(r * 10.0);
     }
 
-private:
+  private:
     // A Lehmer generator's first outputs for neighbouring seeds lie close together; seeds a
     // second apart must give unrelated comments, so the seed is scattered first.
     static std::uint32_t scatter(std::uint32_t x) {

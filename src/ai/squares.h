@@ -9,15 +9,25 @@ namespace rumona {
 // In the order in which both strategies try them.
 inline constexpr std::array<std::int16_t, 4> corners{0, 7, 56, 63};
 
-constexpr bool iscorner(std::int16_t i) { return i == 0 || i == 7 || i == 56 || i == 63; }
+constexpr bool iscorner(std::int16_t i) {
+    return i == 0 || i == 7 || i == 56 || i == 63;
+}
 
 // The corner whose three neighbours include square i, or -1.
 constexpr std::int16_t zonecorner(std::int16_t i) {
     switch (i) {
-        case 1: case 8: case 9: return 0;
-        case 6: case 14: case 15: return 7;
-        case 48: case 49: case 57: return 56;
-        case 54: case 55: case 62: return 63;
+        case 1:
+        case 8:
+        case 9: return 0;
+        case 6:
+        case 14:
+        case 15: return 7;
+        case 48:
+        case 49:
+        case 57: return 56;
+        case 54:
+        case 55:
+        case 62: return 63;
         default: return -1;
     }
 }

@@ -32,7 +32,9 @@ bool captures(const Cells& board, int16_t column, int16_t row, int16_t side) {
     return false;
 }
 
-void clearflips(FlipCount& flips) { flips = FlipCount{}; }
+void clearflips(FlipCount& flips) {
+    flips = FlipCount{};
+}
 
 Counts countpieces(const Cells& board) {
     Counts counts{0, 0};

@@ -14,7 +14,9 @@ inline constexpr int16_t empty = 0;
 inline constexpr int16_t black = 1;
 inline constexpr int16_t white = 2;
 
-constexpr int16_t opponent(int16_t side) { return static_cast<int16_t>(3 - side); }
+constexpr int16_t opponent(int16_t side) {
+    return static_cast<int16_t>(3 - side);
+}
 
 // Cells addressed [row][column] with both subscripts 1..8. Rows and columns 0 and 9 are a
 // frame that always holds 0: a step off the board then reads as an empty square, which ends a
@@ -45,7 +47,8 @@ struct RowText {
     constexpr RowText(std::string_view text) { assign(text); }  // NOLINT: texts convert freely
     constexpr void assign(std::string_view text) {
         length = static_cast<int16_t>(text.size() < 8 ? text.size() : 8);
-        for (int16_t i = 0; i < length; ++i) chars[i] = text[i];
+        for (int16_t i = 0; i < length; ++i)
+            chars[i] = text[i];
     }
     constexpr std::string_view view() const {
         return {chars.data(), static_cast<std::size_t>(length)};
@@ -73,8 +76,7 @@ inline constexpr std::array<Direction, 8> directions{{
 }};
 
 inline constexpr std::array<std::string_view, 8> standardstart{
-    "00000000", "00000000", "00000000", "00021000",
-    "00012000", "00000000", "00000000", "00000000",
+    "00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000", "00000000",
 };
 
 struct Square {
@@ -118,7 +120,8 @@ void textboard(const BoardText& text, Cells& board);
 template <std::size_t N>
 constexpr void setrows(BoardText& text, const std::array<std::string_view, N>& rows) {
     static_assert(N == 8);
-    for (int16_t r = 1; r <= 8; ++r) text[r].assign(rows[r - 1]);
+    for (int16_t r = 1; r <= 8; ++r)
+        text[r].assign(rows[r - 1]);
 }
 
 }  // namespace rumona

@@ -51,13 +51,23 @@ bool writeall(int fd, const char* bytes, std::size_t size) {
 }
 
 // Streams a file line by line through a fixed buffer. A line ends at LF, at CR LF, or at a CR
-// alone; the last line needs no line end.
+// alone; the last line needs no line end. It leaves the file just after the last line it was
+// asked for: what it read ahead goes back by a seek when it is done, and a file that cannot seek
+// (a pipe) is read a byte at a time, so nothing past that line is ever taken from it.
 class LineReader {
-public:
-    explicit LineReader(int fd) : fd(fd) {}
+  public:
+    explicit LineReader(int fd)
+        : fd(fd), chunk(::lseek(fd, 0, SEEK_CUR) >= 0 ? sizeof buffer : 1) {}
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+    ~LineReader() {
+        if (filled > at) ::lseek(fd, -static_cast<off_t>(filled - at), SEEK_CUR);
+    }
 
     // Reads the next line, keeping its first eight characters; false at the end of the file.
-    bool next(RowText& line) {
+    // After a CR that ends the last line wanted, an LF would only end the same line, so it is
+    // not looked for.
+    bool next(RowText& line, bool last) {
         char kept[8];
         int16_t length = 0;
         bool any = false;
@@ -70,7 +80,7 @@ public:
             any = true;
             if (ch == '\n') break;
             if (ch == '\r') {
-                if (peek() == '\n') get();
+                if (!last && peek() == '\n') get();
                 break;
             }
             if (length < 8) kept[length++] = static_cast<char>(ch);
@@ -79,7 +89,7 @@ public:
         return true;
     }
 
-private:
+  private:
     int get() {
         const int ch = peek();
         if (ch >= 0) ++at;
@@ -92,7 +102,7 @@ private:
     bool refill() {
         if (ended) return false;
         for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            const ssize_t got = ::read(fd, buffer, chunk);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
                 ended = true;
@@ -106,6 +116,7 @@ private:
 
     int fd;
     char buffer[4096];
+    std::size_t chunk;
     std::size_t at = 0;
     std::size_t filled = 0;
     bool ended = false;
@@ -117,12 +128,14 @@ void readrows(int fd, BoardText& text) {
     LineReader reader(fd);
     RowText line;
     for (int16_t i = 1; i <= 8; ++i) {
-        reader.next(line);  // past the end, the last line read stands again
+        reader.next(line, i == 8);  // past the end, the last line read stands again
         text[i] = line;
     }
 }
 
-void Stage::allclear() { loadrows(standardstart); }
+void Stage::allclear() {
+    loadrows(standardstart);
+}
 
 void Stage::saveboard(int16_t slot) {
     if (slot < 1 || slot > 3) return;
@@ -134,7 +147,7 @@ void Stage::saveboard(int16_t slot) {
     for (int16_t r = 1; r <= 8; ++r) {
         for (int16_t c = 1; c <= 8; ++c) {
             const int length = std::snprintf(bytes + size, sizeof bytes - size, "%d",
-                                              static_cast<int>(board(r, c)));
+                                             static_cast<int>(board(r, c)));
             if (length > 0) size += static_cast<std::size_t>(length);
         }
         bytes[size++] = '\r';

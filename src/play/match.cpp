@@ -81,7 +81,9 @@ void Stage::editmode(std::string_view secondline) {
     view.enabletimer(Timer::softcontrol, false);
 }
 
-void Stage::endmatch() { editmode(edithint); }
+void Stage::endmatch() {
+    editmode(edithint);
+}
 
 void Stage::gamestop() {
     view.settext(Text::message, "試合を中止しました。");

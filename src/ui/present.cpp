@@ -16,10 +16,10 @@ struct DesignColours {
 };
 
 constexpr std::array<DesignColours, 5> designs{{
-    {{128, 128, 0}, {255, 255, 192}},  // 濃い黄色
-    {{255, 255, 0}, {0, 0, 0}},        // 薄い黄色
-    {{0, 128, 0}, {128, 128, 128}},    // 緑色
-    {{0, 255, 0}, {128, 128, 0}},      // 黄緑色
+    {{128, 128, 0}, {255, 255, 192}},    // 濃い黄色
+    {{255, 255, 0}, {0, 0, 0}},          // 薄い黄色
+    {{0, 128, 0}, {128, 128, 128}},      // 緑色
+    {{0, 255, 0}, {128, 128, 0}},        // 黄緑色
     {{192, 192, 192}, {128, 255, 255}},  // 灰色
 }};
 
@@ -65,11 +65,13 @@ void Stage::sidelook(int16_t side) {
 }
 
 void Stage::setpointers(Pointer pointer) {
-    for (int16_t i = 0; i < 64; ++i) view.setpointer(i, pointer);
+    for (int16_t i = 0; i < 64; ++i)
+        view.setpointer(i, pointer);
 }
 
 void Stage::hidehints() {
-    for (int16_t i = 0; i < 64; ++i) view.showhint(i, false);
+    for (int16_t i = 0; i < 64; ++i)
+        view.showhint(i, false);
 }
 
 void Stage::defaultcolours() {

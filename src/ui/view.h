@@ -38,7 +38,7 @@ inline constexpr int16_t dogslot = 7;
 inline constexpr int16_t robotslot = 8;
 
 class View {
-public:
+  public:
     virtual ~View() = default;
 
     // Any slot value may arrive (a hand-edited board file can hold a 9); one without a picture
@@ -63,7 +63,7 @@ public:
 
 // The time of day, read for the computer's scan direction and for seeding its chatter.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The units digit of the seconds of the local time of day, 0..9.
     virtual int16_t secondsdigit() = 0;

@@ -19,7 +19,9 @@ static_assert(std::is_same_v<decltype(Stage::workboard), Cells>);
 static_assert(std::is_same_v<decltype(Stage::workboard2), Cells>);
 static_assert(std::is_same_v<decltype(Cells::cell), std::array<std::array<int16_t, 10>, 10>>);
 
-bool sameflips(const FlipCount& a, const FlipCount& b) { return a.count == b.count; }
+bool sameflips(const FlipCount& a, const FlipCount& b) {
+    return a.count == b.count;
+}
 
 struct RatingCase {
     const char* name;
@@ -65,31 +67,54 @@ INSTANTIATE_TEST_SUITE_P(
         RatingCase{"CornerBehindTwoOwnPieces",
                    {"01120000", "00000000", "00000000", "00021000", "00012000", "00000000",
                     "00000000", "00000000"},
-                   black, 19, 1, 4, std::nullopt},
+                   black,
+                   19,
+                   1,
+                   4,
+                   std::nullopt},
         RatingCase{"CornerBehindTwoOwnPiecesForWhite",
                    {"02210000", "00000000", "00000000", "00012000", "00021000", "00000000",
                     "00000000", "00000000"},
-                   white, 19, 1, 4, std::nullopt},
+                   white,
+                   19,
+                   1,
+                   4,
+                   std::nullopt},
         // White's own piece next to the corner ends the row, whatever lies beyond it.
         RatingCase{"OpponentNextToCorner",
                    {"02120000", "00000000", "00000000", "00021000", "00012000", "00000000",
                     "00000000", "00000000"},
-                   black, 19, 0, 3, std::nullopt},
+                   black,
+                   19,
+                   0,
+                   3,
+                   std::nullopt},
         RatingCase{"OwnPiecesToTheEdge",
                    {"01111111", "00000000", "00000000", "00021000", "00012000", "00000000",
                     "00000000", "00000000"},
-                   black, 19, 0, 3, std::nullopt},
+                   black,
+                   19,
+                   0,
+                   3,
+                   std::nullopt},
         // A file value is nobody's piece: the capture lines run over it.
         RatingCase{"OtherValuesPassedOver",
                    {"03120000", "00000000", "00000000", "00021000", "00012000", "00000000",
                     "00000000", "00000000"},
-                   black, 19, 1, 4, std::nullopt},
+                   black,
+                   19,
+                   1,
+                   4,
+                   std::nullopt},
         // Every corner can be taken along its row, its column and its diagonal: four, not
         // twelve.
         RatingCase{"EveryCornerThreeWays",
                    {"01200210", "11000011", "20200202", "00021000", "00012000", "20200202",
                     "11000011", "01200210"},
-                   black, 19, 4, 6,
+                   black,
+                   19,
+                   4,
+                   6,
                    Rows{"01200210", "11000011", "20210202", "00011000", "00012000", "20200202",
                         "11000011", "01200210"}},
         // a1 black with b1 black and c1 white, h1 white with g1 black and f1 white: an empty
@@ -97,41 +122,67 @@ INSTANTIATE_TEST_SUITE_P(
         RatingCase{"OccupiedCorners",
                    {"11200212", "00000000", "00000000", "00021000", "00012000", "00000000",
                     "00000000", "00000000"},
-                   black, 19, 0, 3, std::nullopt},
+                   black,
+                   19,
+                   0,
+                   3,
+                   std::nullopt},
         // Black b1 turns c1 along the row and b2 down the column; only with b2 turned can
         // white reach a1 along the diagonal to c3.
         RatingCase{"CapturesInTwoDirections",
                    {"00210000", "02000000", "01200000", "00000000", "00000000", "00000000",
                     "00000000", "00000000"},
-                   black, 1, 1, 2,
+                   black,
+                   1,
+                   1,
+                   2,
                    Rows{"01110000", "01000000", "01200000", "00000000", "00000000", "00000000",
                         "00000000", "00000000"}},
         // White could capture from f6 leftwards, upwards and up-left; it is one reply.
         RatingCase{"ReplyThreeWaysCountsOnce",
                    {"00000000", "00000000", "00000000", "00020200", "00001100", "00021000",
                     "00000000", "12000000"},
-                   black, 18, 0, 1, std::nullopt},
+                   black,
+                   18,
+                   0,
+                   1,
+                   std::nullopt},
         // White could capture on all four X-squares, but their corners are empty.
         RatingCase{"XSquaresOfEmptyCorners",
                    {"00000000", "00000000", "01000010", "02021020", "02012020", "01000010",
                     "00000000", "00000000"},
-                   black, 19, 0, 3, std::nullopt},
+                   black,
+                   19,
+                   0,
+                   3,
+                   std::nullopt},
         RatingCase{"XSquaresOfFilledCorners",
                    {"10000001", "00000000", "01000010", "02021020", "02012020", "01000010",
                     "00000000", "10000001"},
-                   black, 19, 0, 7, std::nullopt},
+                   black,
+                   19,
+                   0,
+                   7,
+                   std::nullopt},
         // The same board both ways: b2 counts once the move itself has filled a1, not while
         // a1 stays empty.
         RatingCase{"XSquareOnceTheMoveFillsItsCorner",
                    {"02100000", "00000000", "01000000", "02021000", "00012000", "00000000",
                     "00000000", "00000000"},
-                   black, 0, 0, 5,
+                   black,
+                   0,
+                   0,
+                   5,
                    Rows{"11100000", "00000000", "01000000", "02021000", "00012000", "00000000",
                         "00000000", "00000000"}},
         RatingCase{"XSquareWhileItsCornerStaysEmpty",
                    {"02100000", "00000000", "01000000", "02021000", "00012000", "00000000",
                     "00000000", "00000000"},
-                   black, 19, 0, 4, std::nullopt}),
+                   black,
+                   19,
+                   0,
+                   4,
+                   std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fillers rate exactly the squares marked in canplace, for the side to move, and clear
@@ -146,7 +197,9 @@ TEST(Analysis, FillersRateMarkedSquaresOnly) {
     stage.cornerrisk.fill(9);
     stage.replycount.fill(9);
 
-    struct Expect { int16_t square, cornerrisk, replycount; };
+    struct Expect {
+        int16_t square, cornerrisk, replycount;
+    };
     const auto check = [&](std::initializer_list<Expect> rated, const char* round) {
         std::array<int16_t, 64> risk{};
         std::array<int16_t, 64> replies{};
@@ -161,7 +214,8 @@ TEST(Analysis, FillersRateMarkedSquaresOnly) {
 
     // 24, 31, 38 and 53 are legal too, but not marked.
     stage.canplace.fill(0);
-    for (const int16_t i : {23, 36, 55}) stage.canplace[i] = 1;
+    for (const int16_t i : {23, 36, 55})
+        stage.canplace[i] = 1;
     stage.rankreplies();  // either order: neither reads the other's table
     stage.rankcorners();
     check({{23, 2, 6}, {36, 1, 4}, {55, 2, 7}}, "first tick");
@@ -174,7 +228,8 @@ TEST(Analysis, FillersRateMarkedSquaresOnly) {
 
     stage.turnside = white;
     stage.canplace.fill(0);
-    for (const int16_t i : {0, 21, 59}) stage.canplace[i] = 1;
+    for (const int16_t i : {0, 21, 59})
+        stage.canplace[i] = 1;
     stage.rankcorners();
     stage.rankreplies();
     check({{0, 0, 6}, {21, 0, 3}, {59, 0, 8}}, "white to move");
@@ -194,11 +249,13 @@ TEST(Analysis, AgreesWithTheRulesStepByStep) {
             const Cells after = literal::trial(sample.board, i, sample.side);
             ASSERT_EQ(stage.cornerafter(s.column, s.row, sample.side),
                       literal::cornerafter(sample.board, i, sample.side))
-                << "move " << i << " of\n" << ::testing::PrintToString(rowsof(sample.board));
+                << "move " << i << " of\n"
+                << ::testing::PrintToString(rowsof(sample.board));
             ASSERT_EQ(stage.workboard, after) << "move " << i;
             ASSERT_EQ(stage.repliesafter(s.column, s.row, sample.side),
                       literal::repliesafter(sample.board, i, sample.side))
-                << "move " << i << " of\n" << ::testing::PrintToString(rowsof(sample.board));
+                << "move " << i << " of\n"
+                << ::testing::PrintToString(rowsof(sample.board));
             ASSERT_EQ(stage.workboard, after) << "move " << i;
             ASSERT_EQ(stage.board, sample.board);
             ++rated;

@@ -23,10 +23,9 @@ struct Position {
     std::vector<Rated> moves;
 };
 
-const Position start{
-    {"00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
-     "00000000"},
-    {{19, 0, 3}, {26, 0, 3}, {37, 0, 3}, {44, 0, 3}}};
+const Position start{{"00000000", "00000000", "00000000", "00021000", "00012000", "00000000",
+                      "00000000", "00000000"},
+                     {{19, 0, 3}, {26, 0, 3}, {37, 0, 3}, {44, 0, 3}}};
 // h1 (7) over g1 and a8 (56) over b8, besides the four opening moves.
 const Position corners7and56{
     {"00000120", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
@@ -35,70 +34,56 @@ const Position corners7and56{
 const Position allcorners{
     {"02100120", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
      "02100120"},
-    {{0, 0, 7}, {7, 0, 7}, {19, 0, 7}, {26, 0, 7}, {37, 0, 7}, {44, 0, 7}, {56, 0, 7},
-     {63, 0, 7}}};
+    {{0, 0, 7}, {7, 0, 7}, {19, 0, 7}, {26, 0, 7}, {37, 0, 7}, {44, 0, 7}, {56, 0, 7}, {63, 0, 7}}};
 const Position corners56and63{
     {"00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
      "02100120"},
     {{19, 0, 5}, {26, 0, 5}, {37, 0, 5}, {44, 0, 5}, {56, 0, 5}, {63, 0, 5}}};
 // Black e3 leaves h8 open along the long diagonal; black b2 turns that whole diagonal.
-const Position xsquareand20{
-    {"00000000", "00000000", "01220000", "00020000", "00002000", "00000200", "00000010",
-     "00000000"},
-    {{9, 0, 2}, {20, 1, 3}}};
-const Position squares1and9{
-    {"00210000", "00000000", "02000000", "01000000", "00000000", "00000000", "00000000",
-     "00000000"},
-    {{1, 0, 1}, {9, 0, 2}}};
-const Position squares1and8{
-    {"00210000", "00000000", "20000000", "10000000", "00000000", "00000000", "00000000",
-     "00000000"},
-    {{1, 0, 1}, {8, 0, 1}}};
+const Position xsquareand20{{"00000000", "00000000", "01220000", "00020000", "00002000", "00000200",
+                             "00000010", "00000000"},
+                            {{9, 0, 2}, {20, 1, 3}}};
+const Position squares1and9{{"00210000", "00000000", "02000000", "01000000", "00000000", "00000000",
+                             "00000000", "00000000"},
+                            {{1, 0, 1}, {9, 0, 2}}};
+const Position squares1and8{{"00210000", "00000000", "20000000", "10000000", "00000000", "00000000",
+                             "00000000", "00000000"},
+                            {{1, 0, 1}, {8, 0, 1}}};
 // White can take a1 and h1 down the edge columns, whatever black plays.
-const Position twocornersopen{
-    {"00000000", "10000001", "20000002", "20021002", "20012002", "20000002", "20000002",
-     "20000002"},
-    {{19, 2, 5}, {26, 2, 5}, {37, 2, 5}, {44, 2, 5}}};
+const Position twocornersopen{{"00000000", "10000001", "20000002", "20021002", "20012002",
+                               "20000002", "20000002", "20000002"},
+                              {{19, 2, 5}, {26, 2, 5}, {37, 2, 5}, {44, 2, 5}}};
 // a1 is white: b1 (1) is still a zone square, c2 (10) is not.
-const Position zoneoffilledcorner{
-    {"20000000", "12000000", "01000000", "00000000", "00000000", "00001000", "00000000",
-     "00000100"},
-    {{1, 0, 3}, {10, 0, 2}}};
-const Position xsquarewithoutreplies{
-    {"00000000", "00000021", "02000000", "01000000", "00000000", "00000000", "00000000",
-     "00000000"},
-    {{9, 0, 0}, {13, 0, 1}}};
+const Position zoneoffilledcorner{{"20000000", "12000000", "01000000", "00000000", "00000000",
+                                   "00001000", "00000000", "00000100"},
+                                  {{1, 0, 3}, {10, 0, 2}}};
+const Position xsquarewithoutreplies{{"00000000", "00000021", "02000000", "01000000", "00000000",
+                                      "00000000", "00000000", "00000000"},
+                                     {{9, 0, 0}, {13, 0, 1}}};
 // g1 (6) is in the zone of the empty h1; c5 (34) and c8 (58) tie at two replies.
-const Position zoneandtwoties{
-    {"00000000", "00010200", "00001000", "00020000", "10000002", "00100000", "00200000",
-     "00020000"},
-    {{6, 0, 1}, {34, 0, 2}, {58, 0, 2}}};
+const Position zoneandtwoties{{"00000000", "00010200", "00001000", "00020000", "10000002",
+                               "00100000", "00200000", "00020000"},
+                              {{6, 0, 1}, {34, 0, 2}, {58, 0, 2}}};
 // a2 (8) is in the zone of the empty a1; b7 (49) is the X-square of a8, which is white.
-const Position xsquareoffilledcorner{
-    {"00000020", "02100020", "00000000", "00000002", "00000020", "00000000", "20210000",
-     "20000200"},
-    {{8, 0, 1}, {49, 0, 3}}};
+const Position xsquareoffilledcorner{{"00000020", "02100020", "00000000", "00000002", "00000020",
+                                      "00000000", "20210000", "20000200"},
+                                     {{8, 0, 1}, {49, 0, 3}}};
 // g2 (14) is the X-square of the empty h1, h7 (55) a plain zone square of the empty h8.
-const Position xsquareandzone{
-    {"00000000", "00000000", "00000200", "00001000", "00000220", "00000020", "00000000",
-     "00000000"},
-    {{14, 0, 1}, {55, 0, 2}}};
-const Position onlyxsquarestie{
-    {"00000000", "01000000", "00000000", "00000002", "00100000", "00000000", "00221200",
-     "00000000"},
-    {{49, 0, 1}, {54, 0, 1}}};
-const Position onlyxsquares{
-    {"02000020", "02001200", "02000000", "00000002", "00002000", "00000200", "00210000",
-     "00000000"},
-    {{14, 0, 3}, {49, 0, 1}}};
-const Position everymoverisky{
-    {"00212210", "00100000", "02000002", "01002000", "02000000", "00000000", "00000000",
-     "00000000"},
-    {{1, 2, 2}, {9, 1, 4}, {24, 1, 2}, {41, 1, 2}}};
-const Position nomove{
-    {"00000000", "00000000", "00000000", "00011000", "00011000", "00000000", "00000000",
-     "00000000"},
-    {}};
+const Position xsquareandzone{{"00000000", "00000000", "00000200", "00001000", "00000220",
+                               "00000020", "00000000", "00000000"},
+                              {{14, 0, 1}, {55, 0, 2}}};
+const Position onlyxsquarestie{{"00000000", "01000000", "00000000", "00000002", "00100000",
+                                "00000000", "00221200", "00000000"},
+                               {{49, 0, 1}, {54, 0, 1}}};
+const Position onlyxsquares{{"02000020", "02001200", "02000000", "00000002", "00002000", "00000200",
+                             "00210000", "00000000"},
+                            {{14, 0, 3}, {49, 0, 1}}};
+const Position everymoverisky{{"00212210", "00100000", "02000002", "01002000", "02000000",
+                               "00000000", "00000000", "00000000"},
+                              {{1, 2, 2}, {9, 1, 4}, {24, 1, 2}, {41, 1, 2}}};
+const Position nomove{{"00000000", "00000000", "00000000", "00011000", "00011000", "00000000",
+                       "00000000", "00000000"},
+                      {}};
 
 struct ChoiceCase {
     const char* name;
@@ -110,7 +95,9 @@ struct ChoiceCase {
     int reads;
 };
 
-std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
+    return out << c.name;
+}
 
 // Black to move on the position, with canplace filled as the computer's tick fills it.
 void setposition(Game& game, const Position& p) {
@@ -135,7 +122,8 @@ TEST_P(Strategy, ChoiceRiskAndClock) {
         if (stage.canplace[i] == 1) legal.push_back(i);
     }
     std::vector<int16_t> listed;
-    for (const Rated& r : c.position->moves) listed.push_back(r.square);
+    for (const Rated& r : c.position->moves)
+        listed.push_back(r.square);
     ASSERT_EQ(legal, listed) << "the fixture lists every legal move";
 
     stage.cornerrisk.fill(9);
@@ -223,7 +211,8 @@ TEST(Choice, AgreesWithTheRulesScanByScan) {
     literal::samples(99, 80, 3000, [&](const literal::Sample& sample) {
         const literal::Tables t = literal::rate(sample.board, sample.side);
         std::vector<int16_t> script(1 + rng() % 70);
-        for (int16_t& digit : script) digit = static_cast<int16_t>(rng() % 10);
+        for (int16_t& digit : script)
+            digit = static_cast<int16_t>(rng() % 10);
 
         for (const int16_t player : {owner, dog}) {
             stage.board = sample.board;
@@ -287,7 +276,8 @@ TEST(Choice, AnimationTurnsTheChosenMovesCapturesOnly) {
     Game game;
     game.set({"00000000", "00000000", "00020000", "00202100", "00000000", "00000000", "00000000",
               "00000000"});
-    for (auto& row : game.stage.flipcount.count) row.fill(1);  // left over from some move
+    for (auto& row : game.stage.flipcount.count)
+        row.fill(1);             // left over from some move
     game.command(Command::c32);  // the dog plays black and moves first
     throughcomputertick(game);
     ASSERT_TRUE(game.view.timerenabled(Timer::animation));
@@ -297,7 +287,8 @@ TEST(Choice, AnimationTurnsTheChosenMovesCapturesOnly) {
     expected(0, 1) = 1;
     EXPECT_EQ(game.stage.flipcount.count, expected.count);
 
-    while (game.stage.turnside == black) ASSERT_TRUE(game.view.step());
+    while (game.stage.turnside == black)
+        ASSERT_TRUE(game.view.step());
     EXPECT_EQ(rowsof(game.stage.board),
               rowsof(Rows{"00000000", "00000000", "00020000", "00211100", "00000000", "00000000",
                           "00000000", "00000000"}));
@@ -311,9 +302,9 @@ TEST(Choice, TickWithoutAMove) {
         int16_t portrait;
         std::string_view message, message2;
     };
-    for (const Case c : {Case{Command::c21, ownerslot, "「く、くやしい。",
-                              "  お願い、あの場所に置かないで。」」"},
-                         Case{Command::c31, dogslot, "「クーン。」", ""}}) {
+    for (const Case c :
+         {Case{Command::c21, ownerslot, "「く、くやしい。", "  お願い、あの場所に置かないで。」」"},
+          Case{Command::c31, dogslot, "「クーン。」", ""}}) {
         SCOPED_TRACE(c.message);
         Game game;
         game.set({"00000000", "00000000", "00000000", "00010000", "00000000", "00000000",

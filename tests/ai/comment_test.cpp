@@ -45,7 +45,8 @@ std::uint32_t seedfor(const std::vector<Draw>& draws) {
 // Draws that miss rows from..to of the owner's chain (row k holds on 10 - k).
 std::vector<Draw> missing(int from, int to) {
     std::vector<Draw> draws;
-    for (int k = from; k <= to; ++k) draws.push_back(isnot(static_cast<int16_t>(10 - k)));
+    for (int k = from; k <= to; ++k)
+        draws.push_back(isnot(static_cast<int16_t>(10 - k)));
     return draws;
 }
 
@@ -64,7 +65,9 @@ struct ChatCase {
     Lines lines;
 };
 
-std::ostream& operator<<(std::ostream& out, const ChatCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ChatCase& c) {
+    return out << c.name;
+}
 
 class OwnerChat : public ::testing::TestWithParam<ChatCase> {};
 
@@ -83,26 +86,35 @@ TEST_P(OwnerChat, EachRowMakesItsOwnDraw) {
 INSTANTIATE_TEST_SUITE_P(
     Comment, OwnerChat,
     ::testing::Values(
-        ChatCase{"Row1", {is(9)},
+        ChatCase{"Row1",
+                 {is(9)},
                  {"「リバースってコマの取りすぎは", "  あまりしないほうがいいのよね。」"}},
-        ChatCase{"Row2", {is(8), is(8)},
+        ChatCase{"Row2",
+                 {is(8), is(8)},
                  {"「相手のコマを自分のコマに", "  囲ますようにするといいんだって。」"}},
         // A first draw of 8 is row 1's draw; row 2 draws again.
-        ChatCase{"Row3AfterAFirstDrawOf8", {is(8), isnot(8), is(7)},
+        ChatCase{"Row3AfterAFirstDrawOf8",
+                 {is(8), isnot(8), is(7)},
                  {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"}},
-        ChatCase{"Row4", missing(1, 3) + std::vector<Draw>{is(6)},
+        ChatCase{"Row4",
+                 missing(1, 3) + std::vector<Draw>{is(6)},
                  {"「隅の周りにはあまりコマを", "  置かない方がいいんだって！」"}},
-        ChatCase{"Row5", missing(1, 4) + std::vector<Draw>{is(5)},
+        ChatCase{"Row5",
+                 missing(1, 4) + std::vector<Draw>{is(5)},
                  {"「隅を取ると有利になるらしいよ。", "  私も取りたいな。」"}},
-        ChatCase{"Row6", missing(1, 5) + std::vector<Draw>{is(4)},
+        ChatCase{"Row6",
+                 missing(1, 5) + std::vector<Draw>{is(4)},
                  {"「色々研究するともっとうまくなるかもね！」", ""}},
-        ChatCase{"Row7", missing(1, 6) + std::vector<Draw>{is(3)},
+        ChatCase{"Row7",
+                 missing(1, 6) + std::vector<Draw>{is(3)},
                  {"「リバースって難しいゲームよね。", "  有利、不利が分かりにくいし。」"}},
-        ChatCase{"Row8", missing(1, 7) + std::vector<Draw>{is(2)},
+        ChatCase{"Row8",
+                 missing(1, 7) + std::vector<Draw>{is(2)},
                  {"「相手の置ける場所を減らすよう", "  コマを置いていくといいんだって。」"}},
-        ChatCase{"Row9", missing(1, 8) + std::vector<Draw>{is(1)},
-                 {"「ああ、隅を取りたいな！」", ""}},
-        ChatCase{"Row10AfterAFirstDrawOf8", std::vector<Draw>{is(8)} + missing(2, 9),
+        ChatCase{
+            "Row9", missing(1, 8) + std::vector<Draw>{is(1)}, {"「ああ、隅を取りたいな！」", ""}},
+        ChatCase{"Row10AfterAFirstDrawOf8",
+                 std::vector<Draw>{is(8)} + missing(2, 9),
                  {"「私の飼い犬のムクルの方が", "  少しだけリバースがうまいのよ。」"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -190,12 +202,15 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
         Rows rows;
     };
     const Case cases[] = {
-        {"corner", {"00000210", "00000000", "00000000", "00012000", "00021000", "00000000",
-                    "00000000", "01200000"}},
-        {"othermove", {"00000000", "00000000", "00000000", "00012000", "00021000", "00000000",
-                       "00000000", "00000000"}},
-        {"nomove", {"00000000", "00000000", "00000000", "00022000", "00022000", "00000000",
-                    "00000000", "00000000"}},
+        {"corner",
+         {"00000210", "00000000", "00000000", "00012000", "00021000", "00000000", "00000000",
+          "01200000"}},
+        {"othermove",
+         {"00000000", "00000000", "00000000", "00012000", "00021000", "00000000", "00000000",
+          "00000000"}},
+        {"nomove",
+         {"00000000", "00000000", "00000000", "00022000", "00022000", "00000000", "00000000",
+          "00000000"}},
     };
     for (int16_t mission = 1; mission <= 7; mission += 3) {
         Game bannergame;
@@ -238,21 +253,28 @@ TEST(Comment, ShownInAMatch) {
         Lines lines;
         int16_t portrait;
     };
-    const Rows start{"00000000", "00000000", "00000000", "00021000", "00012000", "00000000",
-                     "00000000", "00000000"};
+    const Rows start{"00000000", "00000000", "00000000", "00021000",
+                     "00012000", "00000000", "00000000", "00000000"};
     // White can take h1 over g1 and a8 over b8.
-    const Rows whitecorners{"00000210", "00000000", "00000000", "00012000", "00021000",
-                            "00000000", "00000000", "01200000"};
+    const Rows whitecorners{"00000210", "00000000", "00000000", "00012000",
+                            "00021000", "00000000", "00000000", "01200000"};
     const Case cases[] = {
-        {"OwnerChat", Command::c21, start, 19, {isnot(9), isnot(8), is(7)},
+        {"OwnerChat",
+         Command::c21,
+         start,
+         19,
+         {isnot(9), isnot(8), is(7)},
          {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"},
          ownerslot},
-        {"DogBark", Command::c31, start, 19, {is(2), is(4)}, {"「キャン、キャン！」", ""},
-         dogslot},
-        {"OwnerCorner", Command::c24, whitecorners, nosquare, {},
-         {"「やった！", "  隅をとったわ！」"}, ownerslot},
-        {"DogCorner", Command::c34, whitecorners, nosquare, {}, {"「ワフ、ワフ！」", ""},
-         dogslot},
+        {"DogBark", Command::c31, start, 19, {is(2), is(4)}, {"「キャン、キャン！」", ""}, dogslot},
+        {"OwnerCorner",
+         Command::c24,
+         whitecorners,
+         nosquare,
+         {},
+         {"「やった！", "  隅をとったわ！」"},
+         ownerslot},
+        {"DogCorner", Command::c34, whitecorners, nosquare, {}, {"「ワフ、ワフ！」", ""}, dogslot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

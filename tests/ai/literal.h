@@ -18,7 +18,9 @@ struct Tables {
     std::array<int16_t, 64> replycount{};
 };
 
-inline bool onboard(int c, int r) { return c >= 1 && c <= 8 && r >= 1 && r <= 8; }
+inline bool onboard(int c, int r) {
+    return c >= 1 && c <= 8 && r >= 1 && r <= 8;
+}
 
 inline int16_t at(const Cells& cells, int square) {
     return cells(static_cast<int16_t>(square / 8 + 1), static_cast<int16_t>(square % 8 + 1));
@@ -100,10 +102,18 @@ inline int xcornerof(int square) {
 
 inline int zonecornerof(int square) {
     switch (square) {
-        case 1: case 8: case 9: return 0;
-        case 6: case 14: case 15: return 7;
-        case 48: case 49: case 57: return 56;
-        case 54: case 55: case 62: return 63;
+        case 1:
+        case 8:
+        case 9: return 0;
+        case 6:
+        case 14:
+        case 15: return 7;
+        case 48:
+        case 49:
+        case 57: return 56;
+        case 54:
+        case 55:
+        case 62: return 63;
         default: return -1;
     }
 }
@@ -167,8 +177,8 @@ inline Choice ownermove(const Tables& t, Clock& clock, int* rule = nullptr) {
     for (int16_t d = 0; d <= 4; ++d) {
         const auto ok = [&](int i) { return t.canplace[i] == 1 && t.cornerrisk[i] == d; };
         r = 10 * (d + 1) + 1;
-        int16_t found = scan(clock.secondsdigit() >= 5,
-                             [&](int i) { return ok(i) && zonecornerof(i) < 0; });
+        int16_t found =
+            scan(clock.secondsdigit() >= 5, [&](int i) { return ok(i) && zonecornerof(i) < 0; });
         if (found != nosquare) return {found, d};
         r = 10 * (d + 1) + 2;
         found = scan(clock.secondsdigit() >= 5, [&](int i) { return ok(i) && xcornerof(i) < 0; });
@@ -191,9 +201,8 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
     const auto ok = [&](int i) { return t.canplace[i] == 1; };
     const auto emptycorner = [&](int corner) { return corner >= 0 && at(board, corner) == 0; };
     r = 3;
-    int16_t found = scan(true, [&](int i) {
-        return ok(i) && t.replycount[i] == 0 && t.cornerrisk[i] == 0;
-    });
+    int16_t found =
+        scan(true, [&](int i) { return ok(i) && t.replycount[i] == 0 && t.cornerrisk[i] == 0; });
     if (found != nosquare) return {found, 0};
     r = 4;
     for (int m = 0; m <= 63; ++m) {
@@ -214,9 +223,8 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
     for (int16_t d = 0; d <= 4; ++d) {
         r = 60 + d;
         for (int m = 0; m <= 63; ++m) {
-            found = scan(true, [&](int i) {
-                return ok(i) && t.cornerrisk[i] == d && t.replycount[i] == m;
-            });
+            found = scan(
+                true, [&](int i) { return ok(i) && t.cornerrisk[i] == d && t.replycount[i] == m; });
             if (found != nosquare) return {found, d};
         }
     }

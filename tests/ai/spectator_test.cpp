@@ -84,7 +84,7 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
     EXPECT_EQ(game.view.timer(Timer::cpucontrol).interval, 1);
 
     const Counts counts = game.stage.countpieces();
-    const std::string_view result = counts.black == counts.white ? "勝敗！  同点！ "
+    const std::string_view result = counts.black == counts.white  ? "勝敗！  同点！ "
                                     : counts.black > counts.white ? "勝敗！  黒の勝ち！"
                                                                   : "勝敗！  白の勝ち！";
     EXPECT_EQ(game.message(), result);

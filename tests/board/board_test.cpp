@@ -12,7 +12,8 @@ namespace {
 Cells position(std::initializer_list<std::string_view> rows) {
     BoardText text;
     int16_t r = 1;
-    for (const std::string_view row : rows) text[r++].assign(row);
+    for (const std::string_view row : rows)
+        text[r++].assign(row);
     Cells board;
     textboard(text, board);
     return board;
@@ -76,15 +77,18 @@ class Captures : public ::testing::TestWithParam<CaptureCase> {};
 TEST_P(Captures, ScoreAndFlipTable) {
     const CaptureCase& c = GetParam();
     BoardText text;
-    for (std::size_t r = 0; r < c.rows.size(); ++r) text[r + 1].assign(c.rows[r]);
+    for (std::size_t r = 0; r < c.rows.size(); ++r)
+        text[r + 1].assign(c.rows[r]);
     Cells board;
     textboard(text, board);
     FlipCount flips;
     EXPECT_EQ(trymove(board, flips, c.column, c.row, c.side), c.score);
     FlipCount expected;
-    for (const auto& [d, n] : c.flips) expected(d.dy, d.dx) = n;
+    for (const auto& [d, n] : c.flips)
+        expected(d.dy, d.dx) = n;
     for (int16_t dy = -1; dy <= 1; ++dy) {
-        for (int16_t dx = -1; dx <= 1; ++dx) EXPECT_EQ(flips(dy, dx), expected(dy, dx)) << dy << dx;
+        for (int16_t dx = -1; dx <= 1; ++dx)
+            EXPECT_EQ(flips(dy, dx), expected(dy, dx)) << dy << dx;
     }
     EXPECT_EQ(captures(board, c.column, c.row, c.side), c.score > 0);
 }
@@ -94,20 +98,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CaptureCase{"RightAndDownRight",
                     {"00000000", "00000000", "00021000", "00020000", "00002000", "00000100"},
-                    3, 3, black, 5, {{{1, 0}, 1}, {{1, 1}, 2}}},
+                    3,
+                    3,
+                    black,
+                    5,
+                    {{{1, 0}, 1}, {{1, 1}, 2}}},
         CaptureCase{"WholeTopRow", {"02222221"}, 1, 1, black, 7, {{{1, 0}, 6}}},
         CaptureCase{"OwnPieceAdjacent", {"", "", "01120000"}, 2, 3, black, 0, {}},
         CaptureCase{"RunToTheEdge", {"", "", "00222222"}, 2, 3, black, 0, {}},
-        CaptureCase{"FileValueCountsAsOpponentForBlack", {"", "", "00031000"}, 3, 3, black, 2,
+        CaptureCase{"FileValueCountsAsOpponentForBlack",
+                    {"", "", "00031000"},
+                    3,
+                    3,
+                    black,
+                    2,
                     {{{1, 0}, 1}}},
         CaptureCase{"FileValueCountsAsOpponentForWhite", {"", "", "00031000"}, 3, 3, white, 0, {}},
         // An occupied square scores as the same square emptied would.
         CaptureCase{"EmptySquare", {"", "", "00021000"}, 3, 3, black, 2, {{{1, 0}, 1}}},
         CaptureCase{"OccupiedSquare", {"", "", "00221000"}, 3, 3, black, 2, {{{1, 0}, 1}}},
         CaptureCase{"AllEightDirections",
-                    {"10101010", "02220000", "12021000", "02220000", "10101000"}, 3, 3, black, 16,
-                    {{{-1, 0}, 1}, {{-1, -1}, 1}, {{0, -1}, 1}, {{1, -1}, 1}, {{1, 0}, 1},
-                     {{1, 1}, 1}, {{0, 1}, 1}, {{-1, 1}, 1}}}),
+                    {"10101010", "02220000", "12021000", "02220000", "10101000"},
+                    3,
+                    3,
+                    black,
+                    16,
+                    {{{-1, 0}, 1},
+                     {{-1, -1}, 1},
+                     {{0, -1}, 1},
+                     {{1, -1}, 1},
+                     {{1, 0}, 1},
+                     {{1, 1}, 1},
+                     {{0, 1}, 1},
+                     {{-1, 1}, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, TrymoveKeepsEntriesOfDirectionsThatCaptureNothing) {
@@ -149,9 +172,11 @@ TEST(Board, TextboardRules) {
 }
 
 TEST(Board, Squarepos) {
-    struct Case { int16_t index, column, row; };
-    for (const Case c : {Case{0, 1, 1}, Case{7, 8, 1}, Case{56, 1, 8}, Case{63, 8, 8},
-                         Case{19, 4, 3}}) {
+    struct Case {
+        int16_t index, column, row;
+    };
+    for (const Case c :
+         {Case{0, 1, 1}, Case{7, 8, 1}, Case{56, 1, 8}, Case{63, 8, 8}, Case{19, 4, 3}}) {
         const Square s = squarepos(c.index);
         EXPECT_EQ(s.column, c.column) << c.index;
         EXPECT_EQ(s.row, c.row) << c.index;

@@ -41,8 +41,10 @@ class Matches(GameTest):
         self.wait_texts("the match against the owner to begin", turn="黒", enemy="対戦者 ムクルの飼い主")
         self.click(square("d3"))
         # The owner replies at once, says something and hands the move back.
+        # Every reply to d3 turns one piece. The texts are read one by one, so all of them are
+        # waited for: under load an early count may be read before the turn label changes.
         texts = self.wait_texts("the owner's comment and black to move again",
-                                message=re.compile("^「"), turn="黒")
+                                message=re.compile("^「"), turn="黒", score0="3", score1="3")
         counts = int(texts["score0"]), int(texts["score1"])
         self.expect(sum(counts) == 6 and counts[1] >= 2, "the counts after one move each", counts)
         names = self.squares()

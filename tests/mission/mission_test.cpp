@@ -39,28 +39,58 @@ struct MissionBoard {
 const std::array<MissionBoard, 7> boards{{
     {{"20000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
       "00000000"},
-     "ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。", 2, 3, {19, 26, 37, 44}},
+     "ＭＩＳＳＩＯＮ １",
+     "ワタシヲタオセ。",
+     2,
+     3,
+     {19, 26, 37, 44}},
     {{"00200200", "02022020", "20000002", "02100120", "00200200", "02011020", "20000002",
       "02022020"},
-     "ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。", 4, 20, {24, 31, 42, 45}},
+     "ＭＩＳＳＩＯＮ ２",
+     "コマ６４マイトレ。",
+     4,
+     20,
+     {24, 31, 42, 45}},
     {{"22222222", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
       "22222222"},
-     "ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。", 2, 30, {19, 26, 37, 44}},
+     "ＭＩＳＳＩＯＮ ３",
+     "コマ１５マイイジョウトレ。",
+     2,
+     30,
+     {19, 26, 37, 44}},
     {{"20000002", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
       "20000002"},
-     "ＭＩＳＳＩＯＮ ４", "ワタシヲタオセ。", 2, 6, {19, 26, 37, 44}},
+     "ＭＩＳＳＩＯＮ ４",
+     "ワタシヲタオセ。",
+     2,
+     6,
+     {19, 26, 37, 44}},
     {{"00000000", "00000000", "00000000", "00020000", "00012000", "00000000", "00000000",
       "00000000"},
-     "ＭＩＳＳＩＯＮ ５", "ワタシヲタオセ。", 1, 2, {19, 37}},
+     "ＭＩＳＳＩＯＮ ５",
+     "ワタシヲタオセ。",
+     1,
+     2,
+     {19, 37}},
     {{"00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
       "00000000"},
-     "ＭＩＳＳＩＯＮ ６", "シロヲスベテケセ。", 2, 2, {19, 26, 37, 44}},
+     "ＭＩＳＳＩＯＮ ６",
+     "シロヲスベテケセ。",
+     2,
+     2,
+     {19, 26, 37, 44}},
     {{"02222220", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
       "02222220"},
-     "ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。", 2, 26, {19, 26, 37, 44}},
+     "ＭＩＳＳＩＯＮ ７",
+     "ワタシヲタオセ。",
+     2,
+     26,
+     {19, 26, 37, 44}},
 }};
 
-const MissionBoard& boardof(int mission) { return boards[static_cast<std::size_t>(mission - 1)]; }
+const MissionBoard& boardof(int mission) {
+    return boards[static_cast<std::size_t>(mission - 1)];
+}
 
 std::vector<int16_t> legalmoves(const Stage& stage, int16_t side) {
     std::vector<int16_t> moves;
@@ -199,7 +229,9 @@ struct JudgementCase {
     bool won;
 };
 
-void PrintTo(const JudgementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const JudgementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissionJudgement : public ::testing::TestWithParam<JudgementCase> {};
 
@@ -255,40 +287,51 @@ constexpr Rows twobyone{"10100000", "00000000", "00000000", "00000000",
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, MissionJudgement,
-    ::testing::Values(
-        JudgementCase{"One_BlackAhead", 1, twobyone, nosquare, true},
-        JudgementCase{"One_Draw", 1, onebyone, nosquare, false},
-        JudgementCase{"Two_BoardFilledBlack", 2,
-                      {"02111111", "11111111", "11111111", "11111111", "11111111", "11111111",
-                       "11111111", "11111111"},
-                      sq('a', 1), true},
-        JudgementCase{"Two_SixtyThreeAndAnEmptySquare", 2,
-                      {"01111111", "11111111", "11111111", "11111111", "11111111", "11111111",
-                       "11111111", "11111111"},
-                      nosquare, false},
-        JudgementCase{"Three_Fifteen", 3,
-                      {"11111111", "11111112", "22222222", "22222222", "22222222", "22222222",
-                       "22222222", "22222222"},
-                      nosquare, true},
-        JudgementCase{"Three_Fourteen", 3,
-                      {"11111111", "11111122", "22222222", "22222222", "22222222", "22222222",
-                       "22222222", "22222222"},
-                      nosquare, false},
-        JudgementCase{"Four_BlackAhead", 4, twobyone, nosquare, true},
-        JudgementCase{"Four_Draw", 4, onebyone, nosquare, false},
-        JudgementCase{"Five_BlackAhead", 5, twobyone, nosquare, true},
-        JudgementCase{"Five_Draw", 5, onebyone, nosquare, false},
-        // The last white piece turns, and with it neither side has a move.
-        JudgementCase{"Six_LastWhiteFlipped", 6,
-                      {"00000000", "00000000", "00000000", "00012000", "00000000", "00000000",
-                       "00000000", "00000000"},
-                      sq('f', 4), true},
-        JudgementCase{"Six_OneWhiteLeft", 6,
-                      {"11111000", "00000000", "00000000", "00000000", "00000000", "00000000",
-                       "00000000", "00000002"},
-                      nosquare, false},
-        JudgementCase{"Seven_BlackAhead", 7, twobyone, nosquare, true},
-        JudgementCase{"Seven_Draw", 7, onebyone, nosquare, false}),
+    ::testing::Values(JudgementCase{"One_BlackAhead", 1, twobyone, nosquare, true},
+                      JudgementCase{"One_Draw", 1, onebyone, nosquare, false},
+                      JudgementCase{"Two_BoardFilledBlack",
+                                    2,
+                                    {"02111111", "11111111", "11111111", "11111111", "11111111",
+                                     "11111111", "11111111", "11111111"},
+                                    sq('a', 1),
+                                    true},
+                      JudgementCase{"Two_SixtyThreeAndAnEmptySquare",
+                                    2,
+                                    {"01111111", "11111111", "11111111", "11111111", "11111111",
+                                     "11111111", "11111111", "11111111"},
+                                    nosquare,
+                                    false},
+                      JudgementCase{"Three_Fifteen",
+                                    3,
+                                    {"11111111", "11111112", "22222222", "22222222", "22222222",
+                                     "22222222", "22222222", "22222222"},
+                                    nosquare,
+                                    true},
+                      JudgementCase{"Three_Fourteen",
+                                    3,
+                                    {"11111111", "11111122", "22222222", "22222222", "22222222",
+                                     "22222222", "22222222", "22222222"},
+                                    nosquare,
+                                    false},
+                      JudgementCase{"Four_BlackAhead", 4, twobyone, nosquare, true},
+                      JudgementCase{"Four_Draw", 4, onebyone, nosquare, false},
+                      JudgementCase{"Five_BlackAhead", 5, twobyone, nosquare, true},
+                      JudgementCase{"Five_Draw", 5, onebyone, nosquare, false},
+                      // The last white piece turns, and with it neither side has a move.
+                      JudgementCase{"Six_LastWhiteFlipped",
+                                    6,
+                                    {"00000000", "00000000", "00000000", "00012000", "00000000",
+                                     "00000000", "00000000", "00000000"},
+                                    sq('f', 4),
+                                    true},
+                      JudgementCase{"Six_OneWhiteLeft",
+                                    6,
+                                    {"11111000", "00000000", "00000000", "00000000", "00000000",
+                                     "00000000", "00000000", "00000002"},
+                                    nosquare,
+                                    false},
+                      JudgementCase{"Seven_BlackAhead", 7, twobyone, nosquare, true},
+                      JudgementCase{"Seven_Draw", 7, onebyone, nosquare, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionRun, CompletionLeavesTheLastPositionInTheEditor) {
@@ -382,14 +425,17 @@ struct RobotCase {
     int16_t robotmove;  // nosquare: the robot has no move either
 };
 
-void PrintTo(const RobotCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RobotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissionRobot : public ::testing::TestWithParam<RobotCase> {};
 
 TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
     const RobotCase& c = GetParam();
     static constexpr std::array<std::string_view, 5> doglines{
-        "「ワフ、ワフ！」", "「クーン。」", "「ワンワン！」", "「キャン、キャン！」", "「バフ、バフ。」"};
+        "「ワフ、ワフ！」", "「クーン。」", "「ワンワン！」", "「キャン、キャン！」",
+        "「バフ、バフ。」"};
     Game g;
     startat(g, 6, c.rows);
     ASSERT_TRUE(legalmoves(g.stage, black).empty());
@@ -411,7 +457,8 @@ TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
 
     // And so on to the end of the mission, without a dog line or the dog's face in between.
     for (int i = 0; i < 1000 && g.stage.turnside != 0 && g.view.step(); ++i) {
-        for (const std::string_view line : doglines) EXPECT_NE(g.message(), line);
+        for (const std::string_view line : doglines)
+            EXPECT_NE(g.message(), line);
         if (g.stage.turnside != 0) {
             EXPECT_EQ(g.view.portrait, robotslot);
         }
@@ -419,21 +466,20 @@ TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
     EXPECT_EQ(g.stage.turnside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turns, MissionRobot,
-    ::testing::Values(
-        // White's only move takes the corner a1.
-        RobotCase{"CornerMove",
-                  {"01222222", "00000000", "00000000", "00000000", "00000000", "00000000",
-                   "00000000", "00000000"},
-                  0},
-        // White's only move is b1, beside the corner.
-        RobotCase{"OtherMove",
-                  {"00122222", "00000000", "00000000", "00000000", "00000000", "00000000",
-                   "00000000", "00000000"},
-                  1},
-        RobotCase{"NoMove", onebyone, nosquare}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Turns, MissionRobot,
+                         ::testing::Values(
+                             // White's only move takes the corner a1.
+                             RobotCase{"CornerMove",
+                                       {"01222222", "00000000", "00000000", "00000000", "00000000",
+                                        "00000000", "00000000", "00000000"},
+                                       0},
+                             // White's only move is b1, beside the corner.
+                             RobotCase{"OtherMove",
+                                       {"00122222", "00000000", "00000000", "00000000", "00000000",
+                                        "00000000", "00000000", "00000000"},
+                                       1},
+                             RobotCase{"NoMove", onebyone, nosquare}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rumona::test

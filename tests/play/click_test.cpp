@@ -61,7 +61,8 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
         choose(game, Command::c1);
         game.settle();
         Seen expected = Seen::of(game);
-        for (const int16_t i : c.hints) expected.hints[i] = true;
+        for (const int16_t i : c.hints)
+            expected.hints[i] = true;
         for (const int16_t square : c.clicks) {
             game.click(square);
             const Seen seen = Seen::of(game);
@@ -122,46 +123,45 @@ TEST_P(IgnoredClick, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Click, IgnoredClick,
-    ::testing::Values(
-        IgnoredCase{"BeforeTheFirstControllerTick",
-                    [](Game& g) { choose(g, Command::c1); }, 'd', 3},
-        IgnoredCase{"OwnMoveBeforeItsPiece",
-                    [](Game& g) {
-                        choose(g, Command::c1);
-                        g.view.runfor(1);
-                        g.click('d', 3);
-                    },
-                    'c', 4},
-        IgnoredCase{"OwnMoveWhileTurning",
-                    [](Game& g) {
-                        choose(g, Command::c1);
-                        g.view.runfor(1);
-                        g.click('d', 3);
-                        g.view.runfor(1);
-                    },
-                    'c', 4},
-        IgnoredCase{"ComputerChoosing",
-                    [](Game& g) {
-                        choose(g, Command::c22);
-                        g.view.runfor(1);
-                        ASSERT_TRUE(g.view.timerenabled(Timer::cpucontrol));
-                    },
-                    'd', 3},
-        IgnoredCase{"ComputerMoveTurning",
-                    [](Game& g) {
-                        choose(g, Command::c22);
-                        g.view.runfor(2);
-                        ASSERT_TRUE(g.view.timerenabled(Timer::animation));
-                    },
-                    'd', 4},
-        IgnoredCase{"ControllerTickAfterAPass",
-                    [](Game& g) {
-                        g.set(blackstuck);
-                        choose(g, Command::c1);
-                        g.view.runfor(1);
-                        ASSERT_EQ(g.message(), "黒パス");
-                    },
-                    'c', 1}),
+    ::testing::Values(IgnoredCase{"BeforeTheFirstControllerTick",
+                                  [](Game& g) { choose(g, Command::c1); }, 'd', 3},
+                      IgnoredCase{"OwnMoveBeforeItsPiece",
+                                  [](Game& g) {
+                                      choose(g, Command::c1);
+                                      g.view.runfor(1);
+                                      g.click('d', 3);
+                                  },
+                                  'c', 4},
+                      IgnoredCase{"OwnMoveWhileTurning",
+                                  [](Game& g) {
+                                      choose(g, Command::c1);
+                                      g.view.runfor(1);
+                                      g.click('d', 3);
+                                      g.view.runfor(1);
+                                  },
+                                  'c', 4},
+                      IgnoredCase{"ComputerChoosing",
+                                  [](Game& g) {
+                                      choose(g, Command::c22);
+                                      g.view.runfor(1);
+                                      ASSERT_TRUE(g.view.timerenabled(Timer::cpucontrol));
+                                  },
+                                  'd', 3},
+                      IgnoredCase{"ComputerMoveTurning",
+                                  [](Game& g) {
+                                      choose(g, Command::c22);
+                                      g.view.runfor(2);
+                                      ASSERT_TRUE(g.view.timerenabled(Timer::animation));
+                                  },
+                                  'd', 4},
+                      IgnoredCase{"ControllerTickAfterAPass",
+                                  [](Game& g) {
+                                      g.set(blackstuck);
+                                      choose(g, Command::c1);
+                                      g.view.runfor(1);
+                                      ASSERT_EQ(g.message(), "黒パス");
+                                  },
+                                  'c', 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

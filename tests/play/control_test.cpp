@@ -15,7 +15,9 @@ std::string_view resulttext(Counts counts) {
     return counts.black > counts.white ? "勝敗！  黒の勝ち！" : "勝敗！  白の勝ち！";
 }
 
-std::string_view passtext(int16_t side) { return side == black ? "黒パス" : "白パス"; }
+std::string_view passtext(int16_t side) {
+    return side == black ? "黒パス" : "白パス";
+}
 
 void expectcounts(const Game& game, const Cells& board) {
     const Counts counts = countpieces(board);
@@ -106,8 +108,10 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
 TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
     Game game;
     // Cleared by edit clicks: a white square needs one, a black square two.
-    for (const int16_t square : {27, 36, 28, 28, 35, 35}) game.click(square);
-    for (int16_t i = 0; i < 64; ++i) ASSERT_EQ(game.view.pictures[i], empty) << i;
+    for (const int16_t square : {27, 36, 28, 28, 35, 35})
+        game.click(square);
+    for (int16_t i = 0; i < 64; ++i)
+        ASSERT_EQ(game.view.pictures[i], empty) << i;
     EXPECT_EQ(game.view.text(Text::score0), "0");
     EXPECT_EQ(game.view.text(Text::score1), "0");
 
@@ -144,7 +148,8 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
         game.settle();
         game.click('c', 1);
         // Placing tick, one turning tick, the finishing tick, then the controller for white.
-        for (int i = 0; i < 4; ++i) ASSERT_TRUE(game.view.step());
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.message(), "白パス");
         EXPECT_EQ(game.message2(), "");
         EXPECT_EQ(game.stage.turnside, black);
@@ -204,7 +209,8 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
         }
         // White's move ends the pass: black, now without a piece, is announced again, and the
         // pass text replaces whatever the lines held.
-        for (int i = 0; i < 20 && game.message() != "黒パス"; ++i) ASSERT_TRUE(game.view.step());
+        for (int i = 0; i < 20 && game.message() != "黒パス"; ++i)
+            ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.message(), "黒パス");
         EXPECT_EQ(game.message2(), "");
         EXPECT_EQ(game.stage.turnside, white);
@@ -234,7 +240,8 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     ASSERT_TRUE(game.view.step());
     EXPECT_TRUE(game.view.allpointers(Pointer::uparrow)) << "the human's own move";
     EXPECT_TRUE(game.view.menu(Menu::gamestop));
-    while (game.view.timerenabled(Timer::animation)) ASSERT_TRUE(game.view.step());
+    while (game.view.timerenabled(Timer::animation))
+        ASSERT_TRUE(game.view.step());
     EXPECT_EQ(game.cell('e', 3), white);
     EXPECT_EQ(game.cell('e', 4), white);
     const Cells afterhuman = game.stage.board;

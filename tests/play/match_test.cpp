@@ -17,7 +17,9 @@ struct CommandCase {
     int16_t portrait;
 };
 
-bool spectator(Command item) { return item == Command::sp || item == Command::sp2; }
+bool spectator(Command item) {
+    return item == Command::sp || item == Command::sp2;
+}
 
 class MatchCommand : public ::testing::TestWithParam<CommandCase> {};
 
@@ -106,7 +108,7 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
         EXPECT_FALSE(stoppable);
         const Counts counts = game.stage.countpieces();
         EXPECT_GT(counts.black + counts.white, 4);
-        EXPECT_EQ(game.message(), counts.black == counts.white ? "勝敗！  同点！ "
+        EXPECT_EQ(game.message(), counts.black == counts.white  ? "勝敗！  同点！ "
                                   : counts.black > counts.white ? "勝敗！  黒の勝ち！"
                                                                 : "勝敗！  白の勝ち！");
         expecteditmode(game);  // the computer's wait is back to 1 ms
@@ -144,7 +146,8 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     EXPECT_EQ(rowsof(game.stage.board), rowsof(board)) << "pieces placed so far stay";
     EXPECT_TRUE(picturesmatchboard(game));
     const Counts counts = game.stage.countpieces();
-    EXPECT_EQ(game.view.text(Text::score0), std::to_string(counts.black)) << "counts as on the board";
+    EXPECT_EQ(game.view.text(Text::score0), std::to_string(counts.black))
+        << "counts as on the board";
     EXPECT_EQ(game.view.text(Text::score1), std::to_string(counts.white));
     const std::int64_t ticks = game.view.ticks;
     game.view.runfor(60'000);
@@ -190,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                      choose(g, Command::c1);
                      g.settle();
                      g.click('d', 4);
-                     for (int i = 0; i < 3; ++i) ASSERT_TRUE(g.view.step());
+                     for (int i = 0; i < 3; ++i)
+                         ASSERT_TRUE(g.view.step());
                      ASSERT_EQ(g.view.pictures[sq('b', 4)], 3);
                      ASSERT_EQ(g.cell('b', 4), black);
                      ASSERT_EQ(g.cell('d', 3), white);

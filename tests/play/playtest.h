@@ -63,8 +63,8 @@ inline ::testing::AssertionResult picturesmatchboard(const Game& game) {
         const Square s = squarepos(i);
         const int16_t cell = game.stage.board(s.row, s.column);
         if (game.view.pictures[i] != cell) {
-            wrong += " " + std::to_string(i) + ":" + std::to_string(game.view.pictures[i]) +
-                     "≠" + std::to_string(cell);
+            wrong += " " + std::to_string(i) + ":" + std::to_string(game.view.pictures[i]) + "≠" +
+                     std::to_string(cell);
         }
     }
     if (wrong.empty()) return ::testing::AssertionSuccess();
@@ -123,10 +123,19 @@ struct Seen {
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
         const Stage& s = game.stage;
-        Seen seen{v.pictures, v.hints, v.pointers, {}, v.menus, {}, v.turnbackground,
-                  v.turntext, v.portrait, s.board,
+        Seen seen{v.pictures,
+                  v.hints,
+                  v.pointers,
+                  {},
+                  v.menus,
+                  {},
+                  v.turnbackground,
+                  v.turntext,
+                  v.portrait,
+                  s.board,
                   {s.turnside, s.passflag, s.animstep, s.movecol, s.moverow, s.missionno}};
-        for (int16_t t = 0; t < textcount; ++t) seen.texts[t] = v.text(static_cast<Text>(t));
+        for (int16_t t = 0; t < textcount; ++t)
+            seen.texts[t] = v.text(static_cast<Text>(t));
         for (int16_t t = 0; t < timercount; ++t) {
             const auto& timer = v.timers[t];
             seen.timers[t] = {timer.enabled, timer.interval, timer.enabled ? timer.due : 0};

@@ -14,19 +14,23 @@
 namespace rumona::qttest {
 
 class FixedClock : public Clock {
-public:
+  public:
     int16_t secondsdigit() override { return 3; }
     std::uint32_t seed() override { return 12345; }
 };
 
 // The nearest pixel, worked out apart from the binding's own conversion.
-inline int pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+inline int pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 inline QRect fromtwips(int left, int top, int width, int height) {
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
-inline QColor rgb(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor rgb(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 // The colour a widget and its children paint at a point of the widget.
 inline QColor paintedat(QWidget* widget, QPoint at) {

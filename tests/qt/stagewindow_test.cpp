@@ -53,7 +53,7 @@ QString accessiblename(QWidget* widget) {
 class StageWindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     FixedClock clock;
     std::unique_ptr<StageWindow> w;
 
@@ -66,14 +66,15 @@ private:
         return false;
     }
     void allcursors(Qt::CursorShape shape) {
-        for (int i = 0; i < 64; ++i) QCOMPARE(w->square(i)->cursor().shape(), shape);
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(w->square(i)->cursor().shape(), shape);
     }
     // A click as the window system delivers it: to whatever widget is at that point.
     void clickclient(QPoint at) {
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->client()->mapTo(w.get(), at));
     }
 
-private slots:
+  private slots:
     void init() {
         w = std::make_unique<StageWindow>(clock);
         w->open();
@@ -122,9 +123,11 @@ private slots:
             const int column = i % 8;
             const int row = i / 8;
             names.push_back("coma" + QByteArray::number(i));
-            places.push_back({names.back().constData(), 120 + 480 * column, 120 + 480 * row, 510, 510});
+            places.push_back(
+                {names.back().constData(), 120 + 480 * column, 120 + 480 * row, 510, 510});
             names.push_back("teach" + QByteArray::number(i));
-            places.push_back({names.back().constData(), 240 + 480 * column, 240 + 480 * row, 255, 255});
+            places.push_back(
+                {names.back().constData(), 240 + 480 * column, 240 + 480 * row, 255, 255});
         }
         for (const Place& p : places) {
             auto* control = w->client()->findChild<QWidget*>(QString::fromLatin1(p.name),
@@ -162,13 +165,15 @@ private slots:
         // Clicks through a shown hint circle, a dot and the base strip reach the square below.
         w->showhint(19, true);
         QVERIFY(w->hint(19)->isVisible());
-        const QList<QPoint> through{w->hint(19)->geometry().center(),
-                                    w->client()->findChild<QWidget*>(QStringLiteral("maru0"))->geometry().center(),
-                                    w->client()->findChild<QWidget*>(QStringLiteral("dai"))->geometry().topLeft() +
-                                        QPoint(60, 1)};
+        const QList<QPoint> through{
+            w->hint(19)->geometry().center(),
+            w->client()->findChild<QWidget*>(QStringLiteral("maru0"))->geometry().center(),
+            w->client()->findChild<QWidget*>(QStringLiteral("dai"))->geometry().topLeft() +
+                QPoint(60, 1)};
         for (const QPoint& p : through) {
             std::array<int, 64> before{};
-            for (int i = 0; i < 64; ++i) before[static_cast<std::size_t>(i)] = slot(i);
+            for (int i = 0; i < 64; ++i)
+                before[static_cast<std::size_t>(i)] = slot(i);
             clickclient(p);
             int changed = 0;
             for (int i = 0; i < 64; ++i) {
@@ -245,19 +250,22 @@ private slots:
         QCOMPARE(text(Text::score1), QStringLiteral("2"));
         QCOMPARE(text(Text::turn), QStringLiteral("EDIT"));
         QCOMPARE(text(Text::message), QStringLiteral("ルモナ を楽しんでください。 "));
-        QCOMPARE(text(Text::message2), QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
+        QCOMPARE(text(Text::message2),
+                 QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
         QVERIFY(w->portrait()->pixmap().isNull());
 
         // The pictures come from the compiled-in resources; a disc square shows its picture
         // one pixel inside the border, an empty one the board through it.
-        for (int k = 1; k <= 8; ++k) QCOMPARE(Pictures::get().slot(k).size(), QSize(32, 32));
+        for (int k = 1; k <= 8; ++k)
+            QCOMPARE(Pictures::get().slot(k).size(), QSize(32, 32));
         QVERIFY(Pictures::get().slot(0).isNull());
         QVERIFY(!Pictures::get().icon().isNull());
         const QImage painted = w->client()->grab().toImage();
         for (int square : {0, 27, 28}) {
             const QPoint middle = w->square(square)->geometry().topLeft() + QPoint(17, 17);
-            const QColor expected = square == 0 ? QColor(128, 128, 0)
-                                                : Pictures::get().slot(slot(square)).toImage().pixelColor(16, 16);
+            const QColor expected =
+                square == 0 ? QColor(128, 128, 0)
+                            : Pictures::get().slot(slot(square)).toImage().pixelColor(16, 16);
             QCOMPARE(painted.pixelColor(middle), expected);
         }
         QVERIFY(painted.pixelColor(w->square(27)->geometry().center()) !=
@@ -309,8 +317,8 @@ private slots:
             Qt::Key key;
             int to;
         };
-        const std::array<Move, 4> moves{{{Qt::Key_Right, 28}, {Qt::Key_Down, 36}, {Qt::Key_Left, 35},
-                                         {Qt::Key_Up, 27}}};
+        const std::array<Move, 4> moves{
+            {{Qt::Key_Right, 28}, {Qt::Key_Down, 36}, {Qt::Key_Left, 35}, {Qt::Key_Up, 27}}};
         for (const Move& m : moves) {
             QTest::keyClick(w->windowHandle(), m.key);
             QVERIFY2(w->square(m.to)->hasFocus(), qPrintable(QString::number(m.to)));
@@ -379,11 +387,13 @@ private slots:
         std::vector<Qt::CursorShape> seen;
         connect(&w->timer(Timer::cpucontrol), &QTimer::timeout, this, [&] {
             if (!seen.empty()) return;
-            for (int i = 0; i < 64; ++i) seen.push_back(w->square(i)->cursor().shape());
+            for (int i = 0; i < 64; ++i)
+                seen.push_back(w->square(i)->cursor().shape());
         });
         w->action(QStringLiteral("c32"))->trigger();
         QTRY_VERIFY(!seen.empty());
-        for (Qt::CursorShape shape : seen) QCOMPARE(shape, Qt::WaitCursor);
+        for (Qt::CursorShape shape : seen)
+            QCOMPARE(shape, Qt::WaitCursor);
         QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().slot(dogslot).toImage());
         QVERIFY(!w->action(QStringLiteral("gamestop"))->isEnabled());
 

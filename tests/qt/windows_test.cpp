@@ -19,7 +19,9 @@ using namespace rumona::qttest;
 
 namespace {
 
-bool helpstarted() { return true; }
+bool helpstarted() {
+    return true;
+}
 
 // The splash's own timer, fired now instead of two seconds from now.
 StageWindow* passsplash(Program& program) {
@@ -53,7 +55,8 @@ QStringList matchstate(StageWindow* w) {
     state << w->label(Text::turn)->palette().color(QPalette::Window).name();
     state << QString::number(w->portrait()->pixmap().cacheKey());
     for (QAction* a : w->findChildren<QAction*>()) {
-        state << a->objectName() + (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        state << a->objectName() +
+                     (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
     }
     for (Timer t : {Timer::softcontrol, Timer::cpucontrol, Timer::animation}) {
         state << QStringLiteral("%1/%2").arg(w->timer(t).isActive()).arg(w->timer(t).interval());
@@ -66,13 +69,13 @@ QStringList matchstate(StageWindow* w) {
 class WindowsTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     FixedClock clock;
 
     QColor boardcolour(StageWindow* w) { return w->boardrect()->fill(); }
     QColor windowcolour(StageWindow* w) { return w->client()->palette().color(QPalette::Window); }
 
-private slots:
+  private slots:
     void splashopensthestage() {
         Program program(clock, helpstarted);
         QPointer<Splash> splash = program.splash();
@@ -132,8 +135,9 @@ private slots:
         QVERIFY(!w->isVisible());
 
         const Qt::WindowFlags flags = v->windowFlags();
-        for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                    Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
+        for (Qt::WindowType hint :
+             {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+              Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
             QVERIFY(!(flags & hint));
         }
         QVERIFY(v->windowType() == Qt::Tool || v->windowType() == Qt::SplashScreen);
@@ -152,17 +156,20 @@ private slots:
         const std::array<Line, 6> lines{{
             {0, fromtwips(120, 120, 2895, 255), QStringLiteral("^<製品名>  ルモナ$"), teal},
             {1, fromtwips(120, 360, 2895, 255), QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
-            {3, fromtwips(120, 960, 2895, 255), QStringLiteral("^質問、意見は以下のアドレスまで$"), teal},
-            {4, fromtwips(120, 1200, 1935, 255), QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"),
-             olive},
-            {5, fromtwips(120, 1440, 3135, 255), QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
+            {3, fromtwips(120, 960, 2895, 255), QStringLiteral("^質問、意見は以下のアドレスまで$"),
+             teal},
+            {4, fromtwips(120, 1200, 1935, 255),
+             QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"), olive},
+            {5, fromtwips(120, 1440, 3135, 255),
+             QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
             {6, fromtwips(120, 1680, 3495, 255),
              QStringLiteral("^https?://([\\w-]+\\.)*example\\.(com|org|net)(/\\S*)?$"), olive},
         }};
         for (const Line& l : lines) {
             QLabel* label = v->line(l.index);
             QVERIFY(label);
-            QVERIFY2(QRegularExpression(l.pattern).match(label->text()).hasMatch(), qPrintable(label->text()));
+            QVERIFY2(QRegularExpression(l.pattern).match(label->text()).hasMatch(),
+                     qPrintable(label->text()));
             QCOMPARE(label->geometry(), l.place);
             QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
             QCOMPARE(label->parentWidget(), v);

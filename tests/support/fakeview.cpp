@@ -13,8 +13,8 @@ const char* textname(Text t) {
 }
 
 const char* menuname(Menu m) {
-    static constexpr const char* names[] = {"game", "allclear", "gamestop", "save", "load",
-                                            "color"};
+    static constexpr const char* names[] = {"game", "allclear", "gamestop",
+                                            "save", "load",     "color"};
     return names[static_cast<int>(m)];
 }
 
@@ -39,9 +39,13 @@ void FakeView::showhint(int16_t square, bool shown) {
     if (logging && shown) note("hint " + std::to_string(square));
 }
 
-void FakeView::sethintwidth(int16_t square, int16_t pixels) { hintwidths[square] = pixels; }
+void FakeView::sethintwidth(int16_t square, int16_t pixels) {
+    hintwidths[square] = pixels;
+}
 
-void FakeView::setpointer(int16_t square, Pointer pointer) { pointers[square] = pointer; }
+void FakeView::setpointer(int16_t square, Pointer pointer) {
+    pointers[square] = pointer;
+}
 
 void FakeView::settext(Text label, std::string_view utf8) {
     const auto i = static_cast<std::size_t>(label);
@@ -97,15 +101,17 @@ void FakeView::enabletimer(Timer timer, bool enabled) {
 
 void FakeView::settimerinterval(Timer timer, int16_t milliseconds) {
     timers[static_cast<int>(timer)].interval = milliseconds;
-    if (logging) note(std::string("interval ") + timername(timer) + " " +
-                      std::to_string(milliseconds));
+    if (logging)
+        note(std::string("interval ") + timername(timer) + " " + std::to_string(milliseconds));
 }
 
-bool FakeView::timerenabled(Timer timer) const { return timers[static_cast<int>(timer)].enabled; }
+bool FakeView::timerenabled(Timer timer) const {
+    return timers[static_cast<int>(timer)].enabled;
+}
 
 int FakeView::enabledtimers() const {
-    return static_cast<int>(std::count_if(timers.begin(), timers.end(),
-                                          [](const TimerState& t) { return t.enabled; }));
+    return static_cast<int>(
+        std::count_if(timers.begin(), timers.end(), [](const TimerState& t) { return t.enabled; }));
 }
 
 int FakeView::hintsshown() const {
@@ -155,7 +161,8 @@ bool FakeView::step() {
 void FakeView::runfor(std::int64_t milliseconds) {
     const std::int64_t end = now + milliseconds;
     Timer timer{};
-    while (nexttimer(timer) && timers[static_cast<int>(timer)].due <= end) deliver(timer);
+    while (nexttimer(timer) && timers[static_cast<int>(timer)].due <= end)
+        deliver(timer);
     now = end;
 }
 

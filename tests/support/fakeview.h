@@ -16,7 +16,7 @@
 namespace rumona::test {
 
 class FakeView : public View {
-public:
+  public:
     static constexpr int16_t nopicture = -1;
 
     struct TimerState {
@@ -80,7 +80,7 @@ public:
     bool logging = false;
     std::vector<std::string> log;
 
-private:
+  private:
     void deliver(Timer timer);
     void note(std::string entry);
 
@@ -88,7 +88,7 @@ private:
     std::array<std::size_t, textcount> textlengths{};
     std::int64_t order = 0;
 
-public:
+  public:
     FakeView() {
         pictures.fill(nopicture);
         pointers.fill(Pointer::crosshair);
@@ -98,7 +98,7 @@ public:
 // A clock whose readings the test decides. With a script, each reading of the seconds digit
 // takes the next entry and the last entry repeats.
 class FakeClock : public Clock {
-public:
+  public:
     int16_t secondsdigit() override;
     std::uint32_t seed() override {
         ++seedreads;

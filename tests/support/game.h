@@ -22,14 +22,16 @@ inline int16_t sq(char column, int row) {
 inline std::array<std::string, 8> rowsof(const Cells& board) {
     std::array<std::string, 8> rows;
     for (int r = 1; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c) rows[r - 1] += static_cast<char>('0' + board(r, c));
+        for (int c = 1; c <= 8; ++c)
+            rows[r - 1] += static_cast<char>('0' + board(r, c));
     }
     return rows;
 }
 
 inline std::array<std::string, 8> rowsof(const Rows& rows) {
     std::array<std::string, 8> out;
-    for (int r = 0; r < 8; ++r) out[r] = std::string(rows[r]);
+    for (int r = 0; r < 8; ++r)
+        out[r] = std::string(rows[r]);
     return out;
 }
 

@@ -13,7 +13,8 @@ inline void playmove(Cells& board, int16_t column, int16_t row, int16_t side) {
     trymove(board, flips, column, row, side);
     board(row, column) = side;
     for (const Direction d : directions) {
-        for (int16_t k = 1; k <= flips(d.dy, d.dx); ++k) board(row + k * d.dy, column + k * d.dx) = side;
+        for (int16_t k = 1; k <= flips(d.dy, d.dx); ++k)
+            board(row + k * d.dy, column + k * d.dx) = side;
     }
 }
 

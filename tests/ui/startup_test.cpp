@@ -37,7 +37,8 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.boardcolour, (Rgb{128, 128, 0}));
     EXPECT_EQ(view.windowcolour, (Rgb{255, 255, 192}));
     EXPECT_EQ(view.enabledtimers(), 0);
-    for (int16_t t = 0; t < timercount; ++t) EXPECT_EQ(view.timers[t].interval, 1) << "timer " << t;
+    for (int16_t t = 0; t < timercount; ++t)
+        EXPECT_EQ(view.timers[t].interval, 1) << "timer " << t;
 
     EXPECT_EQ(stage.turnside, 0);
     EXPECT_EQ(stage.blackplayer, 0);
@@ -45,7 +46,8 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(stage.missionno, 0);
     EXPECT_EQ(stage.passflag, 0);
     EXPECT_EQ(stage.animstep, 0);
-    for (int16_t r = 1; r <= 8; ++r) EXPECT_EQ(stage.boardtext[r].view(), standardstart[r - 1]);
+    for (int16_t r = 1; r <= 8; ++r)
+        EXPECT_EQ(stage.boardtext[r].view(), standardstart[r - 1]);
 
     // Nothing is pending: time passing brings no tick.
     view.runfor(10'000);

@@ -22,7 +22,11 @@ inline QFont japanesefont(bool proportional, qreal points, bool bold) {
     return font;
 }
 
-inline QFont gothic(qreal points, bool bold) { return japanesefont(false, points, bold); }
-inline QFont pgothic(qreal points, bool bold) { return japanesefont(true, points, bold); }
+inline QFont gothic(qreal points, bool bold) {
+    return japanesefont(false, points, bold);
+}
+inline QFont pgothic(qreal points, bool bold) {
+    return japanesefont(true, points, bold);
+}
 
 }  // namespace rumona::qt

@@ -7,13 +7,17 @@
 #include "ui/qt/fonts.h"
 
 // Resources compiled into a static library must be registered by hand.
-static void registerresources() { Q_INIT_RESOURCE(resources); }
+static void registerresources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace rumona::qt {
 
 namespace {
 
-QPixmap picture(const char* name) { return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name)); }
+QPixmap picture(const char* name) {
+    return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name));
+}
 
 // The title logo of the splash: the name over a row of pieces, with the version.
 QPixmap drawlogo() {

@@ -8,7 +8,7 @@
 namespace rumona::qt {
 
 class Pictures {
-public:
+  public:
     static const Pictures& get();
 
     // Slot 0 and any value without a picture give a null pixmap: an empty square.
@@ -16,7 +16,7 @@ public:
     const QIcon& icon() const { return windowicon; }
     const QPixmap& logo() const { return titlelogo; }
 
-private:
+  private:
     Pictures();
     std::array<QPixmap, 9> slotpictures;
     QPixmap none;

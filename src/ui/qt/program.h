@@ -14,7 +14,7 @@ namespace rumona::qt {
 
 class Program : public QObject {
     Q_OBJECT
-public:
+  public:
     // `starthelp` hands the help command to the system; false when it could not be started.
     explicit Program(Clock& clock, std::function<bool()> starthelp = starthelpviewer);
     ~Program() override;
@@ -24,14 +24,14 @@ public:
     VersionDialog* version() const { return versionin.get(); }
     HelpWindow* help() const { return helpwindow.get(); }
 
-    void openstage();   // what the splash's timer does
+    void openstage();  // what the splash's timer does
     void showversion();
     void showhelp();
 
-signals:
+  signals:
     void ended();
 
-private:
+  private:
     Clock& clock;
     std::function<bool()> starthelp;
     std::unique_ptr<Splash> startgame;

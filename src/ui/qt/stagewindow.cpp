@@ -17,7 +17,9 @@ namespace rumona::qt {
 
 namespace {
 
-QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor colour(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 void setcolours(QWidget* widget, QColor background, QColor text) {
     QPalette palette = widget->palette();
@@ -61,7 +63,8 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     buildmenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const std::array<Timer, timercount> ids{Timer::softcontrol, Timer::cpucontrol, Timer::animation};
+    const std::array<Timer, timercount> ids{Timer::softcontrol, Timer::cpucontrol,
+                                            Timer::animation};
     for (const Timer id : ids) {
         QTimer& t = timers[static_cast<std::size_t>(id)];
         t.setTimerType(Qt::PreciseTimer);
@@ -74,7 +77,8 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
 }
 
 StageWindow::~StageWindow() {
-    for (QTimer& t : timers) t.stop();
+    for (QTimer& t : timers)
+        t.stop();
 }
 
 void StageWindow::buildcontrols() {
@@ -195,8 +199,9 @@ void StageWindow::buildmenus() {
 
     QMenu* game = addmenu(bar, QStringLiteral("game"), QStringLiteral("試合"));
     addaction(game, QStringLiteral("c1"), QStringLiteral("人間同士"), command(Command::c1));
-    const std::array<QString, 4> captions{QStringLiteral("初めに打つ（黒）"), QStringLiteral("後から打つ（白）"),
-                                          QStringLiteral("初めに打つ（白）"), QStringLiteral("後から打つ（黒）")};
+    const std::array<QString, 4> captions{
+        QStringLiteral("初めに打つ（黒）"), QStringLiteral("後から打つ（白）"),
+        QStringLiteral("初めに打つ（白）"), QStringLiteral("後から打つ（黒）")};
     QMenu* c2 = addmenu(game, QStringLiteral("c2"), QStringLiteral("ムクルの飼い主（初心者向け）"));
     const std::array<Command, 4> owners{Command::c21, Command::c22, Command::c23, Command::c24};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -291,7 +296,8 @@ void StageWindow::arrow(int index, int dx, int dy) {
 }
 
 void StageWindow::closeEvent(QCloseEvent* event) {
-    for (QTimer& t : timers) t.stop();
+    for (QTimer& t : timers)
+        t.stop();
     if (onclose) onclose();
     event->accept();
 }
@@ -327,15 +333,22 @@ void StageWindow::setturncolours(Rgb background, Rgb text) {
 
 void StageWindow::showportrait(int16_t slot) {
     enemy->setPixmap(Pictures::get().slot(slot));
-    static const std::array<QString, 9> names{
-        QStringLiteral("対戦者 なし"), QString(), QString(), QString(), QString(),
-        QStringLiteral("対戦者 人間"), QStringLiteral("対戦者 ムクルの飼い主"),
-        QStringLiteral("対戦者 ムクル"), QStringLiteral("対戦者 ロボ")};
+    static const std::array<QString, 9> names{QStringLiteral("対戦者 なし"),
+                                              QString(),
+                                              QString(),
+                                              QString(),
+                                              QString(),
+                                              QStringLiteral("対戦者 人間"),
+                                              QStringLiteral("対戦者 ムクルの飼い主"),
+                                              QStringLiteral("対戦者 ムクル"),
+                                              QStringLiteral("対戦者 ロボ")};
     enemy->setAccessibleName(slot >= 0 && slot < 9 ? names[static_cast<std::size_t>(slot)]
                                                    : QStringLiteral("対戦者"));
 }
 
-void StageWindow::setboardcolour(Rgb c) { back->setfill(colour(c)); }
+void StageWindow::setboardcolour(Rgb c) {
+    back->setfill(colour(c));
+}
 
 void StageWindow::setwindowcolour(Rgb c) {
     QPalette palette = centralWidget()->palette();

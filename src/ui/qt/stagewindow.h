@@ -20,7 +20,7 @@ namespace rumona::qt {
 
 class StageWindow : public QMainWindow, public View {
     Q_OBJECT
-public:
+  public:
     explicit StageWindow(Clock& clock, QWidget* parent = nullptr);
     ~StageWindow() override;
 
@@ -59,10 +59,10 @@ public:
     std::function<void()> onhelp;
     std::function<void()> onclose;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildcontrols();
     void buildmenus();
     QLabel* addlabel(const QString& name, const QRect& place);

@@ -40,7 +40,9 @@ void SquareWidget::setslot(int slot) {
     update();
 }
 
-void SquareWidget::nameforaccessibility() { setAccessibleName(squarename(square, current)); }
+void SquareWidget::nameforaccessibility() {
+    setAccessibleName(squarename(square, current));
+}
 
 void SquareWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -64,7 +66,8 @@ void SquareWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void SquareWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed = false;
     if (click) emit clicked(square);
 }
@@ -113,7 +116,11 @@ void HintCircle::paintEvent(QPaintEvent*) {
 }
 
 Shape::Shape(Kind kind, QColor fill, QColor border, int borderwidth, QWidget* parent)
-    : QWidget(parent), kind(kind), fillcolour(fill), bordercolour(border), borderwidth(borderwidth) {
+    : QWidget(parent),
+      kind(kind),
+      fillcolour(fill),
+      bordercolour(border),
+      borderwidth(borderwidth) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -11,17 +11,17 @@ namespace rumona::qt {
 // colour show through. A primary click reports the square's index.
 class SquareWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     SquareWidget(int index, QWidget* parent);
     void setslot(int slot);
     int slot() const { return current; }
     int index() const { return square; }
 
-signals:
+  signals:
     void clicked(int index);
     void arrow(int index, int dx, int dy);  // an arrow key asks for a neighbouring square
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -29,7 +29,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void nameforaccessibility();
     int square;
     int current = 0;
@@ -39,31 +39,31 @@ private:
 // A red outline circle drawn in front of its square; the mouse goes through it.
 class HintCircle : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HintCircle(QWidget* parent);
     void setwidth(int pixels);
     int width() const { return penwidth; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int penwidth = 1;
 };
 
 // A filled rectangle, rounded rectangle or circle with an optional border.
 class Shape : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Kind { rectangle, rounded, circle };
     Shape(Kind kind, QColor fill, QColor border, int borderwidth, QWidget* parent);
     void setfill(QColor colour);
     QColor fill() const { return fillcolour; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Kind kind;
     QColor fillcolour;
     QColor bordercolour;

@@ -20,8 +20,10 @@ namespace {
 // platform window knows once it exists.
 void centre(QWidget* window) {
     window->winId();  // creates the platform window of a top-level widget
-    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    window->move(centred(QGuiApplication::primaryScreen()->geometry(), window->size().grownBy(frame)));
+    const QMargins frame =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    window->move(
+        centred(QGuiApplication::primaryScreen()->geometry(), window->size().grownBy(frame)));
 }
 
 }  // namespace
@@ -72,8 +74,10 @@ VersionDialog::VersionDialog(std::function<void()> dismissed)
         {1, twiprect(120, 360, 2895, 255), QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
         {3, twiprect(120, 960, 2895, 255), QStringLiteral("質問、意見は以下のアドレスまで"), teal},
         {4, twiprect(120, 1200, 1935, 255), QStringLiteral("info@example.org"), olive},
-        {5, twiprect(120, 1440, 3135, 255), QStringLiteral("このソフトの最新版は以下のページで"), teal},
-        {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"), olive},
+        {5, twiprect(120, 1440, 3135, 255), QStringLiteral("このソフトの最新版は以下のページで"),
+         teal},
+        {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"),
+         olive},
     }};
     for (const Line& l : lines) {
         auto* label = new QLabel(this);

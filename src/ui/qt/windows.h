@@ -14,12 +14,12 @@ namespace rumona::qt {
 // The start-up window: the title logo for two seconds, then the main window.
 class Splash : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Splash(std::function<void()> opengame);
     QTimer& gameopen() { return timer; }
     QLabel* picture() const { return ima; }
 
-private:
+  private:
     QLabel* ima;
     QTimer timer;
 };
@@ -27,15 +27,15 @@ private:
 // The version dialog: loaded and centred once, then only hidden and shown again.
 class VersionDialog : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit VersionDialog(std::function<void()> dismissed);
     QLabel* line(int index) const { return mes[static_cast<std::size_t>(index)]; }
     QPushButton* okbutton() const { return okok; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     std::array<QLabel*, 7> mes{};
     QPushButton* okok;
     std::function<void()> dismissed;
@@ -44,11 +44,11 @@ private:
 // Our own help viewer, for when the system's help viewer cannot be started.
 class HelpWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     HelpWindow();
     QTextBrowser* browser() const { return text; }
 
-private:
+  private:
     QTextBrowser* text;
 };
 

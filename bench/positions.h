@@ -1,0 +1,60 @@
+// Positions taken from real games: every position on which a computer chose a move in the
+// spectator matches, both pairings, under every clock digit.
+#pragma once
+
+#include <vector>
+
+#include "support/fakeview.h"
+
+namespace rumona::bench {
+
+struct Position {
+    Cells board;
+    int16_t side = 0;
+    int16_t ply = 0;    // computer ticks before this one in its match
+    int16_t moves = 0;  // legal moves of the side to move
+};
+
+inline int16_t legalcount(const Cells& board, int16_t side) {
+    int16_t count = 0;
+    for (int16_t i = 0; i < 64; ++i) {
+        const Square s = squarepos(i);
+        if (islegal(board, s.column, s.row, side)) ++count;
+    }
+    return count;
+}
+
+// The positions of one spectator match, recorded just before each computer tick.
+inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
+    test::FakeView view;
+    test::FakeClock clock;
+    clock.digit = digit;
+    Stage stage(view, clock);
+    view.stage = &stage;
+    stage.load();
+    stage.command(item);
+    std::vector<Position> positions;
+    Timer next{};
+    while (view.nexttimer(next)) {
+        if (next == Timer::cpucontrol) {
+            positions.push_back({stage.board, stage.turnside,
+                                 static_cast<int16_t>(positions.size()),
+                                 legalcount(stage.board, stage.turnside)});
+        }
+        view.step();
+    }
+    return positions;
+}
+
+inline std::vector<Position> allspectatorpositions() {
+    std::vector<Position> all;
+    for (const Command item : {Command::sp, Command::sp2}) {
+        for (int16_t digit = 0; digit <= 9; ++digit) {
+            const std::vector<Position> match = spectatorpositions(item, digit);
+            all.insert(all.end(), match.begin(), match.end());
+        }
+    }
+    return all;
+}
+
+}  // namespace rumona::bench

@@ -1,0 +1,885 @@
+#include "soak/soak.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "fuzz/filereference.h"
+#include "play/texts.h"
+
+namespace rumona::soak {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- The rules, as tables --------------------------------------------------------------------
+
+struct MatchRow {
+    Command item;
+    int16_t blackplayer, whiteplayer, firstside, portrait;
+};
+
+constexpr std::array<MatchRow, 11> matchrows{{
+    {Command::c1, human, human, black, smileslot},
+    {Command::c21, human, owner, black, ownerslot},
+    {Command::c22, owner, human, black, ownerslot},
+    {Command::c23, owner, human, white, ownerslot},
+    {Command::c24, human, owner, white, ownerslot},
+    {Command::c31, human, dog, black, dogslot},
+    {Command::c32, dog, human, black, dogslot},
+    {Command::c33, dog, human, white, dogslot},
+    {Command::c34, human, dog, white, dogslot},
+    {Command::sp, dog, owner, black, dogslot},
+    {Command::sp2, owner, dog, black, dogslot},
+}};
+
+const MatchRow* matchrow(Command item) {
+    for (const MatchRow& row : matchrows) {
+        if (row.item == item) return &row;
+    }
+    return nullptr;
+}
+
+enum class Goal { defeat, all64, fifteen, wipeout };
+struct MissionRow {
+    Goal goal;
+    int16_t black, white;  // the pieces of its board
+};
+constexpr std::array<MissionRow, 7> missionrows{{
+    {Goal::defeat, 2, 3},
+    {Goal::all64, 4, 20},
+    {Goal::fifteen, 2, 30},
+    {Goal::defeat, 2, 6},
+    {Goal::defeat, 1, 2},
+    {Goal::wipeout, 2, 2},
+    {Goal::defeat, 2, 26},
+}};
+
+bool achieved(Goal goal, int16_t b, int16_t w) {
+    switch (goal) {
+        case Goal::defeat: return b > w;
+        case Goal::all64: return b >= 64;
+        case Goal::fifteen: return b >= 15;
+        case Goal::wipeout: return w == 0;
+    }
+    return false;
+}
+
+constexpr Rgb defaultboard{128, 128, 0}, defaultwindow{255, 255, 192};
+constexpr Rgb missionboard{255, 255, 0}, missionwindow{0, 0, 0};
+constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
+    {{128, 128, 0}, {255, 255, 192}},
+    {{255, 255, 0}, {0, 0, 0}},
+    {{0, 128, 0}, {128, 128, 128}},
+    {{0, 255, 0}, {128, 128, 0}},
+    {{192, 192, 192}, {128, 255, 255}},
+}};
+
+constexpr std::string_view blacklook = "黒", whitelook = "白", editlook = "EDIT";
+constexpr std::string_view alldone = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
+constexpr std::string_view alldone2 = "あなたのリバースの腕はプロ級です。";
+
+std::string_view lookof(int16_t side) {
+    return side == black ? blacklook : whitelook;
+}
+
+struct Pick {
+    Command item;
+    int16_t index;
+    Menu menu;
+};
+
+// Every command of the menus, each with the menu that must be enabled for a person to choose it.
+constexpr std::array<Pick, 26> picks{{
+    {Command::c1, 0, Menu::game},           {Command::c21, 0, Menu::game},
+    {Command::c22, 0, Menu::game},          {Command::c23, 0, Menu::game},
+    {Command::c24, 0, Menu::game},          {Command::c31, 0, Menu::game},
+    {Command::c32, 0, Menu::game},          {Command::c33, 0, Menu::game},
+    {Command::c34, 0, Menu::game},          {Command::sp, 0, Menu::game},
+    {Command::sp2, 0, Menu::game},          {Command::mission, 0, Menu::game},
+    {Command::allclear, 0, Menu::allclear}, {Command::gamestop, 0, Menu::gamestop},
+    {Command::data1, 1, Menu::save},        {Command::data1, 2, Menu::save},
+    {Command::data1, 3, Menu::save},        {Command::data2, 1, Menu::load},
+    {Command::data2, 2, Menu::load},        {Command::data2, 3, Menu::load},
+    {Command::c4, 1, Menu::color},          {Command::c4, 2, Menu::color},
+    {Command::c4, 3, Menu::color},          {Command::c4, 4, Menu::color},
+    {Command::c4, 5, Menu::color},
+}};
+
+constexpr std::array<const char*, 17> commandnames{
+    "c1", "c21", "c22",     "c23",      "c24",      "c31",   "c32",   "c33", "c34",
+    "sp", "sp2", "mission", "allclear", "gamestop", "data1", "data2", "c4"};
+constexpr std::array<const char*, 3> timernames{"softcontrol", "cpucontrol", "animation"};
+
+std::string rowsof(const Cells& board) {
+    std::string text;
+    for (int16_t r = 1; r <= 8; ++r) {
+        text += r == 1 ? "" : "/";
+        for (int16_t c = 1; c <= 8; ++c)
+            text += static_cast<char>('0' + board(r, c));
+    }
+    return text;
+}
+
+std::string slotname(int16_t slot) {
+    return "data" + std::to_string(slot) + ".dat";
+}
+
+std::string slotmessage(int16_t slot, std::string_view rest) {
+    return "データ " + std::to_string(slot) + " " + std::string(rest);
+}
+
+std::string fileof(const fs::path& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string countof(int16_t n) {
+    return std::to_string(n);
+}
+
+bool oddcells(const Cells& board) {
+    for (int16_t r = 1; r <= 8; ++r) {
+        for (int16_t c = 1; c <= 8; ++c) {
+            if (board(r, c) > white) return true;
+        }
+    }
+    return false;
+}
+
+std::vector<int16_t> legalmoves(const Cells& board, int16_t side) {
+    std::vector<int16_t> moves;
+    for (int16_t i = 0; i < 64; ++i) {
+        const Square s = squarepos(i);
+        if (islegal(board, s.column, s.row, side)) moves.push_back(i);
+    }
+    return moves;
+}
+
+Cells played(const Cells& board, int16_t square, int16_t side) {
+    Cells after = board;
+    const Square s = squarepos(square);
+    FlipCount flips;
+    trymove(board, flips, s.column, s.row, side);
+    after(s.row, s.column) = side;
+    for (const Direction d : directions) {
+        for (int16_t k = 1; k <= flips(d.dy, d.dx); ++k) {
+            after(s.row + k * d.dy, s.column + k * d.dx) = side;
+        }
+    }
+    return after;
+}
+
+}  // namespace
+
+// ---- Stats -----------------------------------------------------------------------------------
+
+Stats& Stats::operator+=(const Stats& o) {
+    events += o.events;
+    ticks += o.ticks;
+    clicks += o.clicks;
+    commands += o.commands;
+    refused += o.refused;
+    filechanges += o.filechanges;
+    matches += o.matches;
+    spectator += o.spectator;
+    missions += o.missions;
+    moves += o.moves;
+    passes += o.passes;
+    results += o.results;
+    stops += o.stops;
+    missionswon += o.missionswon;
+    missionsfailed += o.missionsfailed;
+    allmissions += o.allmissions;
+    saves += o.saves;
+    loads += o.loads;
+    edits += o.edits;
+    return *this;
+}
+
+std::string Stats::summary() const {
+    char text[640];
+    std::snprintf(
+        text, sizeof text,
+        "%llu events: %llu ticks, %llu clicks (%llu edits), %llu commands (%llu refused "
+        "while disabled), %llu board files changed\n"
+        "%llu matches (%llu spectator), %llu mission runs; %llu moves, %llu passes, "
+        "%llu results, %llu stops; missions %llu won, %llu failed, %llu runs complete; "
+        "%llu saves, %llu loads",
+        static_cast<unsigned long long>(events), static_cast<unsigned long long>(ticks),
+        static_cast<unsigned long long>(clicks), static_cast<unsigned long long>(edits),
+        static_cast<unsigned long long>(commands), static_cast<unsigned long long>(refused),
+        static_cast<unsigned long long>(filechanges), static_cast<unsigned long long>(matches),
+        static_cast<unsigned long long>(spectator), static_cast<unsigned long long>(missions),
+        static_cast<unsigned long long>(moves), static_cast<unsigned long long>(passes),
+        static_cast<unsigned long long>(results), static_cast<unsigned long long>(stops),
+        static_cast<unsigned long long>(missionswon),
+        static_cast<unsigned long long>(missionsfailed),
+        static_cast<unsigned long long>(allmissions), static_cast<unsigned long long>(saves),
+        static_cast<unsigned long long>(loads));
+    return text;
+}
+
+// ---- The run ---------------------------------------------------------------------------------
+
+Soak::Soak(std::uint32_t seed) : seed(seed), rng(seed) {
+    previous = fs::current_path();
+    std::string name = (fs::temp_directory_path() / "rumona-soak-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) {
+        failure = "soak seed " + std::to_string(seed) + ": no temporary directory";
+        return;
+    }
+    directory = name;
+    fs::current_path(directory);
+    view.stage = &stage;
+    stage.load();
+}
+
+Soak::~Soak() {
+    std::error_code ignored;
+    fs::current_path(previous, ignored);
+    if (!directory.empty()) fs::remove_all(directory, ignored);
+}
+
+bool Soak::run(std::uint64_t events) {
+    const std::uint64_t end = stats.events + events;
+    while (failure.empty() && stats.events < end)
+        event();
+    return failure.empty();
+}
+
+void Soak::note(std::string what) {
+    ++stats.events;
+    current = std::move(what);
+    recent[recentcount++ % recent.size()] = current;
+}
+
+void Soak::expect(bool holds, std::string_view rule) {
+    if (holds || !failure.empty()) return;
+    failure = "soak seed " + std::to_string(seed) + ", event " + std::to_string(stats.events) +
+              " (" + current + "): " + std::string(rule) + "\n  turnside " +
+              std::to_string(stage.turnside) + " passflag " + std::to_string(stage.passflag) +
+              " missionno " + std::to_string(stage.missionno) + " players " +
+              std::to_string(stage.blackplayer) + "/" + std::to_string(stage.whiteplayer) +
+              " board " + rowsof(stage.board) + "\n  recent events, oldest first:";
+    const std::uint64_t first = recentcount > recent.size() ? recentcount - recent.size() : 0;
+    for (std::uint64_t i = first; i < recentcount; ++i) {
+        failure += "\n    " + recent[i % recent.size()];
+    }
+}
+
+void Soak::event() {
+    // The clock moves on between events like the time of day.
+    clock.digit = static_cast<int16_t>(rng() % 10);
+    clock.seedvalue = static_cast<std::uint32_t>(rng());
+    const bool editing = stage.turnside == 0;
+    const unsigned r = rng() % 1000;
+    Timer next{};
+    if (editing) {
+        if (r < 300) {
+            click();
+        } else if (r < 940) {
+            command();
+        } else if (r < 980) {
+            changefile();
+        } else {
+            wait(static_cast<std::int64_t>(rng() % 1000));
+        }
+    } else if (r < 480) {
+        if (view.nexttimer(next)) {
+            tick(next);
+        } else {
+            wait(static_cast<std::int64_t>(1 + rng() % 1000));
+        }
+    } else if (r < 540) {
+        wait(static_cast<std::int64_t>(rng() % 700));
+    } else if (r < 900) {
+        click();
+    } else if (r < 995) {
+        command();
+    } else {
+        changefile();
+    }
+}
+
+void Soak::wait(std::int64_t milliseconds) {
+    const std::int64_t end = view.now + milliseconds;
+    Timer next{};
+    bool any = false;
+    while (failure.empty() && view.nexttimer(next) && view.timer(next).due <= end) {
+        tick(next);
+        any = true;
+    }
+    view.now = std::max(view.now, end);
+    if (!any) {
+        note("wait " + std::to_string(milliseconds) + " ms");
+        checkall();
+    }
+}
+
+void Soak::tick(Timer timer) {
+    const Before b = snapshot();
+    note(std::string("tick ") + timernames[static_cast<int>(timer)] + " at " +
+         std::to_string(view.timer(timer).due));
+    ++stats.ticks;
+    view.step();
+    aftertick(timer, b);
+    checkall();
+}
+
+bool Soak::hasmove(int16_t side) const {
+    return !legalmoves(stage.board, side).empty();
+}
+
+int16_t Soak::pickmove(int16_t side) {
+    const std::vector<int16_t> moves = legalmoves(stage.board, side);
+    if (moves.empty()) return static_cast<int16_t>(rng() % 64);
+    if (policy == Policy::random) return moves[rng() % moves.size()];
+    if (policy == Policy::dog) {
+        adviser.board = stage.board;
+        adviser.turnside = side;
+        adviser.blackplayer = dog;
+        adviser.whiteplayer = dog;
+        adviser.cpucontroltick();
+        return squareindex(adviser.movecol, adviser.moverow);
+    }
+    int16_t best = moves[rng() % moves.size()];
+    int bestvalue = -1000;
+    for (const int16_t m : moves) {
+        int value = 0;
+        if (policy == Policy::greedy) {
+            FlipCount flips;
+            const Square s = squarepos(m);
+            value = trymove(stage.board, flips, s.column, s.row, side);
+        } else {
+            // Corners first, then as few replies as possible, away from the X-squares.
+            const Cells after = played(stage.board, m, side);
+            value = -static_cast<int>(legalmoves(after, opponent(side)).size());
+            if (m == 0 || m == 7 || m == 56 || m == 63) value += 100;
+            if (m == 9 || m == 14 || m == 49 || m == 54) value -= 20;
+        }
+        if (value > bestvalue || (value == bestvalue && rng() % 2 == 0)) {
+            best = m;
+            bestvalue = value;
+        }
+    }
+    return best;
+}
+
+void Soak::click() {
+    const bool humanturn =
+        stage.turnside != 0 && !stage.computertomove() && view.enabledtimers() == 0;
+    const int16_t square =
+        humanturn && rng() % 10 < 7 ? pickmove(stage.turnside) : static_cast<int16_t>(rng() % 64);
+    const Before b = snapshot();
+    note("click " + std::to_string(square));
+    ++stats.clicks;
+    stage.comaclick(square);
+    afterclick(square, b);
+    checkall();
+}
+
+void Soak::command() {
+    Pick pick{};
+    if (stage.turnside == 0) {
+        // In edit mode mostly what leads on to a match worth playing.
+        const unsigned r = rng() % 100;
+        if (r < 30) {
+            pick = picks[12];  // allclear
+        } else if (r < 65) {
+            pick = picks[rng() % 11];
+        } else if (r < 72) {
+            pick = picks[11];  // mission
+        } else {
+            pick = picks[12 + rng() % 14];
+        }
+    } else {
+        // In a match mostly what is disabled, and the stop only now and then.
+        pick = rng() % 120 == 0 ? picks[13] : picks[rng() % picks.size()];
+    }
+    // An index out of range, as no menu sends, must change nothing either.
+    if ((pick.item == Command::data1 || pick.item == Command::data2 || pick.item == Command::c4) &&
+        rng() % 50 == 0) {
+        pick.index = rng() % 2 == 0 ? 0 : static_cast<int16_t>(pick.item == Command::c4 ? 6 : 4);
+    }
+    std::string name = commandnames[static_cast<int>(pick.item)];
+    if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
+    if (!view.menu(pick.menu)) {
+        note("command " + name + " (its menu is disabled, nothing sent)");
+        ++stats.refused;
+        checkall();
+        return;
+    }
+    const Before b = snapshot();
+    note("command " + name);
+    ++stats.commands;
+    stage.command(pick.item, pick.index);
+    aftercommand(pick.item, pick.index, b);
+    checkall();
+}
+
+// Someone changes a board file behind the game's back.
+void Soak::changefile() {
+    const int16_t slot = static_cast<int16_t>(1 + rng() % 3);
+    const fs::path path = slotname(slot);
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+    const unsigned kind = rng() % 10;
+    std::string what;
+    if (kind <= 4) {
+        std::string bytes;
+        if (kind <= 1) {  // a board, now and then with digits 3..9
+            const bool odd = rng() % 2 == 0;
+            for (int r = 0; r < 8; ++r) {
+                for (int c = 0; c < 8; ++c) {
+                    bytes += static_cast<char>('0' +
+                                               (odd && rng() % 6 == 0 ? 3 + rng() % 7 : rng() % 3));
+                }
+                bytes += "\r\n";
+            }
+        } else {  // anything: digits, line ends of every kind, spaces, other bytes
+            static constexpr std::string_view alphabet = "0001112223456789\r\n\n\r x";
+            const std::size_t length = kind == 2 ? rng() % 30 : rng() % 400;
+            for (std::size_t i = 0; i < length; ++i) {
+                bytes += rng() % 20 == 0 ? static_cast<char>(rng() % 256)
+                                         : alphabet[rng() % alphabet.size()];
+            }
+        }
+        std::ofstream(path, std::ios::binary) << bytes;
+        what = std::to_string(bytes.size()) + " bytes";
+    } else if (kind == 5) {
+        fs::create_directory(path, ignored);
+        what = "a directory";
+    } else if (kind == 6) {
+        ::mkfifo(path.c_str(), 0600);
+        what = "a named pipe";
+    } else if (kind == 7) {
+        std::ofstream("elsewhere.txt", std::ios::binary) << "12121212\r\n21212121\r\n";
+        fs::create_symlink("elsewhere.txt", path, ignored);
+        what = "a link to a file";
+    } else {
+        what = "removed";
+    }
+    note("board file " + path.string() + " made " + what);
+    ++stats.filechanges;
+    checkall();
+}
+
+Soak::Before Soak::snapshot() const {
+    Before b{stage.board,
+             stage.turnside,
+             stage.passflag,
+             stage.missionno,
+             stage.animstep,
+             stage.blackplayer,
+             stage.whiteplayer,
+             {},
+             false,
+             std::string(view.text(Text::message2))};
+    for (int i = 0; i < timercount; ++i)
+        b.timers[i] = view.timerenabled(static_cast<Timer>(i));
+    b.hasmove = stage.turnside != 0 && hasmove(stage.turnside);
+    return b;
+}
+
+// ---- What each event must do -----------------------------------------------------------------
+
+void Soak::aftertick(Timer timer, const Before& b) {
+    const Counts counts = stage.countpieces();
+    const auto playerof = [&](int16_t side) {
+        return side == black ? b.blackplayer : b.whiteplayer;
+    };
+
+    if (timer == Timer::softcontrol) {
+        // Only a won mission brings a new board.
+        expect(stage.board == b.board || stage.missionno == b.missionno + 1,
+               "the controller changes no cell");
+        if (b.hasmove) {
+            // Hand-off to the side to move.
+            expect(stage.turnside == b.turnside && stage.passflag == 0,
+                   "a hand-off keeps the side");
+            const bool computer = playerof(b.turnside) > 0;
+            expected = {lookof(b.turnside), computer ? Pointer::hourglass : Pointer::uparrow,
+                        !computer};
+            expect(view.enabledtimers() == (computer ? 1 : 0) &&
+                       view.timerenabled(Timer::cpucontrol) == computer,
+                   "after a hand-off only the computer's timer runs, and only for a computer");
+            return;
+        }
+        if (b.passflag == 0) {
+            // A pass: the other side is to move.
+            ++stats.passes;
+            const int16_t next = opponent(b.turnside);
+            expect(stage.turnside == next && stage.passflag == 1, "a pass switches the side");
+            expect(view.text(Text::message) == (b.turnside == black ? "黒パス" : "白パス") &&
+                       view.text(Text::message2).empty(),
+                   "a pass is announced");
+            const bool computer = playerof(next) > 0;
+            expected = {lookof(next), computer ? Pointer::hourglass : Pointer::uparrow, !computer};
+            expect(view.timerenabled(computer ? Timer::cpucontrol : Timer::softcontrol),
+                   "after a pass a computer chooses, or the controller tests the human again");
+            return;
+        }
+        // Neither side can move: the result, or a mission's judgement.
+        if (b.missionno == 0) {
+            ++stats.results;
+            expect(stage.turnside == 0, "the second side without a move ends the match");
+            expect(
+                view.text(Text::message) == (counts.black == counts.white ? "勝敗！  同点！ "
+                                             : counts.black > counts.white ? "勝敗！  黒の勝ち！"
+                                                                           : "勝敗！  白の勝ち！"),
+                "the result follows the counts");
+            expect(view.text(Text::message2) == edithint, "the edit hint follows the result");
+            expected = {editlook, Pointer::crosshair, false};
+            return;
+        }
+        const Counts judged = countpieces(b.board);
+        const bool won = achieved(missionrows[b.missionno - 1].goal, judged.black, judged.white);
+        if (won && b.missionno < 7) {
+            ++stats.missionswon;
+            const MissionRow& next = missionrows[b.missionno];
+            expect(stage.missionno == b.missionno + 1 && stage.turnside == black,
+                   "a won mission leads on to the next");
+            expect(counts.black == next.black && counts.white == next.white,
+                   "the next mission's board is shown");
+            expect(view.timerenabled(Timer::softcontrol), "the next mission's controller is due");
+            expected.look = blacklook;  // the pointers and the stop menu stay as they were
+            return;
+        }
+        expect(stage.turnside == 0 && stage.missionno == 0, "the mission run ends");
+        expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
+               "the run ends in the default colours");
+        if (won) {
+            ++stats.missionswon;
+            ++stats.allmissions;
+            expect(view.text(Text::message) == alldone && view.text(Text::message2) == alldone2,
+                   "the completion is announced");
+        } else {
+            ++stats.missionsfailed;
+            expect(view.text(Text::message) == "ミッション失敗" &&
+                       view.text(Text::message2) == edithint,
+                   "a lost mission is announced");
+        }
+        expected = {editlook, Pointer::crosshair, false};
+        return;
+    }
+
+    if (timer == Timer::cpucontrol) {
+        expect(stage.board == b.board, "the computer's tick changes no cell");
+        expect(stage.turnside == b.turnside && stage.passflag == b.passflag,
+               "the computer's tick keeps the side");
+        expect(!view.timerenabled(Timer::cpucontrol), "the computer's tick disables itself");
+        if (!b.hasmove) {
+            expect(view.timerenabled(Timer::softcontrol), "without a move the controller runs");
+            return;
+        }
+        const Square s{stage.movecol, stage.moverow};
+        expect(view.timerenabled(Timer::animation), "a chosen move is animated");
+        expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
+                   islegal(b.board, s.column, s.row, b.turnside),
+               "the computer chooses a legal move");
+        if (!failure.empty()) return;
+        FlipCount flips;
+        trymove(b.board, flips, s.column, s.row, b.turnside);
+        expect(stage.flipcount.count == flips.count,
+               "the animation gets the chosen move's flips only");
+        ++stats.moves;
+        return;
+    }
+
+    // The animation.
+    if (b.animstep == 0) {
+        expect(stage.board(stage.moverow, stage.movecol) == b.turnside && stage.animstep == 1 &&
+                   view.timer(Timer::animation).interval == 170 && stage.passflag == 0,
+               "the first tick places the piece");
+        return;
+    }
+    const int16_t before =
+        b.turnside == black ? countpieces(b.board).black : countpieces(b.board).white;
+    const int16_t now = b.turnside == black ? counts.black : counts.white;
+    if (view.timerenabled(Timer::animation)) {
+        expect(now == before + 1 && stage.turnside == b.turnside, "a tick turns one piece");
+        return;
+    }
+    expect(stage.board == b.board, "the last tick turns nothing");
+    expect(stage.turnside == opponent(b.turnside) && stage.animstep == 0 &&
+               view.timerenabled(Timer::softcontrol),
+           "the last tick passes the turn to the controller");
+    // Every captured piece has turned.
+    const Square s{stage.movecol, stage.moverow};
+    for (const Direction d : directions) {
+        for (int16_t k = 1; k <= stage.flipcount(d.dy, d.dx); ++k) {
+            const int16_t cell = stage.board(s.row + k * d.dy, s.column + k * d.dx);
+            expect(cell == b.turnside || cell > white, "every captured piece has turned");
+        }
+    }
+}
+
+void Soak::afterclick(int16_t square, const Before& b) {
+    const Square s = squarepos(square);
+    const bool busy = b.timers[0] || b.timers[1] || b.timers[2];
+    if (busy || (b.turnside != 0 && (b.turnside == black ? b.blackplayer : b.whiteplayer) > 0)) {
+        expect(stage.board == b.board && view.enabledtimers() == (busy ? 1 : 0),
+               "a click while the game is busy or the computer is to move does nothing");
+        return;
+    }
+    if (b.turnside == 0) {
+        Cells edited = b.board;
+        int16_t& cell = edited(s.row, s.column);
+        if (cell <= white) {
+            cell = static_cast<int16_t>((cell + 1) % 3);
+            ++stats.edits;
+        }
+        expect(stage.board == edited && view.enabledtimers() == 0,
+               "an edit click cycles empty, black and white");
+        return;
+    }
+    expect(stage.board == b.board, "a move click changes no cell itself");
+    if (islegal(b.board, s.column, s.row, b.turnside)) {
+        expect(view.timerenabled(Timer::animation) && stage.movecol == s.column &&
+                   stage.moverow == s.row && view.hintsshown() == 0,
+               "a legal click starts the move");
+        ++stats.moves;
+        return;
+    }
+    expect(view.enabledtimers() == 0 && view.hintsshown() > 0, "any other click shows the hints");
+}
+
+void Soak::aftercommand(Command item, int16_t index, const Before& b) {
+    const std::string message(view.text(Text::message));
+    if (const MatchRow* row = matchrow(item)) {
+        const bool spectator = row->blackplayer > 0 && row->whiteplayer > 0;
+        ++stats.matches;
+        stats.spectator += spectator ? 1 : 0;
+        policy = static_cast<Policy>(rng() % 4);
+        expect(stage.blackplayer == row->blackplayer && stage.whiteplayer == row->whiteplayer &&
+                   stage.turnside == row->firstside,
+               "the match command sets the players and the first side");
+        expect(stage.board == b.board, "a match starts from the board as it is");
+        expect(message.empty() && view.text(Text::message2).empty(),
+               "both message lines are emptied");
+        expect(view.portrait == row->portrait, "the opponent's portrait is shown");
+        expect(view.enabledtimers() == 1 && view.timerenabled(Timer::softcontrol),
+               "the controller is due");
+        expected = {item == Command::c1 ? expected.look : blacklook, Pointer::uparrow, !spectator};
+        return;
+    }
+    switch (item) {
+        case Command::mission:
+            ++stats.missions;
+            policy = static_cast<Policy>(rng() % 4);
+            expect(stage.missionno == 1 && stage.turnside == black && stage.blackplayer == human &&
+                       stage.whiteplayer == dog,
+                   "the mission command starts mission 1, the human black against the robot");
+            expect(stage.countpieces().black == 2 && stage.countpieces().white == 3,
+                   "mission 1's board is shown");
+            expect(view.boardcolour == missionboard && view.windowcolour == missionwindow,
+                   "a mission run shows its colours");
+            expect(view.timerenabled(Timer::softcontrol), "the controller is due");
+            expected = {blacklook, Pointer::uparrow, true};
+            return;
+        case Command::gamestop:
+            ++stats.stops;
+            expect(stage.turnside == 0 && stage.missionno == 0 && view.enabledtimers() == 0 &&
+                       stage.animstep == 0,
+                   "the stop returns to edit mode and ends any animation");
+            expect(stage.board == b.board, "the board keeps what was played before the stop");
+            expect(message == "試合を中止しました。", "the stop is announced");
+            if (b.missionno > 0) {
+                expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
+                       "stopping a mission run restores the default colours");
+            }
+            expected = {editlook, Pointer::crosshair, false};
+            return;
+        case Command::allclear: {
+            const Counts counts = stage.countpieces();
+            expect(counts.black == 2 && counts.white == 2 && stage.board(4, 4) == white &&
+                       stage.board(4, 5) == black && stage.board(5, 4) == black &&
+                       stage.board(5, 5) == white,
+                   "the reset shows the start position");
+            return;
+        }
+        case Command::data1: {
+            if (index < 1 || index > 3) {
+                expect(stage.board == b.board, "a save to no slot does nothing");
+                return;
+            }
+            ++stats.saves;
+            const fs::path path = slotname(index);
+            std::error_code error;
+            if (fs::is_directory(fs::symlink_status(path, error))) {
+                expect(message == slotmessage(index, "を保存できませんでした。"),
+                       "a failed save says so");
+                return;
+            }
+            std::string want;
+            for (int16_t r = 1; r <= 8; ++r) {
+                for (int16_t c = 1; c <= 8; ++c)
+                    want += static_cast<char>('0' + stage.board(r, c));
+                want += "\r\n";
+            }
+            expect(fs::is_regular_file(fs::symlink_status(path, error)) && fileof(path) == want,
+                   "the save writes the board as eight lines of digits");
+            for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+                expect(e.path().filename().string().find(".dat.") == std::string::npos,
+                       "a save leaves no temporary file behind");
+            }
+            return;
+        }
+        case Command::data2: {
+            if (index < 1 || index > 3) {
+                expect(stage.board == b.board, "a load from no slot does nothing");
+                return;
+            }
+            ++stats.loads;
+            const fs::path path = slotname(index);
+            std::error_code error;
+            if (!fs::is_regular_file(fs::status(path, error))) {
+                expect(message == slotmessage(index, "を読み込めませんでした。") &&
+                           stage.board == b.board,
+                       "a slot that is no file loads nothing and says so");
+                return;
+            }
+            const test::FileRows rows = test::readreference(fileof(path));
+            Cells want;
+            for (int16_t r = 1; r <= 8; ++r) {
+                for (int16_t c = 1; c <= 8; ++c) {
+                    want(r, c) = static_cast<int16_t>(test::cellof(rows.rows[r - 1], c - 1));
+                }
+            }
+            expect(stage.board == want, "the load shows the file's rows");
+            expect(message == slotmessage(index, "を読み込みました。"), "the load is announced");
+            for (int16_t i = 0; i < 64; ++i) {
+                const Square s = squarepos(i);
+                expect(view.pictures[i] == stage.board(s.row, s.column),
+                       "a load draws every square");
+            }
+            return;
+        }
+        case Command::c4:
+            if (index >= 1 && index <= 5) {
+                expect(view.boardcolour == designs[index - 1].first &&
+                           view.windowcolour == designs[index - 1].second,
+                       "a design sets its colours");
+            }
+            return;
+        default: return;
+    }
+}
+
+// ---- What holds after every event --------------------------------------------------------------
+
+void Soak::checkall() {
+    if (!failure.empty()) return;
+    const Stage& s = stage;
+    expect(view.enabledtimers() <= 1, "at most one timer is enabled");
+
+    for (int16_t r = 0; r <= 9; ++r) {
+        for (int16_t c = 0; c <= 9; ++c) {
+            const int16_t cell = s.board(r, c);
+            const bool frame = r == 0 || r == 9 || c == 0 || c == 9;
+            expect(frame ? cell == 0 : cell >= 0 && cell <= 9,
+                   "every cell holds 0..9, the frame 0");
+        }
+    }
+
+    // The turn label, the pointers and the stop menu, as the events so far make them.
+    const Rgb background = expected.look == blacklook   ? Rgb{0, 0, 0}
+                           : expected.look == whitelook ? Rgb{255, 255, 255}
+                                                        : Rgb{192, 192, 192};
+    const Rgb text = expected.look == blacklook   ? Rgb{255, 255, 255}
+                     : expected.look == whitelook ? Rgb{0, 0, 0}
+                                                  : Rgb{0, 0, 128};
+    expect(view.text(Text::turn) == expected.look && view.turnbackground == background &&
+               view.turntext == text,
+           "the turn label shows the expected look");
+    expect(view.allpointers(expected.pointer), "every square shows the expected pointer");
+    expect(view.menu(Menu::gamestop) == expected.gamestop, "the stop menu is as expected");
+
+    const bool animating = view.timerenabled(Timer::animation);
+    const bool editing = s.turnside == 0;
+    const bool editmenus = view.menu(Menu::game) && view.menu(Menu::allclear) &&
+                           view.menu(Menu::save) && view.menu(Menu::load);
+    const bool nomenus = !view.menu(Menu::game) && !view.menu(Menu::allclear) &&
+                         !view.menu(Menu::save) && !view.menu(Menu::load);
+    if (editing) {
+        expect(view.enabledtimers() == 0, "no timer is enabled in edit mode");
+        expect(editmenus && !view.menu(Menu::gamestop) && view.menu(Menu::color),
+               "edit mode offers game, reset, save, load and design, and no stop");
+        expect(view.allpointers(Pointer::crosshair) && view.text(Text::turn) == editlook,
+               "edit mode shows the crosshair and the edit look");
+        expect(s.missionno == 0 && s.passflag == 0 && s.animstep == 0 && view.portrait == 0 &&
+                   view.hintsshown() == 0,
+               "edit mode keeps no match state");
+        expect(view.text(Text::message2) == edithint || view.text(Text::message2) == alldone2,
+               "edit mode shows the edit hint");
+        expect(view.timer(Timer::cpucontrol).interval == 1, "the computer answers at once again");
+    } else {
+        expect(s.turnside == black || s.turnside == white, "the side to move is black or white");
+        expect(nomenus, "a match disables game, reset, save and load");
+        expect(view.menu(Menu::color) == (s.missionno == 0), "only a mission run locks the design");
+        expect(s.missionno >= 0 && s.missionno <= 7 && (s.passflag == 0 || s.passflag == 1),
+               "the match state is in range");
+        if (s.missionno > 0) {
+            expect(view.boardcolour == missionboard && view.windowcolour == missionwindow &&
+                       view.portrait == robotslot,
+                   "a mission run shows its colours and the robot");
+        }
+        const bool spectator = s.blackplayer > 0 && s.whiteplayer > 0;
+        expect(view.timer(Timer::cpucontrol).interval == (spectator ? 300 : 1),
+               "only a spectator match waits before each computer move");
+        const bool computer = s.computertomove();
+        if (animating || view.timerenabled(Timer::cpucontrol)) {
+            // A move being chosen or animated: the table of situations applies as it stands.
+            expect(view.text(Text::turn) == lookof(s.turnside), "the turn label shows the mover");
+            expect(
+                view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow) &&
+                    view.menu(Menu::gamestop) == !computer,
+                "a computer's move shows the hourglass and no stop, a human's the arrow and stop");
+        }
+        if (view.timerenabled(Timer::cpucontrol)) {
+            expect(computer, "only a computer chooses on its timer");
+        }
+        if (view.enabledtimers() == 0) {
+            expect(!computer && hasmove(s.turnside), "a human is handed the move only with a move");
+            expect(view.text(Text::turn) == lookof(s.turnside) &&
+                       view.allpointers(Pointer::uparrow) && view.menu(Menu::gamestop),
+                   "a human to move sees the arrow, the side and the stop");
+        }
+    }
+
+    if (!animating) {
+        expect(s.animstep == 0 && view.timer(Timer::animation).interval == 1,
+               "an animation at rest is ready for the next move");
+        const Counts counts = s.countpieces();
+        expect(view.text(Text::score0) == countof(counts.black) &&
+                   view.text(Text::score1) == countof(counts.white),
+               "the count labels show the board's counts");
+        // Cells 3..9 in a captured line get the mover's picture from the animation, so only a
+        // board of the three ordinary values must show exactly its cells.
+        if (!oddcells(s.board)) {
+            for (int16_t i = 0; i < 64 && failure.empty(); ++i) {
+                const Square q = squarepos(i);
+                expect(view.pictures[i] == s.board(q.row, q.column), "every square shows its cell");
+            }
+        }
+    }
+
+    if (view.hintsshown() > 0) {
+        bool same = !editing && view.enabledtimers() == 0;
+        for (int16_t i = 0; i < 64 && same; ++i) {
+            const Square q = squarepos(i);
+            same = view.hints[i] == islegal(s.board, q.column, q.row, s.turnside);
+        }
+        expect(same, "hints show exactly the legal moves of a human to move");
+    }
+}
+
+}  // namespace rumona::soak

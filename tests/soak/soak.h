@@ -1,0 +1,116 @@
+// A long run of random events against the whole game: clicks on any square, every menu command
+// whose menu is enabled, timer ticks in virtual time, and board files changed behind the game's
+// back. After every event it checks what the rules say the window must show and hold, so a
+// fault shows up at the event that caused it, named by the seed and the event number.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "support/fakeview.h"
+
+namespace rumona::soak {
+
+struct Stats {
+    std::uint64_t events = 0;
+    std::uint64_t ticks = 0;
+    std::uint64_t clicks = 0;
+    std::uint64_t commands = 0;  // commands chosen while their menu was enabled
+    std::uint64_t refused = 0;   // commands whose menu was disabled, so nothing was sent
+    std::uint64_t filechanges = 0;
+    std::uint64_t matches = 0;  // match commands run
+    std::uint64_t spectator = 0;
+    std::uint64_t missions = 0;  // mission runs started
+    std::uint64_t moves = 0;
+    std::uint64_t passes = 0;
+    std::uint64_t results = 0;
+    std::uint64_t stops = 0;
+    std::uint64_t missionswon = 0;
+    std::uint64_t missionsfailed = 0;
+    std::uint64_t allmissions = 0;
+    std::uint64_t saves = 0;
+    std::uint64_t loads = 0;
+    std::uint64_t edits = 0;
+
+    Stats& operator+=(const Stats& other);
+    std::string summary() const;
+};
+
+// One game behind the fake view, in a fresh temporary working directory for its board files.
+// The working directory is the process's, so only one Soak may live at a time.
+class Soak {
+  public:
+    explicit Soak(std::uint32_t seed);
+    ~Soak();
+    Soak(const Soak&) = delete;
+    Soak& operator=(const Soak&) = delete;
+
+    // Runs until `events` more events have happened; false at the first broken rule, with
+    // `failure` naming the seed, the event number and the recent events.
+    bool run(std::uint64_t events);
+
+    std::string failure;
+    Stats stats;
+
+  private:
+    enum class Policy : int16_t { random, greedy, mobility, dog };
+
+    struct Expected {  // what the turn label, the pointers and the stop menu must show
+        std::string_view look;
+        Pointer pointer = Pointer::crosshair;
+        bool gamestop = false;
+    };
+
+    struct Before {
+        Cells board;
+        int16_t turnside, passflag, missionno, animstep, blackplayer, whiteplayer;
+        bool timers[timercount];
+        bool hasmove;
+        std::string message2;
+    };
+
+    void event();
+    void tick(Timer timer);
+    void click();
+    void command();
+    void changefile();
+    void wait(std::int64_t milliseconds);
+
+    Before snapshot() const;
+    bool hasmove(int16_t side) const;
+    int16_t pickmove(int16_t side);
+    void aftertick(Timer timer, const Before& b);
+    void afterclick(int16_t square, const Before& b);
+    void aftercommand(Command item, int16_t index, const Before& b);
+    void checkall();
+
+    void note(std::string what);
+    void expect(bool holds, std::string_view rule);
+
+    test::FakeView view;
+    test::FakeClock clock;
+    Stage stage{view, clock};
+
+    // A second game that only chooses: the human plays the dog's move when the policy says so.
+    test::FakeView adviserview;
+    Stage adviser{adviserview, clock};
+
+    std::uint32_t seed;
+    std::mt19937 rng;
+    Expected expected{"EDIT", Pointer::crosshair, false};
+    Policy policy = Policy::random;
+    int passesinrow = 0;
+
+    std::array<std::string, 16> recent;  // a ring of the last events, for the report
+    std::uint64_t recentcount = 0;
+    std::string current;
+
+    std::filesystem::path previous;
+    std::filesystem::path directory;
+};
+
+}  // namespace rumona::soak
