@@ -1,7 +1,8 @@
 // The computer players' rules written out loop for loop, without the game's shortcuts: one
 // scan per value of m and d, a fresh clock reading before every scan that follows the clock,
-// explicit bounds instead of the board's frame. The game's own code must agree with this
-// yardstick on every position, including how often it reads the clock.
+// explicit bounds instead of the board's frame, a fresh trial board for every rating. The game's
+// own code, bitboards and all, must agree with this yardstick on every position, including how
+// often it reads the clock.
 #pragma once
 
 #include <array>
@@ -26,10 +27,13 @@ inline int16_t at(const Cells& cells, int square) {
     return cells(static_cast<int16_t>(square / 8 + 1), static_cast<int16_t>(square % 8 + 1));
 }
 
-inline bool legal(const Cells& board, int square, int16_t side) {
-    if (at(board, square) != 0) return false;
+// The capture score of `side` at `square`: (pieces turned + 1) summed over the capturing
+// directions, whose flips go to `flips`. Cells holding 3..9 are passed over like the other
+// colour. The square itself is not read.
+inline int16_t score(const Cells& board, int square, int16_t side, FlipCount& flips) {
     const int c = square % 8 + 1;
     const int r = square / 8 + 1;
+    int16_t total = 0;
     for (const Direction d : directions) {
         for (int j = 1; j <= 7; ++j) {
             const int cc = c + j * d.dx;
@@ -38,12 +42,24 @@ inline bool legal(const Cells& board, int square, int16_t side) {
             const int16_t v = board(static_cast<int16_t>(rr), static_cast<int16_t>(cc));
             if (v < 1) break;
             if (v == side) {
-                if (j >= 2) return true;
+                if (j >= 2) {
+                    flips(d.dy, d.dx) = static_cast<int16_t>(j - 1);
+                    total = static_cast<int16_t>(total + j);
+                }
                 break;
             }
         }
     }
-    return false;
+    return total;
+}
+
+inline int16_t score(const Cells& board, int square, int16_t side) {
+    FlipCount flips;
+    return score(board, square, side, flips);
+}
+
+inline bool legal(const Cells& board, int square, int16_t side) {
+    return at(board, square) == 0 && score(board, square, side) > 0;
 }
 
 // The position after `side` plays at `square`, every capturing direction applied.
@@ -140,10 +156,13 @@ inline int16_t repliesafter(const Cells& board, int square, int16_t side) {
     return count;
 }
 
-inline Tables rate(const Cells& board, int16_t side) {
+// Ratings of the legal moves, or of the squares marked 1 in `marks`, legal or not: the game
+// rates whatever its canplace marks, so the ratings must follow the rules there too.
+inline Tables rate(const Cells& board, int16_t side,
+                   const std::array<int16_t, 64>* marks = nullptr) {
     Tables t;
     for (int i = 0; i < 64; ++i) {
-        t.canplace[i] = legal(board, i, side) ? 1 : 0;
+        t.canplace[i] = (marks != nullptr ? (*marks)[i] == 1 : legal(board, i, side)) ? 1 : 0;
         if (t.canplace[i] == 1) {
             t.cornerrisk[i] = cornerafter(board, i, side);
             t.replycount[i] = repliesafter(board, i, side);
@@ -232,6 +251,21 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
     return {nosquare, 5};
 }
 
+// One computer tick from `board`: the legal moves rated, the player's choice, and the flips the
+// chosen move hands to the animation (none when the player must pass).
+struct Tick {
+    Choice choice;
+    FlipCount flips;
+};
+
+inline Tick computertick(const Cells& board, int16_t side, int16_t player, Clock& clock) {
+    const Tables t = rate(board, side);
+    Tick tick;
+    tick.choice = player == owner ? ownermove(t, clock) : dogmove(board, t, clock);
+    if (tick.choice.cpusquare != nosquare) score(board, tick.choice.cpusquare, side, tick.flips);
+    return tick;
+}
+
 // Positions for comparing the game with the yardstick: the positions of random games from the
 // start, and sparse random scatterings, which reach the rarer rules (only X-squares legal,
 // every move giving a corner away) far more often than real games do.
@@ -283,6 +317,24 @@ void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
         }
         visit(Sample{board, static_cast<int16_t>(1 + rng() % 2)});
     }
+}
+
+// A random position, sparse to nearly full, and in one of three with some cells holding 3..9 as
+// a hand-edited board file can.
+inline Cells randomboard(std::mt19937& rng) {
+    static constexpr std::array<double, 4> fills{0.15, 0.4, 0.7, 0.95};
+    const double fill = fills[rng() % fills.size()];
+    const bool odd = rng() % 3 == 0;
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Cells board;
+    for (int16_t r = 1; r <= 8; ++r) {
+        for (int16_t c = 1; c <= 8; ++c) {
+            if (unit(rng) >= fill) continue;
+            board(r, c) = odd && rng() % 8 == 0 ? static_cast<int16_t>(3 + rng() % 7)
+                                                : static_cast<int16_t>(1 + rng() % 2);
+        }
+    }
+    return board;
 }
 
 }  // namespace rumona::test::literal
