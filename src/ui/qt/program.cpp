@@ -1,10 +1,6 @@
 #include "ui/qt/program.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
-
-#include "ui/qt/twips.h"
 
 namespace rumona::qt {
 
@@ -48,8 +44,7 @@ void Program::showhelp() {
     if (starthelp && starthelp()) return;
     if (!helpwindow) {
         helpwindow = std::make_unique<HelpWindow>();
-        helpwindow->move(centred(QGuiApplication::primaryScreen()->availableGeometry(),
-                                 helpwindow->frameGeometry().size()));
+        centreonscreen(helpwindow.get());
     }
     helpwindow->show();
     helpwindow->raise();

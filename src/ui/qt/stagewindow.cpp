@@ -12,6 +12,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/windows.h"
 
 namespace rumona::qt {
 
@@ -278,14 +279,8 @@ QLabel* StageWindow::label(Text text) const {
 }
 
 void StageWindow::open() {
-    // Before the first show frameGeometry() is only the client area with the menu bar; the
-    // frame margins are known once the platform window exists (where the window manager tells
-    // them only after mapping, they count as none).
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     adjustSize();
-    create();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(centred(screen, size().grownBy(frame)));
+    centreonscreen(this);
     stage.load();
 }
 

@@ -14,19 +14,13 @@
 
 namespace rumona::qt {
 
-namespace {
-
-// Centred by the outer size: before the first show frameGeometry() lacks the frame, which the
-// platform window knows once it exists.
-void centre(QWidget* window) {
+void centreonscreen(QWidget* window) {
     window->winId();  // creates the platform window of a top-level widget
     const QMargins frame =
         window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
     window->move(
         centred(QGuiApplication::primaryScreen()->geometry(), window->size().grownBy(frame)));
 }
-
-}  // namespace
 
 Splash::Splash(std::function<void()> opengame)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -44,7 +38,7 @@ Splash::Splash(std::function<void()> opengame)
     ima->setGeometry(px(0), px(-120), 261, 130);
     ima->setPixmap(Pictures::get().logo());
     ima->setAccessibleName(QStringLiteral("ルモナ 3.0"));
-    centre(this);
+    centreonscreen(this);
 
     timer.setSingleShot(true);
     timer.setInterval(2000);
@@ -99,7 +93,7 @@ VersionDialog::VersionDialog(std::function<void()> dismissed)
         hide();
         this->dismissed();
     });
-    centre(this);
+    centreonscreen(this);
 }
 
 void VersionDialog::closeEvent(QCloseEvent* event) {

@@ -52,6 +52,10 @@ class HelpWindow : public QWidget {
     QTextBrowser* text;
 };
 
+// Centres a top-level window on the screen by its outer size, frame included where the
+// platform knows it before the window is shown.
+void centreonscreen(QWidget* window);
+
 // Hands the help command line to the system; false when the viewer could not be started.
 bool starthelpviewer();
 
