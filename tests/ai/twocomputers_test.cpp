@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/game.h"
@@ -124,6 +126,70 @@ TEST(Spectator, PlaysToTheResultTheSameWayEveryTime) {
         }
     }
 }
+
+// Whole spectator matches pinned to their finals. These numbers were worked out from the rules
+// of play and of both computers alone, by a model written apart from this code, with every
+// reading of the clock's seconds digit giving the same digit; they are not taken from a run of
+// this program. Digits 0 to 4 make every clock-led scan run downwards, 5 to 9 upwards, so one
+// final stands for each half; the final boards were worked out for the digit 7.
+struct Final {
+    const char* name;
+    Command command;
+    int16_t black;
+    int16_t white;
+    std::array<std::string, 8> board;  // the final board with the digit 7, worked out for 5 to 9
+};
+
+void PrintTo(const Final& f, std::ostream* os) {
+    *os << f.name;
+}
+
+const std::array<Final, 4> finals{{
+    {"DogBlack_Digits0to4", Command::sp, 46, 18, {}},
+    {"DogBlack_Digits5to9",
+     Command::sp,
+     43,
+     21,
+     {"11111111", "12222211", "12221111", "12221111", "12111211", "12111211", "12111111",
+      "12222211"}},
+    {"OwnerBlack_Digits0to4", Command::sp2, 47, 17, {}},
+    {"OwnerBlack_Digits5to9",
+     Command::sp2,
+     26,
+     38,
+     {"22222222", "22122122", "21221212", "21222112", "21122212", "21212212", "21111112",
+      "21111112"}},
+}};
+
+class SpectatorFinal : public ::testing::TestWithParam<std::tuple<Final, int16_t>> {};
+
+TEST_P(SpectatorFinal, EndsOnTheKnownCounts) {
+    const auto& [f, digit] = GetParam();
+    const Played played = watch(f.command, digit, 12345);
+    int16_t black = 0;
+    int16_t white = 0;
+    for (const std::string& row : played.final) {
+        black = static_cast<int16_t>(black + std::count(row.begin(), row.end(), '1'));
+        white = static_cast<int16_t>(white + std::count(row.begin(), row.end(), '2'));
+    }
+    EXPECT_EQ(black, f.black);
+    EXPECT_EQ(white, f.white);
+    if (digit == 7) {
+        EXPECT_EQ(played.final, f.board);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finals, SpectatorFinal,
+    ::testing::Values(std::tuple{finals[0], int16_t{0}}, std::tuple{finals[0], int16_t{4}},
+                      std::tuple{finals[1], int16_t{5}}, std::tuple{finals[1], int16_t{7}},
+                      std::tuple{finals[1], int16_t{9}}, std::tuple{finals[2], int16_t{0}},
+                      std::tuple{finals[2], int16_t{4}}, std::tuple{finals[3], int16_t{5}},
+                      std::tuple{finals[3], int16_t{7}}, std::tuple{finals[3], int16_t{9}}),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_Clock" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 // After a spectator match the computer answers at once again.
 TEST(Spectator, NextMatchWithoutTheWait) {
