@@ -47,12 +47,21 @@ Counts countpieces(const Cells& board) {
     return counts;
 }
 
+// Column c is the row's c-th character: a digit gives its value, any other character, however
+// long, and a missing one give an empty square.
 void textboard(const BoardText& text, Cells& board) {
     for (int16_t r = 1; r <= 8; ++r) {
         const std::string_view row = text[r].view();
+        std::size_t at = 0;
         for (int16_t c = 1; c <= 8; ++c) {
-            const char ch = c <= static_cast<int16_t>(row.size()) ? row[c - 1] : '0';
-            board(r, c) = ch >= '0' && ch <= '9' ? static_cast<int16_t>(ch - '0') : empty;
+            int16_t value = empty;
+            if (at < row.size()) {
+                const std::size_t length = charlength(row, at);
+                const char ch = row[at];
+                if (length == 1 && ch >= '0' && ch <= '9') value = static_cast<int16_t>(ch - '0');
+                at += length;
+            }
+            board(r, c) = value;
         }
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -38,15 +39,45 @@ struct FlipCount {
     constexpr int16_t operator()(int16_t dy, int16_t dx) const { return count[dy + 1][dx + 1]; }
 };
 
-// One row text of a whole position: only its first eight characters ever matter.
+// The length in bytes of the UTF-8 character that starts at text[at]: that of a well-formed
+// sequence (1 to 4), or 1 for a byte that starts none, which then stands as a character of its
+// own. A row is counted in characters, so a wide character is one column, as a user sees it.
+constexpr std::size_t charlength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) -> unsigned {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+    };
+    const auto follows = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 1;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+        return follows(1, low, high) && follows(2) ? 3 : 1;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
+        return follows(1, low, high) && follows(2) && follows(3) ? 4 : 1;
+    }
+    return 1;
+}
+
+// One row text of a whole position: only its first eight characters ever matter, and they are
+// kept as the bytes they came as.
 struct RowText {
-    std::array<char, 8> chars{};
-    int16_t length = 0;
+    static constexpr int16_t columns = 8;
+    std::array<char, 4 * columns> chars{};
+    int16_t length = 0;  // in bytes
 
     constexpr RowText() = default;
     constexpr RowText(std::string_view text) { assign(text); }  // NOLINT: texts convert freely
     constexpr void assign(std::string_view text) {
-        length = static_cast<int16_t>(text.size() < 8 ? text.size() : 8);
+        std::size_t end = 0;
+        for (int16_t c = 0; c < columns && end < text.size(); ++c)
+            end += charlength(text, end);
+        length = static_cast<int16_t>(end);
         for (int16_t i = 0; i < length; ++i)
             chars[i] = text[i];
     }

@@ -65,10 +65,11 @@ class LineReader {
     }
 
     // Reads the next line, keeping its first eight characters; false at the end of the file.
-    // After a CR that ends the last line wanted, an LF would only end the same line, so it is
-    // not looked for.
+    // Eight characters of UTF-8 take at most four bytes each, so the line's first 32 bytes hold
+    // them whole, whatever the bytes after them. After a CR that ends the last line wanted, an
+    // LF would only end the same line, so it is not looked for.
     bool next(RowText& line, bool last) {
-        char kept[8];
+        char kept[4 * RowText::columns];
         int16_t length = 0;
         bool any = false;
         for (;;) {
@@ -83,7 +84,7 @@ class LineReader {
                 if (!last && peek() == '\n') get();
                 break;
             }
-            if (length < 8) kept[length++] = static_cast<char>(ch);
+            if (length < static_cast<int16_t>(sizeof kept)) kept[length++] = static_cast<char>(ch);
         }
         line.assign(std::string_view(kept, static_cast<std::size_t>(length)));
         return true;

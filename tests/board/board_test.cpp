@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "support/perft.h"
@@ -169,6 +171,86 @@ TEST(Board, TextboardRules) {
         EXPECT_EQ(board(i, 0), 0);
         EXPECT_EQ(board(i, 9), 0);
     }
+}
+
+// A row text is UTF-8: each character is one column, however many bytes it takes, and a byte
+// that belongs to no well-formed sequence is a column of its own.
+struct CharacterCase {
+    const char* name;
+    std::string_view text;
+    std::string_view cells;
+};
+
+void PrintTo(const CharacterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RowCharacters : public ::testing::TestWithParam<CharacterCase> {};
+
+TEST_P(RowCharacters, CountOneColumnEach) {
+    const CharacterCase& c = GetParam();
+    const Cells board = position({c.text});
+    std::string cells;
+    for (int16_t column = 1; column <= 8; ++column)
+        cells += static_cast<char>('0' + board(1, column));
+    EXPECT_EQ(cells, c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RowCharacters,
+    ::testing::Values(
+        CharacterCase{"Hiragana", "あ1111111", "01111111"},
+        CharacterCase{"FullWidthDigit", "１1", "01000000"},
+        CharacterCase{"TwoAndFourBytes",
+                      "\xC3\xA9"
+                      "2"
+                      "\xF0\x9F\x98\x80"
+                      "1",
+                      "02010000"},
+        CharacterCase{"SevenWideThenADigit", "あいうえおかき1", "00000001"},
+        CharacterCase{"NinthCharacterIgnored", "ああああああああ1", "00000000"},
+        // A sequence cut short: each of its bytes is a column, and the next character is whole.
+        CharacterCase{"CutSequence",
+                      "\xE3\x81"
+                      "1"
+                      "\xE3\x81\x82"
+                      "2",
+                      "00102000"},
+        CharacterCase{"CutAtTheEnd", "1111111\xE3\x81", "11111110"},
+        CharacterCase{"LoneContinuationBytes",
+                      "\x80\xBF"
+                      "12",
+                      "00120000"},
+        // Lead bytes that look like sequences but are not well formed stay single bytes.
+        CharacterCase{"Overlong",
+                      "\xC0\xAF"
+                      "1",
+                      "00100000"},
+        CharacterCase{"Surrogate",
+                      "\xED\xA0\x80"
+                      "1",
+                      "00010000"},
+        CharacterCase{"BeyondUnicode",
+                      "\xF4\x90\x80\x80"
+                      "1",
+                      "00001000"},
+        CharacterCase{"NoLeadByte",
+                      "\xF8\x88\x80\x80\x80"
+                      "1",
+                      "00000100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Board, RowTextKeepsItsFirstEightCharacters) {
+    RowText text("あいうえおかき12");
+    EXPECT_EQ(text.view(), "あいうえおかき1");
+    text.assign(
+        "\xE3\x81"
+        "1234567");
+    EXPECT_EQ(text.view(),
+              "\xE3\x81"
+              "123456");
+    text.assign("１２３４５６７８９");
+    EXPECT_EQ(text.view(), "１２３４５６７８");
 }
 
 TEST(Board, Squarepos) {

@@ -210,6 +210,8 @@ TEST_P(BoardFileLoads, ReadsTheRowsByTheRules) {
 }
 
 const std::string kilobytes4 = std::string(4095, '1') + "\r\n22222222\r\n";
+// The three bytes of "あ" at file offsets 4094 to 4096, across the end of the first 4 KiB read.
+const std::string straddling = std::string(4093, '1') + "\nあ2222222\n";
 const std::string megabytes =
     std::string(5'000'000, '1') + "\r\n22222222" + std::string(3'000'000, '0') + "\r\n00012000";
 
@@ -257,6 +259,22 @@ INSTANTIATE_TEST_SUITE_P(
                  kilobytes4,
                  {"11111111", "22222222", "22222222", "22222222", "22222222", "22222222",
                   "22222222", "22222222"}},
+        // A row counts characters, not bytes: "あ" and "１" are one column each.
+        LoadCase{"WideCharacters",
+                 "あ1111111\r\n１1\r\n",
+                 {"01111111", "01000000", "01000000", "01000000", "01000000", "01000000",
+                  "01000000", "01000000"}},
+        // Bytes of a broken sequence are a column each; the whole one after them is one.
+        LoadCase{"BrokenSequence",
+                 "\xE3\x81"
+                 "1\xE3\x81\x82"
+                 "2\r\n"s,
+                 {"00102000", "00102000", "00102000", "00102000", "00102000", "00102000",
+                  "00102000", "00102000"}},
+        LoadCase{"CharacterAcrossAFullRead",
+                 straddling,
+                 {"11111111", "02222222", "02222222", "02222222", "02222222", "02222222",
+                  "02222222", "02222222"}},
         LoadCase{"MegabytesOnALine",
                  megabytes,
                  {"11111111", "22222222", "00012000", "00012000", "00012000", "00012000",

@@ -2,6 +2,7 @@
 // fuzzer itself (scripts/fuzz) searches for more.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -49,16 +50,39 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nulsandhighbytes",
              "1\0"
              "2\xff\x80\n\0\0\n"s},
-        Case{"oddcells", "39393939\n45674567\n8\n"}),
+        Case{"oddcells", "39393939\n45674567\n8\n"},
+        Case{"widecharacters",
+             "あ1111111\r\n１1\r\n\xF0\x9F\x98\x80"
+             "2\xC3\xA9"
+             "1\r\n"},
+        Case{"brokensequences",
+             "\xE3\x81"
+             "1\xE3\x81\x82"
+             "2\n\xED\xA0\x80"
+             "1\n\xC0\xAF\xF4\x90\n"},
+        // "あ" takes the last byte of the first 4096-byte block and the first two of the next.
+        Case{"characteracrossblocks", std::string(4095, '1') + "\nあ2222222\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoardFileBytes, RandomBytes) {
     std::mt19937 rng(7);
     static constexpr std::string_view alphabet = "0123456789\r\n\r\n x";
+    // Whole and cut-off pieces of UTF-8 between the digits, so rows meet characters of every
+    // length, broken ones and ones across the reader's blocks.
+    static constexpr std::array<std::string_view, 6> wide{
+        "あ", "１", "é", "\xF0\x9F\x98\x80", "\xE3\x81", "\xED\xA0\x80"};
     for (int n = 0; n < 2000; ++n) {
-        std::string bytes(rng() % (n % 10 == 0 ? 9000 : 120), '\0');
-        for (char& ch : bytes) {
-            ch = rng() % 16 == 0 ? static_cast<char>(rng()) : alphabet[rng() % alphabet.size()];
+        const std::size_t size = rng() % (n % 10 == 0 ? 9000 : 120);
+        std::string bytes;
+        while (bytes.size() < size) {
+            const unsigned pick = rng() % 16;
+            if (pick == 0) {
+                bytes += static_cast<char>(rng());
+            } else if (pick <= 2) {
+                bytes += wide[rng() % wide.size()];
+            } else {
+                bytes += alphabet[rng() % alphabet.size()];
+            }
         }
         ASSERT_EQ(checkboardfile(bytes), "") << ::testing::PrintToString(bytes);
     }
