@@ -1,0 +1,318 @@
+#include "golden/recorder.h"
+
+#include <algorithm>
+#include <array>
+
+namespace rumona::golden {
+
+// ---- The words for the game's ids -----------------------------------------------------------
+// The only place that knows the game's names for its labels, menu items, timers, pointers and
+// commands. When they are renamed, only these functions change and the recorded files stay.
+
+namespace {
+
+std::string_view word(Text label) {
+    switch (label) {
+        case Text::message: return "message";
+        case Text::message2: return "message2";
+        case Text::turn: return "turn";
+        case Text::score0: return "blackscore";
+        case Text::score1: return "whitescore";
+    }
+    return "unknown-label";
+}
+
+std::string_view word(Menu item) {
+    switch (item) {
+        case Menu::game: return "game";
+        case Menu::allclear: return "allclear";
+        case Menu::gamestop: return "stop";
+        case Menu::save: return "save";
+        case Menu::load: return "load";
+        case Menu::color: return "colour";
+    }
+    return "unknown-menu";
+}
+
+std::string_view word(Timer timer) {
+    switch (timer) {
+        case Timer::softcontrol: return "softcontrol";
+        case Timer::cpucontrol: return "cpucontrol";
+        case Timer::animation: return "animation";
+    }
+    return "unknown-timer";
+}
+
+std::string_view word(Pointer pointer) {
+    switch (pointer) {
+        case Pointer::crosshair: return "crosshair";
+        case Pointer::uparrow: return "uparrow";
+        case Pointer::hourglass: return "hourglass";
+    }
+    return "unknown-pointer";
+}
+
+// The commands the runs choose, with their players.
+constexpr Command dogagainstowner = Command::sp;   // dog black, owner white
+constexpr Command owneragainstdog = Command::sp2;  // owner black, dog white
+constexpr Command missions = Command::mission;
+
+std::string_view word(Command item) {
+    if (item == dogagainstowner) return "dog-black-owner-white";
+    if (item == owneragainstdog) return "owner-black-dog-white";
+    if (item == missions) return "mission";
+    return "unknown-command";
+}
+
+// The events a run feeds the game.
+void startup(Stage& stage) {
+    stage.load();
+}
+void choose(Stage& stage, Command item) {
+    stage.command(item);
+}
+void click(Stage& stage, int16_t square) {
+    stage.comaclick(square);
+}
+void tick(Stage& stage, Timer timer) {
+    stage.tick(timer);
+}
+
+// ---- Formatting -----------------------------------------------------------------------------
+
+std::string number(std::int64_t n) {
+    return std::to_string(n);
+}
+
+std::string colour(Rgb c) {
+    return number(c.r) + " " + number(c.g) + " " + number(c.b);
+}
+
+// Quoted, so that leading, trailing and empty texts show.
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+// ---- RecordingView --------------------------------------------------------------------------
+
+void RecordingView::squareop(std::string_view op, int16_t square, std::string argument) {
+    if (op == runop && argument == runargument && square == runlast + 1) {
+        runlast = square;
+        return;
+    }
+    flush();
+    runop = op;
+    runargument = std::move(argument);
+    runfirst = square;
+    runlast = square;
+}
+
+void RecordingView::flush() {
+    if (runop.empty()) return;
+    std::string line = runop;
+    if (runfirst == runlast) {
+        line += " square " + number(runfirst);
+    } else {
+        line += " squares " + number(runfirst) + ".." + number(runlast);
+    }
+    lines.push_back(line + " " + runargument);
+    runop.clear();
+    runargument.clear();
+    runlast = -2;
+}
+
+void RecordingView::note(std::string line) {
+    flush();
+    lines.push_back(std::move(line));
+}
+
+std::vector<std::string> RecordingView::take() {
+    flush();
+    return std::move(lines);
+}
+
+void RecordingView::showpicture(int16_t square, int16_t slot) {
+    squareop("picture", square, "slot " + number(slot));
+}
+
+void RecordingView::showhint(int16_t square, bool shown) {
+    squareop("hint", square, shown ? "shown" : "hidden");
+}
+
+void RecordingView::sethintwidth(int16_t square, int16_t pixels) {
+    squareop("hintwidth", square, "pixels " + number(pixels));
+}
+
+void RecordingView::setpointer(int16_t square, Pointer pointer) {
+    squareop("pointer", square, std::string(word(pointer)));
+}
+
+void RecordingView::settext(Text label, std::string_view utf8) {
+    note("text " + std::string(word(label)) + " " + quoted(utf8));
+}
+
+void RecordingView::setturncolours(Rgb background, Rgb text) {
+    note("turncolours background " + colour(background) + " text " + colour(text));
+}
+
+void RecordingView::showportrait(int16_t slot) {
+    note("portrait slot " + number(slot));
+}
+
+void RecordingView::setboardcolour(Rgb c) {
+    note("boardcolour " + colour(c));
+}
+
+void RecordingView::setwindowcolour(Rgb c) {
+    note("windowcolour " + colour(c));
+}
+
+void RecordingView::enablemenu(Menu item, bool enabled) {
+    note("menu " + std::string(word(item)) + (enabled ? " enabled" : " disabled"));
+}
+
+void RecordingView::enabletimer(Timer timer, bool enabled) {
+    note("timer " + std::string(word(timer)) + (enabled ? " enabled" : " disabled"));
+    TimerState& t = timers[static_cast<int>(timer)];
+    if (!enabled) {
+        t.enabled = false;
+        return;
+    }
+    if (t.enabled) return;  // enabling an enabled timer does not restart it
+    t.enabled = true;
+    t.due = now + std::max<int16_t>(t.interval, 1);
+    t.order = ++order;
+}
+
+void RecordingView::settimerinterval(Timer timer, int16_t milliseconds) {
+    note("interval " + std::string(word(timer)) + " " + number(milliseconds));
+    timers[static_cast<int>(timer)].interval = milliseconds;
+}
+
+bool RecordingView::timerenabled(Timer timer) const {
+    return timers[static_cast<int>(timer)].enabled;
+}
+
+bool RecordingView::rununtilidle(Stage& stage, std::int64_t limit) {
+    for (std::int64_t n = 0; n < limit; ++n) {
+        int next = -1;
+        for (int i = 0; i < timercount; ++i) {
+            const TimerState& t = timers[i];
+            if (!t.enabled) continue;
+            if (next < 0 || t.due < timers[next].due ||
+                (t.due == timers[next].due && t.order < timers[next].order)) {
+                next = i;
+            }
+        }
+        if (next < 0) return true;
+        TimerState& t = timers[next];
+        now = std::max(now, t.due);
+        const std::int64_t ticktime = now;
+        const auto timer = static_cast<Timer>(next);
+        note("tick " + std::string(word(timer)) + " at " + number(now));
+        tick(stage, timer);
+        // Still enabled and not restarted by its own handler: the next tick is one interval on,
+        // with the interval as it stands now.
+        if (t.enabled && t.due <= ticktime) {
+            t.due = ticktime + std::max<int16_t>(t.interval, 1);
+            t.order = ++order;
+        }
+    }
+    return false;
+}
+
+std::uint32_t RecordingClock::seed() {
+    return static_cast<std::uint32_t>(view.now) * 2654435761U + static_cast<std::uint32_t>(digit);
+}
+
+// ---- Runs -----------------------------------------------------------------------------------
+
+namespace {
+
+// Feeds one event and lets the game run until it waits; a run that never comes to rest is
+// written down as such, so the comparison fails on it.
+void settle(RecordingView& view, Stage& stage) {
+    if (!view.rununtilidle(stage)) view.note("still running after a million ticks");
+}
+
+// The human's clicks through all seven missions against the dog, one text of squares (column
+// letter, row number) a mission, found by a search over the human's moves with the dog's replies
+// taken from the game itself. Before them comes a click on an occupied square, which shows the
+// legal moves instead of playing.
+constexpr int16_t occupiedsquare = 0;
+constexpr std::array<std::string_view, 7> missionclicks{
+    "d3 b3 f5 f3 b1 c4 a2 c2 b5 a5 d2 b7 e2 f1 g2 g3 g5 h4 e6 d7 f6 h2 a8 e7 c8 e8 g8 h7 h6",
+    "a4 a2 e1 d4 e4 h1 h4 h2 f6 b1 d3 a1 c6 a6 a8 h5 f8 c8 c7 h8 g7 h6 d7",
+    "d3 b3 c4 f5 e6 g7 e3 f3 e2 b5 g2 g6 d6 d7 b7 e7",
+    "d3 b3 f5 f3 b1 c4 a2 c2 b5 d2 b6 a5 f1 e1 a7 g5 g3 g7 h4 h2 h7 f6 e7 e6 d7 c6 c7 b8",
+    "d3 b3 d6 b6 f6 d7 d8 g3 b4 f7 b7 d1 f1 g5 c1 g1 b2 h2 h4 b1 h8 h7",
+    "d3 b3 f5 f3 c4 b5 f1 d2 a7 a4 b7 d8 d7 a2 c1 d1 c6 f8 f6 b8 h3",
+    "d3 f5 c2 c4 f2 e2 g3 b2 b4 g2 d6 b6 b7 b5 d7 f7 a8 h8 h1",
+};
+
+int16_t squareof(std::string_view name) {
+    return static_cast<int16_t>((name[1] - '1') * 8 + (name[0] - 'a'));
+}
+
+}  // namespace
+
+Recorded spectatormatch(bool dogblack, int16_t digit) {
+    RecordingView view;
+    RecordingClock clock(view, digit);
+    Stage stage(view, clock);
+    const Command item = dogblack ? dogagainstowner : owneragainstdog;
+    Recorded run;
+    view.note("# " + std::string(word(item)) + ", seconds digit " + number(digit));
+    view.note("event startup");
+    startup(stage);
+    view.note("event command " + std::string(word(item)));
+    choose(stage, item);
+    settle(view, stage);
+    view.note("# idle at " + number(view.now));
+    run.lines = view.take();
+    return run;
+}
+
+Recorded missionrun() {
+    constexpr int16_t digit = 7;
+    RecordingView view;
+    RecordingClock clock(view, digit);
+    Stage stage(view, clock);
+    Recorded run;
+    view.note("# missions against the dog, seconds digit " + number(digit));
+    view.note("event startup");
+    startup(stage);
+    view.note("event command " + std::string(word(missions)));
+    choose(stage, missions);
+    settle(view, stage);
+    const auto clickon = [&](int16_t square) {
+        view.note("event click square " + number(square));
+        click(stage, square);
+        settle(view, stage);
+    };
+    clickon(occupiedsquare);
+    for (const std::string_view clicks : missionclicks) {
+        for (std::size_t at = 0; at + 2 <= clicks.size(); at += 3)
+            clickon(squareof(clicks.substr(at, 2)));
+    }
+    view.note("# idle at " + number(view.now));
+    run.lines = view.take();
+    return run;
+}
+
+std::string runfile(int index) {
+    if (index >= 20) return "mission-run.log";
+    return std::string(index < 10 ? "dog-black-owner-white" : "owner-black-dog-white") + "-digit" +
+           number(index % 10) + ".log";
+}
+
+Recorded record(int index) {
+    Recorded run =
+        index >= 20 ? missionrun() : spectatormatch(index < 10, static_cast<int16_t>(index % 10));
+    run.file = runfile(index);
+    return run;
+}
+
+}  // namespace rumona::golden

@@ -1,0 +1,98 @@
+// Whole runs of the game recorded as text, one line per operation the game asks of its view, so
+// that a change meant to keep behaviour can be checked against a run recorded before it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage.h"
+#include "ui/view.h"
+
+namespace rumona::golden {
+
+// A view that writes down every operation with its arguments and runs the three timers in
+// virtual time. Reads of a timer's state change nothing on the screen and are not written.
+// Operations on a run of consecutive squares with the same argument share one line
+// ("pointer squares 0..63 hourglass"), which keeps the logs small and loses nothing.
+class RecordingView : public View {
+  public:
+    void showpicture(int16_t square, int16_t slot) override;
+    void showhint(int16_t square, bool shown) override;
+    void sethintwidth(int16_t square, int16_t pixels) override;
+    void setpointer(int16_t square, Pointer pointer) override;
+    void settext(Text label, std::string_view utf8) override;
+    void setturncolours(Rgb background, Rgb text) override;
+    void showportrait(int16_t slot) override;
+    void setboardcolour(Rgb colour) override;
+    void setwindowcolour(Rgb colour) override;
+    void enablemenu(Menu item, bool enabled) override;
+    void enabletimer(Timer timer, bool enabled) override;
+    void settimerinterval(Timer timer, int16_t milliseconds) override;
+    bool timerenabled(Timer timer) const override;
+
+    // Writes a line of its own, such as the event a run feeds the game.
+    void note(std::string line);
+    // Delivers ticks, each written as a line, until no timer is enabled; false if that takes
+    // more than `limit` ticks.
+    bool rununtilidle(Stage& stage, std::int64_t limit = 1'000'000);
+    // The lines so far, with any pending run of squares written out.
+    std::vector<std::string> take();
+
+    std::int64_t now = 0;  // virtual milliseconds
+
+  private:
+    struct TimerState {
+        bool enabled = false;
+        int16_t interval = 1;
+        std::int64_t due = 0;
+        std::int64_t order = 0;  // enable order, breaking ties between timers due together
+    };
+
+    void squareop(std::string_view op, int16_t square, std::string argument);
+    void flush();
+
+    std::vector<std::string> lines;
+    // A run of squares first..last under one operation and argument, not yet written.
+    std::string runop;
+    std::string runargument;
+    int16_t runfirst = 0;
+    int16_t runlast = -2;
+    TimerState timers[timercount]{};
+    std::int64_t order = 0;
+};
+
+// A clock whose seconds digit stays fixed; its seeds follow the virtual time of day, as the
+// real ones follow the time of day, so comments vary along a run the same way on every run.
+class RecordingClock : public Clock {
+  public:
+    RecordingClock(const RecordingView& view, int16_t digit) : view(view), digit(digit) {}
+    int16_t secondsdigit() override { return digit; }
+    std::uint32_t seed() override;
+
+  private:
+    const RecordingView& view;
+    int16_t digit;
+};
+
+// A recorded run: the name of its file and its lines.
+struct Recorded {
+    std::string file;
+    std::vector<std::string> lines;
+};
+
+// Start-up, then a match between the two computers played out, with the seconds digit fixed.
+// `dogblack` chooses the match with the dog on black; otherwise the owner has black.
+Recorded spectatormatch(bool dogblack, int16_t digit);
+
+// Start-up, then the mission command and a human's clicks that win all seven missions.
+Recorded missionrun();
+
+// The recorded runs by number 0..runcount - 1: first the dog on black at digits 0 to 9, then the
+// owner on black at digits 0 to 9, then the mission run.
+inline constexpr int runcount = 21;
+std::string runfile(int index);
+Recorded record(int index);
+
+}  // namespace rumona::golden
