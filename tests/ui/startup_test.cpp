@@ -11,8 +11,20 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     FakeClock clock;
     Stage stage{view, clock};
     view.stage = &stage;
-    // Nothing shown yet must survive the start-up: it has to set every pointer itself.
-    view.pointers.fill(Pointer::hourglass);
+    // The fake starts on values the start-up never writes (no picture, hourglass pointers, no
+    // hint width, unwritten texts, a turn colour of no look): each one read below is the
+    // start-up's own.
+    ASSERT_EQ(view.pictures[0], FakeView::nopicture);
+    ASSERT_EQ(view.pointers[0], Pointer::hourglass);
+    ASSERT_EQ(view.hintwidths[0], FakeView::nowidth);
+    ASSERT_EQ(view.turnbackground, FakeView::nocolour);
+    ASSERT_EQ(view.text(Text::score0), FakeView::notext);
+    // Nor does a game state the start-up sets survive it.
+    stage.blackplayer = stage.whiteplayer = dog;
+    stage.turnside = white;
+    stage.missionno = 3;
+    stage.boardtext[4].assign("22222222");
+    stage.board(1, 1) = white;
     stage.load();
 
     for (int16_t i = 0; i < 64; ++i) {
@@ -29,6 +41,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.turntext, (Rgb{0, 0, 128}));
     EXPECT_EQ(view.text(Text::message), "ルモナ を楽しんでください。 ");
     EXPECT_EQ(view.text(Text::message2), "試合中でないのでコマ配置の変更が可能です。");
+    // What the window is built with, which the start-up leaves as it is.
     EXPECT_EQ(view.portrait, 0);
     for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load, Menu::color}) {
         EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);
@@ -44,6 +57,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(stage.blackplayer, 0);
     EXPECT_EQ(stage.whiteplayer, 0);
     EXPECT_EQ(stage.missionno, 0);
+    // Zero as created; the start-up does not touch them.
     EXPECT_EQ(stage.passflag, 0);
     EXPECT_EQ(stage.animstep, 0);
     for (int16_t r = 1; r <= 8; ++r)
