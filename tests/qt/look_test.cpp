@@ -101,10 +101,11 @@ struct Look {
     bool bold = false;
     Qt::Alignment horizontal = {};
     QColor ink = {};  // invalid: no text
-    QColor fill = {};  // what is seen inside, its own background or what shows through; invalid: not read
-    bool transparent = false;   // paints no background of its own
-    QColor border = {};         // the line round the control's own painting; invalid: none
-    int borderwidth = 0;        //
+    QColor fill =
+        {};  // what is seen inside, its own background or what shows through; invalid: not read
+    bool transparent = false;        // paints no background of its own
+    QColor border = {};              // the line round the control's own painting; invalid: none
+    int borderwidth = 0;             //
     std::vector<Probe> probes = {};  // further pixels, as the window shows them
 };
 
@@ -157,11 +158,10 @@ std::vector<Look> looks() {
              .border = red,
              .borderwidth = 2});
     }
-    const std::array<std::pair<int, QString>, 4> captions{
-        {{0, QStringLiteral("対戦者")},
-         {1, QStringLiteral("順番")},
-         {2, QStringLiteral("黒コマ")},
-         {3, QStringLiteral("白コマ")}}};
+    const std::array<std::pair<int, QString>, 4> captions{{{0, QStringLiteral("対戦者")},
+                                                           {1, QStringLiteral("順番")},
+                                                           {2, QStringLiteral("黒コマ")},
+                                                           {3, QStringLiteral("白コマ")}}};
     for (const auto& [index, caption] : captions) {
         add({.window = Window::stage,
              .name = QStringLiteral("Label%1").arg(index),
@@ -299,7 +299,8 @@ std::array<QPoint, 4> sides(const QSize& size, int depth) {
 }
 
 QString requestedfamily(Face face) {
-    return face == Face::gothic ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック");
+    return face == Face::gothic ? QStringLiteral("ＭＳ ゴシック")
+                                : QStringLiteral("ＭＳ Ｐゴシック");
 }
 
 // The image of a picture as a square shows it: the board colour where the picture is clear.
@@ -468,8 +469,8 @@ class LookTest : public QObject {
             const char* window = all[i].window == Window::stage    ? "stage"
                                  : all[i].window == Window::splash ? "startgame"
                                                                    : "versionin";
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(window),
-                                                                all[i].name)))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(window), all[i].name)))
                 << static_cast<int>(i);
         }
     }
@@ -540,8 +541,8 @@ class LookTest : public QObject {
             const int inset = std::max(look.borderwidth, 1) + 1;
             const QColor inside = commonest(window, place.adjusted(inset, inset, -inset, -inset));
             QVERIFY2(near(inside, look.fill),
-                     qPrintable(QStringLiteral("inside %1, not %2").arg(named(inside),
-                                                                        named(look.fill))));
+                     qPrintable(
+                         QStringLiteral("inside %1, not %2").arg(named(inside), named(look.fill))));
         }
 
         // The border from the control's own painting, so that a neighbour's cannot stand in.
@@ -559,28 +560,29 @@ class LookTest : public QObject {
                                         .arg(named(own.pixelColor(p)), named(look.border))));
             }
         }
-        if (look.border.isValid()) {
-            // Just inside the border: no longer the border's colour, unless the fill is too.
-            const QColor inner = look.fill.isValid() ? look.fill : QColor();
+        if (look.border.isValid() && look.fill != look.border) {
+            // Just inside the border the control's inside begins: the colour that covers most
+            // of it, or where that is not known (a disc on the square), at least not the border.
+            const int inset = look.borderwidth + 1;
+            const QColor inside = commonest(own, own.rect().adjusted(inset, inset, -inset, -inset));
             for (const QPoint& p : sides(widget->size(), look.borderwidth)) {
                 const QColor c = own.pixelColor(p);
-                if (inner == look.border) continue;
-                QVERIFY2(!near(c, look.border),
-                         qPrintable(QStringLiteral("border wider than %1 at %2,%3")
+                QVERIFY2(look.fill.isValid() ? near(c, inside) : !near(c, look.border),
+                         qPrintable(QStringLiteral("border wider than %1 at %2,%3: %4")
                                         .arg(look.borderwidth)
                                         .arg(p.x())
-                                        .arg(p.y())));
+                                        .arg(p.y())
+                                        .arg(named(c))));
             }
         } else if (look.face != Face::none && look.fill.isValid()) {
             // No border: the corners show the background, as the inside does.
             for (const QPoint& p :
                  {QPoint(0, 0), QPoint(place.width() - 1, 0), QPoint(0, place.height() - 1),
                   QPoint(place.width() - 1, place.height() - 1)}) {
-                QVERIFY2(near(seen(p), look.fill),
-                         qPrintable(QStringLiteral("corner %1,%2 is %3")
-                                        .arg(p.x())
-                                        .arg(p.y())
-                                        .arg(named(seen(p)))));
+                QVERIFY2(near(seen(p), look.fill), qPrintable(QStringLiteral("corner %1,%2 is %3")
+                                                                  .arg(p.x())
+                                                                  .arg(p.y())
+                                                                  .arg(named(seen(p)))));
             }
         }
 
@@ -621,19 +623,21 @@ class LookTest : public QObject {
         if (look.opaque) QVERIFY(allopaque);
         for (const Key& key : look.keys) {
             const QColor c = image.pixelColor(key.at);
-            QVERIFY2(matches(c, key), qPrintable(QStringLiteral("%1,%2 is %3")
-                                                     .arg(key.at.x())
-                                                     .arg(key.at.y())
-                                                     .arg(named(c))));
+            QVERIFY2(
+                matches(c, key),
+                qPrintable(
+                    QStringLiteral("%1,%2 is %3").arg(key.at.x()).arg(key.at.y()).arg(named(c))));
         }
 
         if (look.slot == 0) {
             // The same icon on all three windows; the larger size is the same pixels doubled.
-            for (QWidget* w : {static_cast<QWidget*>(stage.get()), static_cast<QWidget*>(
-                                                                       splash.get()),
-                               static_cast<QWidget*>(version.get())}) {
-                QCOMPARE(w->windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(
-                             QImage::Format_ARGB32),
+            for (QWidget* w :
+                 {static_cast<QWidget*>(stage.get()), static_cast<QWidget*>(splash.get()),
+                  static_cast<QWidget*>(version.get())}) {
+                QCOMPARE(w->windowIcon()
+                             .pixmap(QSize(32, 32))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32),
                          image);
             }
             const QImage big = Pictures::get()
@@ -670,8 +674,9 @@ class LookTest : public QObject {
                 QVERIFY2(own.pixelColor(x + 1, y + 1) == alonecream.pixelColor(x, y),
                          qPrintable(QStringLiteral("square pixel %1,%2").arg(x).arg(y)));
                 if (x == 0 || y == 0 || x == 31 || y == 31) continue;
-                QVERIFY2(inwindow.pixelColor(corner + QPoint(x, y)) == onboard.pixelColor(x, y),
-                         qPrintable(QStringLiteral("square pixel %1,%2 in the window").arg(x).arg(y)));
+                QVERIFY2(
+                    inwindow.pixelColor(corner + QPoint(x, y)) == onboard.pixelColor(x, y),
+                    qPrintable(QStringLiteral("square pixel %1,%2 in the window").arg(x).arg(y)));
             }
         }
 

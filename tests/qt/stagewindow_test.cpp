@@ -408,7 +408,8 @@ class StageWindowTest : public QObject {
         }
         QCOMPARE(fresh.label(Text::score0)->text(), QStringLiteral("2"));
         QCOMPARE(fresh.label(Text::score1)->text(), QStringLiteral("2"));
-        QCOMPARE(fresh.label(Text::message)->text(), QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(fresh.label(Text::message)->text(),
+                 QStringLiteral("ルモナ を楽しんでください。 "));
         QCOMPARE(fresh.label(Text::message2)->text(),
                  QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
     }
