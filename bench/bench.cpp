@@ -10,8 +10,8 @@
 namespace rumona::bench {
 namespace {
 
-// Written as a conditional increment: GCC 12.2 at -O3 vectorises `count += cell == 0` over these
-// nested rows of int16_t into a sum of comparison masks and returns minus the count.
+// A conditional increment: summed in 16 bits over these nested rows, `count += cell == 0` is what
+// GCC 12.2 at -O3 turns into minus the count (cmake/int16count.cpp).
 int empties(const Cells& board) {
     int count = 0;
     for (int16_t r = 1; r <= 8; ++r) {

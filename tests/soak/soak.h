@@ -103,7 +103,6 @@ class Soak {
     std::mt19937 rng;
     Expected expected{"EDIT", Pointer::crosshair, false};
     Policy policy = Policy::random;
-    int passesinrow = 0;
 
     std::array<std::string, 16> recent;  // a ring of the last events, for the report
     std::uint64_t recentcount = 0;
