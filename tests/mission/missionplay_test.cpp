@@ -130,7 +130,9 @@ std::string goalof(int mission, const Counts& c) {
 class MissionPlayed : public ::testing::TestWithParam<std::tuple<MissionPlay, bool>> {};
 
 TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
-    const auto& [play, won] = GetParam();
+    // Named, not bound: a lambda below reads the play, and Clang 14 cannot capture a binding.
+    const MissionPlay& play = std::get<0>(GetParam());
+    const bool won = std::get<1>(GetParam());
     Game g;
     g.clock.digit = play.digit;
     g.command(Command::mission);
