@@ -48,13 +48,13 @@ void computertick(benchmark::State& state, const Position& p, int16_t player) {
     test::FakeClock clock;
     clock.digit = 7;
     Stage stage(view, clock);
-    stage.load();
+    stage.startup();
     stage.board = p.board;
     stage.turnside = p.side;
     stage.blackplayer = player;
     stage.whiteplayer = player;
     for (auto _ : state) {
-        stage.cpucontroltick();
+        stage.computermove();
         benchmark::DoNotOptimize(stage.movecol);
         benchmark::DoNotOptimize(stage.moverow);
     }
@@ -69,7 +69,7 @@ void spectatormatch(benchmark::State& state, Command item) {
         clock.digit = 7;
         Stage stage(view, clock);
         view.stage = &stage;
-        stage.load();
+        stage.startup();
         stage.command(item);
         view.rununtilidle();
         ticks = view.ticks;
@@ -87,7 +87,7 @@ Position withempties(const std::vector<Position>& match, int left) {
 }
 
 void registerall() {
-    const std::vector<Position> match = spectatorpositions(Command::sp, 7);
+    const std::vector<Position> match = spectatorpositions(Command::dogvsowner, 7);
     const std::vector<Position> all = allspectatorpositions();
     // Busiest: the most rating work a tick can meet, every legal move rated against every empty
     // square, on a position with no corner to take (a corner is taken unrated).
@@ -115,8 +115,8 @@ void registerall() {
     for (const auto& [name, p] : named) {
         benchmark::RegisterBenchmark(("dogtick/" + name).c_str(), computertick, p, dog);
     }
-    benchmark::RegisterBenchmark("spectatormatch/sp", spectatormatch, Command::sp);
-    benchmark::RegisterBenchmark("spectatormatch/sp2", spectatormatch, Command::sp2);
+    benchmark::RegisterBenchmark("spectatormatch/sp", spectatormatch, Command::dogvsowner);
+    benchmark::RegisterBenchmark("spectatormatch/sp2", spectatormatch, Command::ownervsdog);
 }
 
 }  // namespace

@@ -21,24 +21,26 @@ inline constexpr int16_t dog = 2;
 inline constexpr int16_t nosquare = -1;
 
 // Menu commands that reach the game. The help and version commands belong to the window alone.
+// In a match against a computer, first or second is the human's turn order and black or white
+// the human's colour.
 enum class Command : int16_t {
-    c1,
-    c21,
-    c22,
-    c23,
-    c24,
-    c31,
-    c32,
-    c33,
-    c34,
-    sp,
-    sp2,  // match commands
-    mission,
-    allclear,
-    gamestop,
-    data1,  // save to slot 1..3
-    data2,  // load from slot 1..3
-    c4,     // colour design 1..5
+    humans,           // two people at one board
+    ownerfirstblack,  // against the dog's owner
+    ownersecondwhite,
+    ownerfirstwhite,
+    ownersecondblack,
+    dogfirstblack,  // against the dog
+    dogsecondwhite,
+    dogfirstwhite,
+    dogsecondblack,
+    dogvsowner,  // the two computers: the dog on black
+    ownervsdog,  // the owner on black
+    missions,    // the run of seven missions against the robot
+    resetboard,
+    stopmatch,
+    save,    // to slot 1..3
+    load,    // from slot 1..3
+    design,  // colour design 1..5
 };
 
 struct Choice {
@@ -53,13 +55,13 @@ class Stage {
     Stage& operator=(const Stage&) = delete;
 
     // ---- Events -------------------------------------------------------------------------
-    void load();                    // the window is about to be shown first
-    void comaclick(int16_t index);  // primary click on square 0..63
+    void startup();                     // the window is about to be shown first
+    void squareclicked(int16_t index);  // primary click on square 0..63
     void command(Command item, int16_t index = 0);
     void tick(Timer timer);
-    void softcontroltick();
-    void cpucontroltick();
-    void animationtick();
+    void turncontroller();
+    void computermove();
+    void flipstep();
 
     // ---- Board --------------------------------------------------------------------------
     Cells board;
@@ -75,11 +77,11 @@ class Stage {
     void clearflips() { rumona::clearflips(flipcount); }
     Counts countpieces() const { return rumona::countpieces(board); }
     void textboard() { rumona::textboard(boardtext, board); }
-    void loadrows(const std::array<std::string_view, 8>& rows);  // boardtext, textboard, draw
+    void setposition(const std::array<std::string_view, 8>& rows);  // boardtext, textboard, draw
 
     // ---- Presentation -------------------------------------------------------------------
     void drawboard();
-    void showscores();
+    void showcounts();
     void blacklook();
     void whitelook();
     void editlook();
@@ -102,7 +104,7 @@ class Stage {
     void startmatch(Command item);
     void editmode(std::string_view secondline);
     void endmatch();
-    void gamestop();
+    void stopmatch();
     int16_t playerof(int16_t side) const;
     bool computertomove() const { return playerof(turnside) > 0; }
     void showhints();
@@ -122,17 +124,17 @@ class Stage {
     void rankreplies();
     Choice ownermove();
     Choice dogmove();
-    void cpucomment(int16_t player, Choice choice);
+    void comment(int16_t player, Choice choice);
 
     // ---- Missions -----------------------------------------------------------------------
-    void missioncommand();
-    void missionboard();
-    void missionbanner();
-    bool missionjudge(int16_t b, int16_t w);  // true: won, the next mission is under way
-    void leavemission();
+    void startmissions();
+    void setupmission();
+    void showmissionbanner();
+    bool judgemission(int16_t b, int16_t w);  // true: won, the next mission is under way
+    void endmissionrun();
 
     // ---- Board files --------------------------------------------------------------------
-    void allclear();
+    void resetboard();
     void saveboard(int16_t slot);
     void loadboard(int16_t slot);
 

@@ -43,7 +43,7 @@ int16_t cornerwanted(const std::array<int16_t, 64>& canplace) {
 
 }  // namespace
 
-void Stage::cpucontroltick() {
+void Stage::computermove() {
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         canplace[i] = islegal(s.column, s.row, turnside) ? 1 : 0;
@@ -59,18 +59,18 @@ void Stage::cpucontroltick() {
         if (missionno == 0) view.showportrait(dogslot);
         choice = dogmove();
     }
-    if (player == owner || player == dog) cpucomment(player, choice);
+    if (player == owner || player == dog) comment(player, choice);
 
     if (choice.cpusquare != nosquare) {
         const Square s = squarepos(choice.cpusquare);
         movecol = s.column;
         moverow = s.row;
         trymove(s.column, s.row, turnside);
-        view.enabletimer(Timer::animation, true);
+        view.enabletimer(Timer::flip, true);
     } else {
-        view.enabletimer(Timer::softcontrol, true);
+        view.enabletimer(Timer::turn, true);
     }
-    view.enabletimer(Timer::cpucontrol, false);
+    view.enabletimer(Timer::computer, false);
 }
 
 Choice Stage::ownermove() {

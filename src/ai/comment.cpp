@@ -34,7 +34,7 @@ constexpr Lines lastchat{"「私の飼い犬のムクルの方が", "  少しだ
 
 }  // namespace
 
-void Stage::cpucomment(int16_t player, Choice choice) {
+void Stage::comment(int16_t player, Choice choice) {
     Lines lines{};
     if (player == owner) {
         if (iscorner(choice.cpusquare)) {
@@ -55,7 +55,7 @@ void Stage::cpucomment(int16_t player, Choice choice) {
         }
     } else if (player == dog) {
         if (missionno != 0) {
-            missionbanner();
+            showmissionbanner();
             return;
         }
         if (iscorner(choice.cpusquare)) {

@@ -134,8 +134,8 @@ void readrows(int fd, BoardText& text) {
     }
 }
 
-void Stage::allclear() {
-    loadrows(standardstart);
+void Stage::resetboard() {
+    setposition(standardstart);
 }
 
 void Stage::saveboard(int16_t slot) {
@@ -196,7 +196,7 @@ void Stage::loadboard(int16_t slot) {
     ::close(fd);
     textboard();
     drawboard();
-    showscores();
+    showcounts();
     view.settext(Text::message, slotmessage(slot, "を読み込みました。").text);
 }
 

@@ -105,63 +105,63 @@ bool achieved(Goal goal, int16_t b, int16_t w) {
 
 }  // namespace
 
-void Stage::missioncommand() {
+void Stage::startmissions() {
     view.enablemenu(Menu::save, false);
     view.enablemenu(Menu::load, false);
     view.setboardcolour(missionboardcolour);
     view.setwindowcolour(missionwindowcolour);
-    view.enablemenu(Menu::color, false);
+    view.enablemenu(Menu::designs, false);
     blackplayer = human;
     whiteplayer = dog;
     turnside = black;
     missionno = static_cast<int16_t>(missionno + 1);
     blacklook();
-    view.enabletimer(Timer::softcontrol, true);
-    view.enablemenu(Menu::game, false);
-    view.enablemenu(Menu::allclear, false);
-    view.enablemenu(Menu::gamestop, true);
+    view.enabletimer(Timer::turn, true);
+    view.enablemenu(Menu::matches, false);
+    view.enablemenu(Menu::resetboard, false);
+    view.enablemenu(Menu::stopmatch, true);
     view.showportrait(robotslot);
-    missionboard();
+    setupmission();
     setpointers(Pointer::uparrow);
 }
 
-void Stage::missionboard() {
+void Stage::setupmission() {
     if (missionno >= 1 && missionno <= 7) {
-        loadrows(missions[missionno - 1].rows);
-        missionbanner();
+        setposition(missions[missionno - 1].rows);
+        showmissionbanner();
         return;
     }
     if (missionno != 8) return;
     view.settext(Text::message, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
     editmode("あなたのリバースの腕はプロ級です。");
-    leavemission();
+    endmissionrun();
 }
 
 // Whatever ends a run, the window returns in the default colours, not in a design chosen
 // before it.
-void Stage::leavemission() {
+void Stage::endmissionrun() {
     if (missionno > 0) defaultcolours();
     missionno = 0;
-    view.enablemenu(Menu::color, true);
+    view.enablemenu(Menu::designs, true);
 }
 
-void Stage::missionbanner() {
+void Stage::showmissionbanner() {
     if (missionno < 1 || missionno > 7) return;
     view.settext(Text::message, missions[missionno - 1].title);
     view.settext(Text::message2, missions[missionno - 1].objective);
 }
 
-bool Stage::missionjudge(int16_t b, int16_t w) {
+bool Stage::judgemission(int16_t b, int16_t w) {
     if (missionno < 1 || missionno > 7) return false;
     if (achieved(missions[missionno - 1].goal, b, w)) {
         turnside = black;
         missionno = static_cast<int16_t>(missionno + 1);
         blacklook();
-        view.enabletimer(Timer::softcontrol, true);
-        missionboard();
+        view.enabletimer(Timer::turn, true);
+        setupmission();
         return true;
     }
-    leavemission();
+    endmissionrun();
     view.settext(Text::message, "ミッション失敗");
     return false;
 }

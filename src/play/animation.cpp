@@ -3,12 +3,12 @@
 
 namespace rumona {
 
-void Stage::animationtick() {
+void Stage::flipstep() {
     if (animstep == 0) {
         view.showpicture(squareindex(movecol, moverow), turnside);
         board(moverow, movecol) = turnside;
         animstep = 1;
-        view.settimerinterval(Timer::animation, 170);
+        view.settimerinterval(Timer::flip, 170);
         if (blackplayer == human && whiteplayer == human) view.settext(Text::message, "");
         passflag = 0;
         return;
@@ -38,12 +38,12 @@ void Stage::animationtick() {
         }
     }
 
-    view.settimerinterval(Timer::animation, 1);
-    view.enabletimer(Timer::animation, false);
+    view.settimerinterval(Timer::flip, 1);
+    view.enabletimer(Timer::flip, false);
     animstep = 0;
     turnside = turnside == black ? white : black;
-    view.enabletimer(Timer::softcontrol, true);
-    showscores();
+    view.enabletimer(Timer::turn, true);
+    showcounts();
 }
 
 }  // namespace rumona

@@ -3,10 +3,10 @@
 
 namespace rumona {
 
-void Stage::comaclick(int16_t index) {
+void Stage::squareclicked(int16_t index) {
     if (index < 0 || index > 63) return;
-    if (view.timerenabled(Timer::animation) || view.timerenabled(Timer::softcontrol) ||
-        view.timerenabled(Timer::cpucontrol)) {
+    if (view.timerenabled(Timer::flip) || view.timerenabled(Timer::turn) ||
+        view.timerenabled(Timer::computer)) {
         return;
     }
     const Square s = squarepos(index);
@@ -16,7 +16,7 @@ void Stage::comaclick(int16_t index) {
             cell = static_cast<int16_t>((cell + 1) % 3);
             drawboard();
         }
-        showscores();
+        showcounts();
         return;
     }
     if (turnside != black && turnside != white) return;
@@ -30,7 +30,7 @@ void Stage::comaclick(int16_t index) {
     if (trymove(s.column, s.row, turnside) > 0) {
         movecol = s.column;
         moverow = s.row;
-        view.enabletimer(Timer::animation, true);
+        view.enabletimer(Timer::flip, true);
         return;
     }
     showhints();

@@ -15,14 +15,14 @@ bool hasmove(const Stage& stage, int16_t side) {
 
 }  // namespace
 
-void Stage::softcontroltick() {
+void Stage::turncontroller() {
     if (hasmove(*this, turnside)) {
-        view.enabletimer(Timer::softcontrol, false);
+        view.enabletimer(Timer::turn, false);
         passflag = 0;
     } else if (passflag == 1) {
         const Counts counts = countpieces();
         if (missionno != 0) {
-            if (missionjudge(counts.black, counts.white)) return;
+            if (judgemission(counts.black, counts.white)) return;
         } else if (counts.black == counts.white) {
             view.settext(Text::message, "勝敗！  同点！ ");
         } else if (counts.black > counts.white) {
@@ -42,13 +42,13 @@ void Stage::softcontroltick() {
 
     sidelook(turnside);
     if (computertomove()) {
-        view.enabletimer(Timer::softcontrol, false);
-        view.enabletimer(Timer::cpucontrol, true);
-        view.enablemenu(Menu::gamestop, false);
+        view.enabletimer(Timer::turn, false);
+        view.enabletimer(Timer::computer, true);
+        view.enablemenu(Menu::stopmatch, false);
         setpointers(Pointer::hourglass);
     } else {
         setpointers(Pointer::uparrow);
-        view.enablemenu(Menu::gamestop, true);
+        view.enablemenu(Menu::stopmatch, true);
     }
 }
 

@@ -38,10 +38,10 @@ void Stage::drawboard() {
     }
 }
 
-void Stage::showscores() {
+void Stage::showcounts() {
     const Counts counts = countpieces();
-    writecount(view, Text::score0, counts.black);
-    writecount(view, Text::score1, counts.white);
+    writecount(view, Text::blackcount, counts.black);
+    writecount(view, Text::whitecount, counts.white);
 }
 
 void Stage::blacklook() {
@@ -85,11 +85,11 @@ void Stage::design(int16_t index) {
     view.setwindowcolour(designs[index - 1].window);
 }
 
-void Stage::loadrows(const std::array<std::string_view, 8>& rows) {
+void Stage::setposition(const std::array<std::string_view, 8>& rows) {
     setrows(boardtext, rows);
     textboard();
     drawboard();
-    showscores();
+    showcounts();
 }
 
 }  // namespace rumona

@@ -4,12 +4,12 @@
 
 namespace rumona {
 
-void Stage::load() {
+void Stage::startup() {
     for (int16_t i = 0; i < 64; ++i) {
         view.setpointer(i, Pointer::crosshair);
         view.sethintwidth(i, 2);
     }
-    loadrows(standardstart);
+    setposition(standardstart);
     editlook();
     view.settext(Text::message, "ルモナ を楽しんでください。 ");
     view.settext(Text::message2, edithint);

@@ -265,7 +265,7 @@ void throughcomputertick(Game& game) {
         Timer next{};
         ASSERT_TRUE(game.view.nexttimer(next)) << "no computer tick came";
         game.view.step();
-        if (next == Timer::cpucontrol) return;
+        if (next == Timer::computer) return;
     }
     FAIL() << "no computer tick came";
 }
@@ -277,10 +277,10 @@ TEST(Choice, AnimationTurnsTheChosenMovesCapturesOnly) {
     game.set({"00000000", "00000000", "00020000", "00202100", "00000000", "00000000", "00000000",
               "00000000"});
     for (auto& row : game.stage.flipcount.count)
-        row.fill(1);             // left over from some move
-    game.command(Command::c32);  // the dog plays black and moves first
+        row.fill(1);                        // left over from some move
+    game.command(Command::dogsecondwhite);  // the dog plays black and moves first
     throughcomputertick(game);
-    ASSERT_TRUE(game.view.timerenabled(Timer::animation));
+    ASSERT_TRUE(game.view.timerenabled(Timer::flip));
     EXPECT_EQ(game.stage.movecol, 4);
     EXPECT_EQ(game.stage.moverow, 4);
     FlipCount expected;
@@ -302,9 +302,9 @@ TEST(Choice, TickWithoutAMove) {
         int16_t portrait;
         std::string_view message, message2;
     };
-    for (const Case c :
-         {Case{Command::c21, ownerslot, "「く、くやしい。", "  お願い、あの場所に置かないで。」」"},
-          Case{Command::c31, dogslot, "「クーン。」", ""}}) {
+    for (const Case c : {Case{Command::ownerfirstblack, ownerslot, "「く、くやしい。",
+                              "  お願い、あの場所に置かないで。」」"},
+                         Case{Command::dogfirstblack, dogslot, "「クーン。」", ""}}) {
         SCOPED_TRACE(c.message);
         Game game;
         game.set({"00000000", "00000000", "00000000", "00010000", "00000000", "00000000",
@@ -313,14 +313,14 @@ TEST(Choice, TickWithoutAMove) {
         game.command(c.command);
         game.view.step();
         ASSERT_EQ(game.message(), "黒パス");
-        ASSERT_TRUE(game.view.timerenabled(Timer::cpucontrol));
+        ASSERT_TRUE(game.view.timerenabled(Timer::computer));
         game.view.portrait = 0;
 
         game.view.step();
         EXPECT_EQ(game.stage.canplace, (std::array<int16_t, 64>{}));
-        EXPECT_FALSE(game.view.timerenabled(Timer::animation));
-        EXPECT_FALSE(game.view.timerenabled(Timer::cpucontrol));
-        EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+        EXPECT_FALSE(game.view.timerenabled(Timer::flip));
+        EXPECT_FALSE(game.view.timerenabled(Timer::computer));
+        EXPECT_TRUE(game.view.timerenabled(Timer::turn));
         EXPECT_EQ(game.view.portrait, c.portrait);
         EXPECT_EQ(game.message(), c.message);
         EXPECT_EQ(game.message2(), c.message2);
@@ -341,11 +341,11 @@ TEST(Choice, TickForAHumanSide) {
     game.stage.whiteplayer = dog;
     game.view.settext(Text::message, "x");
     game.view.showportrait(smileslot);
-    game.view.enabletimer(Timer::cpucontrol, true);
+    game.view.enabletimer(Timer::computer, true);
     game.view.step();
-    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
-    EXPECT_FALSE(game.view.timerenabled(Timer::animation));
-    EXPECT_FALSE(game.view.timerenabled(Timer::cpucontrol));
+    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+    EXPECT_FALSE(game.view.timerenabled(Timer::flip));
+    EXPECT_FALSE(game.view.timerenabled(Timer::computer));
     EXPECT_EQ(game.message(), "x");
     EXPECT_EQ(game.view.portrait, smileslot);
     EXPECT_EQ(game.clock.digitreads, 0);

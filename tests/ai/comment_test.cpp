@@ -77,7 +77,7 @@ TEST_P(OwnerChat, EachRowMakesItsOwnDraw) {
     game.clock.seedvalue = seedfor(c.draws);
     game.view.settext(Text::message, "x");
     game.view.settext(Text::message2, "x");
-    game.stage.cpucomment(owner, Choice{19, 0});
+    game.stage.comment(owner, Choice{19, 0});
     EXPECT_EQ(game.message(), c.lines.message);
     EXPECT_EQ(game.message2(), c.lines.message2);
     EXPECT_EQ(game.clock.seedreads, 1);
@@ -125,7 +125,7 @@ TEST_P(DogBark, TwoDrawsAtMost) {
     Game game;
     game.clock.seedvalue = seedfor(c.draws);
     game.view.settext(Text::message2, "x");
-    game.stage.cpucomment(dog, Choice{19, 0});
+    game.stage.comment(dog, Choice{19, 0});
     EXPECT_EQ(game.message(), c.lines.message);
     EXPECT_EQ(game.message2(), "");
     EXPECT_EQ(game.clock.seedreads, 1);
@@ -164,7 +164,7 @@ TEST(Comment, FixedLinesWinAndDrawNothing) {
                                           << c.choice.cpusquare << " risk " << c.choice.risklevel);
         Game game;
         game.view.settext(Text::message2, "x");
-        game.stage.cpucomment(c.player, c.choice);
+        game.stage.comment(c.player, c.choice);
         EXPECT_EQ(game.message(), c.lines.message);
         EXPECT_EQ(game.message2(), c.lines.message2);
         EXPECT_EQ(game.clock.seedreads, 0);
@@ -178,7 +178,7 @@ TEST(Comment, ReseededForEveryRandomComment) {
         Game game;
         game.clock.seedvalue = seedfor({is(9), isnot(9)});
         for (int i = 0; i < 3; ++i) {
-            game.stage.cpucomment(owner, Choice{19, 0});
+            game.stage.comment(owner, Choice{19, 0});
             EXPECT_EQ(game.message(), "「リバースってコマの取りすぎは") << i;
         }
         EXPECT_EQ(game.clock.seedreads, 3);
@@ -187,7 +187,7 @@ TEST(Comment, ReseededForEveryRandomComment) {
         Game game;
         game.clock.seedvalue = seedfor({is(6), below(6)});
         for (int i = 0; i < 3; ++i) {
-            game.stage.cpucomment(dog, Choice{19, 0});
+            game.stage.comment(dog, Choice{19, 0});
             EXPECT_EQ(game.message(), "「ワンワン！」") << i;
         }
         EXPECT_EQ(game.clock.seedreads, 3);
@@ -215,7 +215,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
     for (int16_t mission = 1; mission <= 7; mission += 3) {
         Game bannergame;
         bannergame.stage.missionno = mission;
-        bannergame.stage.missionbanner();
+        bannergame.stage.showmissionbanner();
         const std::string title(bannergame.message());
         const std::string objective(bannergame.message2());
         ASSERT_FALSE(title.empty());
@@ -231,7 +231,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
             game.view.showportrait(robotslot);
             game.view.settext(Text::message, "x");
             game.view.settext(Text::message2, "x");
-            game.view.enabletimer(Timer::cpucontrol, true);
+            game.view.enabletimer(Timer::computer, true);
             game.view.step();
             EXPECT_EQ(game.message(), title);
             EXPECT_EQ(game.message2(), objective);
@@ -260,21 +260,33 @@ TEST(Comment, ShownInAMatch) {
                             "00021000", "00000000", "00000000", "01200000"};
     const Case cases[] = {
         {"OwnerChat",
-         Command::c21,
+         Command::ownerfirstblack,
          start,
          19,
          {isnot(9), isnot(8), is(7)},
          {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"},
          ownerslot},
-        {"DogBark", Command::c31, start, 19, {is(2), is(4)}, {"「キャン、キャン！」", ""}, dogslot},
+        {"DogBark",
+         Command::dogfirstblack,
+         start,
+         19,
+         {is(2), is(4)},
+         {"「キャン、キャン！」", ""},
+         dogslot},
         {"OwnerCorner",
-         Command::c24,
+         Command::ownersecondblack,
          whitecorners,
          nosquare,
          {},
          {"「やった！", "  隅をとったわ！」"},
          ownerslot},
-        {"DogCorner", Command::c34, whitecorners, nosquare, {}, {"「ワフ、ワフ！」", ""}, dogslot},
+        {"DogCorner",
+         Command::dogsecondblack,
+         whitecorners,
+         nosquare,
+         {},
+         {"「ワフ、ワフ！」", ""},
+         dogslot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ namespace rumona::test {
 namespace {
 
 TEST(Allocation, NoneDuringASpectatorMatch) {
-    for (const Command item : {Command::sp, Command::sp2}) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
         Game game;
         game.checking = false;  // the checks report through gtest, which may allocate
         game.clock.digit = 7;
@@ -45,7 +45,7 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
 TEST(Allocation, NoneDuringAMissionMove) {
     Game game;
     game.checking = false;
-    game.command(Command::mission);
+    game.command(Command::missions);
     game.settle();
     const long before = allocations.load();
     game.click('d', 3);

@@ -61,8 +61,8 @@ struct Shown {
 };
 
 Shown shown(const Game& g) {
-    return {g.view.pictures, std::string(g.view.text(Text::score0)),
-            std::string(g.view.text(Text::score1))};
+    return {g.view.pictures, std::string(g.view.text(Text::blackcount)),
+            std::string(g.view.text(Text::whitecount))};
 }
 
 // The pictures and the counts follow the board.
@@ -72,8 +72,8 @@ void expectdrawn(const Game& g) {
         const Square s = squarepos(i);
         EXPECT_EQ(g.view.pictures[i], g.stage.board(s.row, s.column)) << "square " << i;
     }
-    EXPECT_EQ(g.view.text(Text::score0), std::to_string(counts.black));
-    EXPECT_EQ(g.view.text(Text::score1), std::to_string(counts.white));
+    EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(counts.black));
+    EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(counts.white));
 }
 
 void expectshows(const Game& g, const Rows& rows) {
@@ -109,7 +109,7 @@ TEST_F(BoardFiles, SavesTheStartPositionAsEightyBytes) {
     const std::string message(g.message());
     const Shown before = shown(g);
     const mode_t mask = ::umask(022);
-    g.command(Command::data1, 1);
+    g.command(Command::save, 1);
     ::umask(mask);
 
     EXPECT_EQ(readfile("data1.dat"), startfile);
@@ -135,15 +135,15 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
         g.set(positions[slot - 1]);
         if (slot == 1) g.click('h', 1);  // the edited board is saved, not the text it came from
         saved[slot - 1] = rowsof(g.stage.board);
-        g.command(Command::data1, slot);
+        g.command(Command::save, slot);
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data2.dat", "data3.dat"}));
     EXPECT_EQ(saved[0][0], "12000001");
 
-    g.command(Command::allclear);
+    g.command(Command::resetboard);
     for (int16_t slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
-        g.command(Command::data2, slot);
+        g.command(Command::load, slot);
         EXPECT_EQ(rowsof(g.stage.board), saved[slot - 1]);
         expectdrawn(g);
         EXPECT_EQ(g.message(), slotmessage(slot, "を読み込みました。"));
@@ -158,11 +158,11 @@ TEST_F(BoardFiles, SaveReplacesTheOldContentsCompletely) {
     for (int i = 0; i < 30; ++i)
         old += "22222222\r\n";
     writefile("data2.dat", old);
-    g.command(Command::data1, 2);
+    g.command(Command::save, 2);
     EXPECT_EQ(readfile("data2.dat"), startfile);
 
     g.set(mixed);
-    g.command(Command::data1, 2);
+    g.command(Command::save, 2);
     EXPECT_EQ(readfile("data2.dat"),
               "12000000\r\n00000000\r\n00122100\r\n00021000\r\n00012000\r\n00000000\r\n"
               "00000002\r\n10000000\r\n");
@@ -174,16 +174,16 @@ TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
         "34567890\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
         "00000009\r\n";
     writefile("data1.dat", file);
-    g.command(Command::data2, 1);
+    g.command(Command::load, 1);
     for (int16_t c = 1; c <= 7; ++c) {
         EXPECT_EQ(g.stage.board(1, c), c + 2);
         EXPECT_EQ(g.view.pictures[c - 1], c + 2);  // the square shows that slot's picture
     }
     EXPECT_EQ(g.view.pictures[63], 9);
-    EXPECT_EQ(g.view.text(Text::score0), "2");
-    EXPECT_EQ(g.view.text(Text::score1), "2");
+    EXPECT_EQ(g.view.text(Text::blackcount), "2");
+    EXPECT_EQ(g.view.text(Text::whitecount), "2");
 
-    g.command(Command::data1, 3);
+    g.command(Command::save, 3);
     EXPECT_EQ(readfile("data3.dat"), file);
 }
 
@@ -203,7 +203,7 @@ class BoardFileLoads : public BoardFiles, public ::testing::WithParamInterface<L
 TEST_P(BoardFileLoads, ReadsTheRowsByTheRules) {
     const LoadCase& c = GetParam();
     writefile("data3.dat", c.bytes);
-    g.command(Command::data2, 3);
+    g.command(Command::load, 3);
     expectshows(g, c.rows);
     EXPECT_EQ(g.message(), slotmessage(3, "を読み込みました。"));
     EXPECT_EQ(g.message2(), "second line");
@@ -307,7 +307,7 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
         g.view.settext(Text::message, "before");
         const Shown before = shown(g);
 
-        g.command(Command::data2, 2);
+        g.command(Command::load, 2);
         EXPECT_EQ(rowsof(g.stage.board), rowsof(mixed));
         EXPECT_EQ(shown(g), before);
         EXPECT_EQ(g.message(), slotmessage(2, "を読み込めませんでした。"));
@@ -322,7 +322,7 @@ TEST_F(BoardFiles, ASlotThatCannotBeReplacedKeepsItsContents) {
     g.set(mixed);
     const Shown before = shown(g);
 
-    g.command(Command::data1, 1);
+    g.command(Command::save, 1);
     EXPECT_EQ(g.message(), slotmessage(1, "を保存できませんでした。"));
     EXPECT_EQ(g.message2(), "second line");
     EXPECT_TRUE(fs::is_directory("data1.dat"));
@@ -337,8 +337,8 @@ TEST_F(BoardFiles, ALinkAsTheSlotIsReplacedNotWrittenThrough) {
     fs::create_symlink("target.txt", "data1.dat");
     fs::create_symlink("nowhere/at/all.dat", "data3.dat");
 
-    g.command(Command::data1, 1);
-    g.command(Command::data1, 3);
+    g.command(Command::save, 1);
+    g.command(Command::save, 3);
     for (const char* slot : {"data1.dat", "data3.dat"}) {
         SCOPED_TRACE(slot);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slot)));
@@ -351,16 +351,16 @@ TEST_F(BoardFiles, ALinkAsTheSlotIsReplacedNotWrittenThrough) {
 
 TEST_F(BoardFiles, ResetShowsTheStartPositionAndWritesNoMessage) {
     writefile("data1.dat", "1\r\n2\r\n");
-    g.command(Command::data2, 1);
+    g.command(Command::load, 1);
     g.click('d', 4);
     const std::string message(g.message());
 
-    g.command(Command::allclear);
+    g.command(Command::resetboard);
     Rows start;
     std::copy(standardstart.begin(), standardstart.end(), start.begin());
     expectshows(g, start);
-    EXPECT_EQ(g.view.text(Text::score0), "2");
-    EXPECT_EQ(g.view.text(Text::score1), "2");
+    EXPECT_EQ(g.view.text(Text::blackcount), "2");
+    EXPECT_EQ(g.view.text(Text::whitecount), "2");
     EXPECT_EQ(g.message(), message);
     EXPECT_EQ(g.message2(), "second line");
     EXPECT_EQ(g.turn(), "EDIT");
@@ -375,9 +375,12 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         Command command;
     };
     const Kind kinds[] = {
-        {"two humans", Command::c1},         {"human and owner", Command::c21},
-        {"dog and human", Command::c33},     {"dog against owner", Command::sp},
-        {"owner against dog", Command::sp2}, {"mission run", Command::mission},
+        {"two humans", Command::humans},
+        {"human and owner", Command::ownerfirstblack},
+        {"dog and human", Command::dogfirstwhite},
+        {"dog against owner", Command::dogvsowner},
+        {"owner against dog", Command::ownervsdog},
+        {"mission run", Command::missions},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -387,7 +390,7 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         int humanmoves = 0;
         while (g.stage.turnside != 0 && events < 100'000) {
             ++events;
-            for (const Menu m : {Menu::allclear, Menu::save, Menu::load}) {
+            for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
                 ASSERT_FALSE(g.view.menu(m))
                     << "menu " << static_cast<int>(m) << " at event " << events;
             }
@@ -402,8 +405,9 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
             ++humanmoves;
         }
         EXPECT_EQ(g.stage.turnside, 0) << "the match did not end";
-        EXPECT_EQ(humanmoves > 0, kind.command != Command::sp && kind.command != Command::sp2);
-        for (const Menu m : {Menu::allclear, Menu::save, Menu::load}) {
+        EXPECT_EQ(humanmoves > 0,
+                  kind.command != Command::dogvsowner && kind.command != Command::ownervsdog);
+        for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
             EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
         }
     }

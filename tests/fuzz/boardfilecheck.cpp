@@ -142,7 +142,7 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
     static FakeView view;
     static FakeClock clock;
     static Stage stage(view, clock);
-    stage.command(Command::data2, 1);
+    stage.command(Command::load, 1);
     if (view.text(Text::message) != "データ 1 を読み込みました。") {
         return "the load says \"" + std::string(view.text(Text::message)) + "\"";
     }
@@ -161,8 +161,8 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
         white = static_cast<int16_t>(white + (cell == rumona::white ? 1 : 0));
     }
     if (counts.black != black || counts.white != white ||
-        view.text(Text::score0) != std::to_string(black) ||
-        view.text(Text::score1) != std::to_string(white)) {
+        view.text(Text::blackcount) != std::to_string(black) ||
+        view.text(Text::whitecount) != std::to_string(white)) {
         return "the slot's counts are wrong";
     }
     return {};

@@ -22,8 +22,8 @@ TEST(Click, EditCyclesEmptyBlackWhiteAndRedrawsTheWholeBoard) {
         EXPECT_EQ(game.cell('a', 1), step.cell);
         EXPECT_EQ(game.view.pictures[0], step.cell);
         EXPECT_EQ(game.view.pictures[63], empty);
-        EXPECT_EQ(game.view.text(Text::score0), step.blacks);
-        EXPECT_EQ(game.view.text(Text::score1), step.whites);
+        EXPECT_EQ(game.view.text(Text::blackcount), step.blacks);
+        EXPECT_EQ(game.view.text(Text::whitecount), step.whites);
         EXPECT_EQ(game.stage.turnside, 0);
         EXPECT_EQ(game.view.enabledtimers(), 0);
     }
@@ -35,14 +35,14 @@ TEST(Click, EditLeavesOtherValuesAloneButRewritesTheCounts) {
     for (char column = 'a'; column <= 'g'; ++column) {
         const int16_t value = static_cast<int16_t>(3 + (column - 'a'));
         game.view.pictures[63] = 5;  // a redraw would overwrite it
-        game.view.settext(Text::score0, "x");
-        game.view.settext(Text::score1, "x");
+        game.view.settext(Text::blackcount, "x");
+        game.view.settext(Text::whitecount, "x");
         game.click(column, 1);
         EXPECT_EQ(game.cell(column, 1), value);
         EXPECT_EQ(game.view.pictures[sq(column, 1)], value);
         EXPECT_EQ(game.view.pictures[63], 5) << "nothing is redrawn";
-        EXPECT_EQ(game.view.text(Text::score0), "2");
-        EXPECT_EQ(game.view.text(Text::score1), "2");
+        EXPECT_EQ(game.view.text(Text::blackcount), "2");
+        EXPECT_EQ(game.view.text(Text::whitecount), "2");
     }
 }
 
@@ -58,7 +58,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
                           Case{{"", "", "00221000"}, {sq('c', 3), sq('a', 1)}, {17}}}) {
         Game game;
         game.set(c.rows);
-        choose(game, Command::c1);
+        choose(game, Command::humans);
         game.settle();
         Seen expected = Seen::of(game);
         for (const int16_t i : c.hints)
@@ -72,7 +72,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     }
 
     Game game;
-    choose(game, Command::c1);
+    choose(game, Command::humans);
     game.settle();
     game.click('a', 1);
     ASSERT_EQ(game.view.hintsshown(), 4);
@@ -81,7 +81,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     game.click('d', 3);
     EXPECT_EQ(game.view.hintsshown(), 0);
     EXPECT_EQ(game.cell('d', 3), empty);
-    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
     EXPECT_EQ(game.stage.movecol, 4);
     EXPECT_EQ(game.stage.moverow, 3);
     game.settle();
@@ -124,17 +124,17 @@ TEST_P(IgnoredClick, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Click, IgnoredClick,
     ::testing::Values(IgnoredCase{"BeforeTheFirstControllerTick",
-                                  [](Game& g) { choose(g, Command::c1); }, 'd', 3},
+                                  [](Game& g) { choose(g, Command::humans); }, 'd', 3},
                       IgnoredCase{"OwnMoveBeforeItsPiece",
                                   [](Game& g) {
-                                      choose(g, Command::c1);
+                                      choose(g, Command::humans);
                                       g.view.runfor(1);
                                       g.click('d', 3);
                                   },
                                   'c', 4},
                       IgnoredCase{"OwnMoveWhileTurning",
                                   [](Game& g) {
-                                      choose(g, Command::c1);
+                                      choose(g, Command::humans);
                                       g.view.runfor(1);
                                       g.click('d', 3);
                                       g.view.runfor(1);
@@ -142,22 +142,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   'c', 4},
                       IgnoredCase{"ComputerChoosing",
                                   [](Game& g) {
-                                      choose(g, Command::c22);
+                                      choose(g, Command::ownersecondwhite);
                                       g.view.runfor(1);
-                                      ASSERT_TRUE(g.view.timerenabled(Timer::cpucontrol));
+                                      ASSERT_TRUE(g.view.timerenabled(Timer::computer));
                                   },
                                   'd', 3},
                       IgnoredCase{"ComputerMoveTurning",
                                   [](Game& g) {
-                                      choose(g, Command::c22);
+                                      choose(g, Command::ownersecondwhite);
                                       g.view.runfor(2);
-                                      ASSERT_TRUE(g.view.timerenabled(Timer::animation));
+                                      ASSERT_TRUE(g.view.timerenabled(Timer::flip));
                                   },
                                   'd', 4},
                       IgnoredCase{"ControllerTickAfterAPass",
                                   [](Game& g) {
                                       g.set(blackstuck);
-                                      choose(g, Command::c1);
+                                      choose(g, Command::humans);
                                       g.view.runfor(1);
                                       ASSERT_EQ(g.message(), "黒パス");
                                   },

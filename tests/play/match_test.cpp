@@ -18,7 +18,7 @@ struct CommandCase {
 };
 
 bool spectator(Command item) {
-    return item == Command::sp || item == Command::sp2;
+    return item == Command::dogvsowner || item == Command::ownervsdog;
 }
 
 class MatchCommand : public ::testing::TestWithParam<CommandCase> {};
@@ -26,7 +26,7 @@ class MatchCommand : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     const CommandCase& c = GetParam();
     Game game;
-    game.command(Command::c4, 3);  // a design of the user's own, which a match keeps
+    game.command(Command::design, 3);  // a design of the user's own, which a match keeps
     const Rgb board = game.view.boardcolour;
     choose(game, c.item);
 
@@ -34,22 +34,22 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_EQ(game.stage.whiteplayer, c.whiteplayer);
     EXPECT_EQ(game.stage.turnside, c.firstside);
     EXPECT_EQ(game.view.portrait, c.portrait);
-    for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load}) {
+    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
         EXPECT_FALSE(game.view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_EQ(game.view.menu(Menu::gamestop), !spectator(c.item));
-    EXPECT_TRUE(game.view.menu(Menu::color));
+    EXPECT_EQ(game.view.menu(Menu::stopmatch), !spectator(c.item));
+    EXPECT_TRUE(game.view.menu(Menu::designs));
     EXPECT_EQ(game.view.boardcolour, board);
     EXPECT_EQ(game.message(), "");
     EXPECT_EQ(game.message2(), "");
-    expectlook(game, c.item == Command::c1 ? 0 : black);
+    expectlook(game, c.item == Command::humans ? 0 : black);
     EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
     EXPECT_EQ(game.view.enabledtimers(), 1);
-    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
     const int16_t wait = spectator(c.item) ? 300 : 1;
-    EXPECT_EQ(game.view.timer(Timer::cpucontrol).interval, wait);
+    EXPECT_EQ(game.view.timer(Timer::computer).interval, wait);
     EXPECT_EQ(rowsof(game.stage.board), rowsof(startrows));
-    EXPECT_EQ(game.view.text(Text::score0), "2");
+    EXPECT_EQ(game.view.text(Text::blackcount), "2");
     EXPECT_EQ(game.stage.passflag, 0);
 
     // The first controller tick, 1 ms later.
@@ -58,10 +58,10 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     expectlook(game, c.firstside);
     EXPECT_EQ(game.stage.turnside, c.firstside);
     const bool computer = game.stage.playerof(c.firstside) > 0;
-    EXPECT_FALSE(game.view.timerenabled(Timer::softcontrol));
-    EXPECT_EQ(game.view.timerenabled(Timer::cpucontrol), computer);
+    EXPECT_FALSE(game.view.timerenabled(Timer::turn));
+    EXPECT_EQ(game.view.timerenabled(Timer::computer), computer);
     EXPECT_TRUE(game.view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow));
-    EXPECT_EQ(game.view.menu(Menu::gamestop), !computer);
+    EXPECT_EQ(game.view.menu(Menu::stopmatch), !computer);
     if (!computer) return;
 
     // The computer answers one interval after the hand-off, with its move's animation.
@@ -69,41 +69,41 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_EQ(game.view.ticks, 1);
     game.view.runfor(1);
     EXPECT_EQ(game.view.ticks, 2);
-    EXPECT_FALSE(game.view.timerenabled(Timer::cpucontrol));
-    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+    EXPECT_FALSE(game.view.timerenabled(Timer::computer));
+    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
     EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
-    EXPECT_FALSE(game.view.menu(Menu::gamestop));
+    EXPECT_FALSE(game.view.menu(Menu::stopmatch));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Match, MatchCommand,
-    ::testing::Values(CommandCase{"c1", Command::c1, human, human, black, smileslot},
-                      CommandCase{"c21", Command::c21, human, owner, black, ownerslot},
-                      CommandCase{"c22", Command::c22, owner, human, black, ownerslot},
-                      CommandCase{"c23", Command::c23, owner, human, white, ownerslot},
-                      CommandCase{"c24", Command::c24, human, owner, white, ownerslot},
-                      CommandCase{"c31", Command::c31, human, dog, black, dogslot},
-                      CommandCase{"c32", Command::c32, dog, human, black, dogslot},
-                      CommandCase{"c33", Command::c33, dog, human, white, dogslot},
-                      CommandCase{"c34", Command::c34, human, dog, white, dogslot},
-                      CommandCase{"sp", Command::sp, dog, owner, black, dogslot},
-                      CommandCase{"sp2", Command::sp2, owner, dog, black, dogslot}),
+    ::testing::Values(CommandCase{"c1", Command::humans, human, human, black, smileslot},
+                      CommandCase{"c21", Command::ownerfirstblack, human, owner, black, ownerslot},
+                      CommandCase{"c22", Command::ownersecondwhite, owner, human, black, ownerslot},
+                      CommandCase{"c23", Command::ownerfirstwhite, owner, human, white, ownerslot},
+                      CommandCase{"c24", Command::ownersecondblack, human, owner, white, ownerslot},
+                      CommandCase{"c31", Command::dogfirstblack, human, dog, black, dogslot},
+                      CommandCase{"c32", Command::dogsecondwhite, dog, human, black, dogslot},
+                      CommandCase{"c33", Command::dogfirstwhite, dog, human, white, dogslot},
+                      CommandCase{"c34", Command::dogsecondblack, human, dog, white, dogslot},
+                      CommandCase{"sp", Command::dogvsowner, dog, owner, black, dogslot},
+                      CommandCase{"sp2", Command::ownervsdog, owner, dog, black, dogslot}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
-    for (const Command item : {Command::sp, Command::sp2}) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
         SCOPED_TRACE(static_cast<int>(item));
         Game game;
         bool stoppable = false;
         game.view.aftertick = [&] {
             game.checkinvariants();
             if (game.stage.turnside == 0) return;
-            stoppable = stoppable || game.view.menu(Menu::gamestop);
+            stoppable = stoppable || game.view.menu(Menu::stopmatch);
             EXPECT_TRUE(game.view.allpointers(Pointer::hourglass)) << "at " << game.view.now;
-            EXPECT_EQ(game.view.timer(Timer::cpucontrol).interval, 300);
+            EXPECT_EQ(game.view.timer(Timer::computer).interval, 300);
         };
         choose(game, item);
-        EXPECT_FALSE(game.view.menu(Menu::gamestop));
+        EXPECT_FALSE(game.view.menu(Menu::stopmatch));
         game.settle();
         EXPECT_FALSE(stoppable);
         const Counts counts = game.stage.countpieces();
@@ -115,10 +115,10 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
 
         // So the next computer answers at once: controller at 1 ms, its move at 2 ms.
         game.view.aftertick = [&game] { game.checkinvariants(); };
-        game.command(Command::allclear);
-        choose(game, Command::c22);
+        game.command(Command::resetboard);
+        choose(game, Command::ownersecondwhite);
         game.view.runfor(2);
-        EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+        EXPECT_TRUE(game.view.timerenabled(Timer::flip));
     }
 }
 
@@ -140,22 +140,22 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     ASSERT_NE(game.stage.turnside, 0);
     const Cells board = game.stage.board;
 
-    choose(game, Command::gamestop);
+    choose(game, Command::stopmatch);
     EXPECT_EQ(game.message(), "試合を中止しました。");
     expecteditmode(game);
     EXPECT_EQ(rowsof(game.stage.board), rowsof(board)) << "pieces placed so far stay";
     EXPECT_TRUE(picturesmatchboard(game));
     const Counts counts = game.stage.countpieces();
-    EXPECT_EQ(game.view.text(Text::score0), std::to_string(counts.black))
+    EXPECT_EQ(game.view.text(Text::blackcount), std::to_string(counts.black))
         << "counts as on the board";
-    EXPECT_EQ(game.view.text(Text::score1), std::to_string(counts.white));
+    EXPECT_EQ(game.view.text(Text::whitecount), std::to_string(counts.white));
     const std::int64_t ticks = game.view.ticks;
     game.view.runfor(60'000);
     EXPECT_EQ(game.view.ticks, ticks) << "a tick came after the stop";
     EXPECT_EQ(rowsof(game.stage.board), rowsof(board));
 
     // A new match on the same board plays from its start.
-    choose(game, Command::c1);
+    choose(game, Command::humans);
     game.view.runfor(1);
     EXPECT_EQ(game.message(), c.nextfirsttick);
     game.settle();
@@ -171,10 +171,10 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
 INSTANTIATE_TEST_SUITE_P(
     Match, Stop,
     ::testing::Values(
-        StopCase{"BeforeTheFirstTick", startrows, [](Game& g) { choose(g, Command::c1); }, ""},
+        StopCase{"BeforeTheFirstTick", startrows, [](Game& g) { choose(g, Command::humans); }, ""},
         StopCase{"HumanToMoveWithHints", startrows,
                  [](Game& g) {
-                     choose(g, Command::c1);
+                     choose(g, Command::humans);
                      g.settle();
                      g.click('a', 1);
                      ASSERT_EQ(g.view.hintsshown(), 4);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         StopCase{"HumanToMoveAgainstTheDog", startrows,
                  [](Game& g) {
-                     choose(g, Command::c31);
+                     choose(g, Command::dogfirstblack);
                      g.settle();
                  },
                  ""},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"MidAnimation",
                  {"00000000", "00010000", "00020000", "12200000"},
                  [](Game& g) {
-                     choose(g, Command::c1);
+                     choose(g, Command::humans);
                      g.settle();
                      g.click('d', 4);
                      for (int i = 0; i < 3; ++i)
@@ -203,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The controller's extra tick is still due: the pass must not reach the next match.
         StopCase{"RightAfterAPass", blackstuck,
                  [](Game& g) {
-                     choose(g, Command::c1);
+                     choose(g, Command::humans);
                      g.view.runfor(1);
                      ASSERT_EQ(g.message(), "黒パス");
-                     ASSERT_TRUE(g.view.timerenabled(Timer::softcontrol));
+                     ASSERT_TRUE(g.view.timerenabled(Timer::turn));
                  },
                  "黒パス"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -26,15 +26,15 @@ inline constexpr Rgb whitebg{255, 255, 255}, whitefg{0, 0, 0};
 inline constexpr Rgb editbg{192, 192, 192}, editfg{0, 0, 128};
 
 inline bool ismatchcommand(Command item) {
-    return static_cast<int16_t>(item) <= static_cast<int16_t>(Command::sp2);
+    return static_cast<int16_t>(item) <= static_cast<int16_t>(Command::ownervsdog);
 }
 
 // A user reaches a command only through its menu, so a test may only choose what is enabled.
 inline void choose(Game& game, Command item) {
     if (ismatchcommand(item)) {
-        ASSERT_TRUE(game.view.menu(Menu::game)) << "the match menu is disabled";
-    } else if (item == Command::gamestop) {
-        ASSERT_TRUE(game.view.menu(Menu::gamestop)) << "the stop command is disabled";
+        ASSERT_TRUE(game.view.menu(Menu::matches)) << "the match menu is disabled";
+    } else if (item == Command::stopmatch) {
+        ASSERT_TRUE(game.view.menu(Menu::stopmatch)) << "the stop command is disabled";
     }
     game.command(item);
 }
@@ -91,17 +91,17 @@ inline void expectlook(const Game& game, int16_t side) {
 inline void expecteditmode(const Game& game) {
     const FakeView& v = game.view;
     EXPECT_EQ(game.stage.turnside, 0);
-    for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load, Menu::color}) {
+    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(v.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_FALSE(v.menu(Menu::gamestop));
+    EXPECT_FALSE(v.menu(Menu::stopmatch));
     expectlook(game, 0);
     EXPECT_EQ(v.portrait, 0);
     EXPECT_TRUE(v.allpointers(Pointer::crosshair));
     EXPECT_EQ(v.hintsshown(), 0);
     EXPECT_EQ(v.enabledtimers(), 0);
-    EXPECT_EQ(v.timer(Timer::cpucontrol).interval, 1);
-    EXPECT_EQ(v.timer(Timer::animation).interval, 1);
+    EXPECT_EQ(v.timer(Timer::computer).interval, 1);
+    EXPECT_EQ(v.timer(Timer::flip).interval, 1);
     EXPECT_EQ(game.stage.animstep, 0);
     EXPECT_EQ(game.stage.passflag, 0);
     EXPECT_EQ(game.message2(), edithint);

@@ -104,7 +104,7 @@ int playmatch(Game& game, Command item) {
     int ticks = 0;
     Timer next{};
     while (game.view.nexttimer(next)) {
-        if (next != Timer::cpucontrol) {
+        if (next != Timer::computer) {
             game.view.step();
             continue;
         }
@@ -117,7 +117,7 @@ int playmatch(Game& game, Command item) {
         ++ticks;
         EXPECT_EQ(game.clock.digitreads, readings.digitreads) << "tick " << ticks << shown(board);
         if (want.choice.cpusquare == nosquare) {
-            EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol)) << "tick " << ticks;
+            EXPECT_TRUE(game.view.timerenabled(Timer::turn)) << "tick " << ticks;
             continue;
         }
         EXPECT_EQ(squareindex(stage.movecol, stage.moverow), want.choice.cpusquare)
@@ -131,7 +131,7 @@ int playmatch(Game& game, Command item) {
 
 TEST(Choices, SpectatorMatchesUnderEveryClockDigit) {
     int ticks = 0;
-    for (const Command item : {Command::sp, Command::sp2}) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
         for (int16_t digit = 0; digit <= 9; ++digit) {
             Game game;
             game.clock.digit = digit;
@@ -147,7 +147,7 @@ TEST(Choices, SpectatorMatchesUnderRandomClocksAndBoards) {
     int ticks = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
-        for (const Command item : {Command::sp, Command::sp2}) {
+        for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
             Game game;
             game.clock.seedvalue = seed;
             game.clock.script.resize(5000);

@@ -27,17 +27,17 @@ struct MatchRow {
 };
 
 constexpr std::array<MatchRow, 11> matchrows{{
-    {Command::c1, human, human, black, smileslot},
-    {Command::c21, human, owner, black, ownerslot},
-    {Command::c22, owner, human, black, ownerslot},
-    {Command::c23, owner, human, white, ownerslot},
-    {Command::c24, human, owner, white, ownerslot},
-    {Command::c31, human, dog, black, dogslot},
-    {Command::c32, dog, human, black, dogslot},
-    {Command::c33, dog, human, white, dogslot},
-    {Command::c34, human, dog, white, dogslot},
-    {Command::sp, dog, owner, black, dogslot},
-    {Command::sp2, owner, dog, black, dogslot},
+    {Command::humans, human, human, black, smileslot},
+    {Command::ownerfirstblack, human, owner, black, ownerslot},
+    {Command::ownersecondwhite, owner, human, black, ownerslot},
+    {Command::ownerfirstwhite, owner, human, white, ownerslot},
+    {Command::ownersecondblack, human, owner, white, ownerslot},
+    {Command::dogfirstblack, human, dog, black, dogslot},
+    {Command::dogsecondwhite, dog, human, black, dogslot},
+    {Command::dogfirstwhite, dog, human, white, dogslot},
+    {Command::dogsecondblack, human, dog, white, dogslot},
+    {Command::dogvsowner, dog, owner, black, dogslot},
+    {Command::ownervsdog, owner, dog, black, dogslot},
 }};
 
 const MatchRow* matchrow(Command item) {
@@ -73,7 +73,7 @@ bool achieved(Goal goal, int16_t b, int16_t w) {
 }
 
 constexpr Rgb defaultboard{128, 128, 0}, defaultwindow{255, 255, 192};
-constexpr Rgb missionboard{255, 255, 0}, missionwindow{0, 0, 0};
+constexpr Rgb setupmission{255, 255, 0}, missionwindow{0, 0, 0};
 constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
     {{128, 128, 0}, {255, 255, 192}},
     {{255, 255, 0}, {0, 0, 0}},
@@ -98,19 +98,31 @@ struct Pick {
 
 // Every command of the menus, each with the menu that must be enabled for a person to choose it.
 constexpr std::array<Pick, 26> picks{{
-    {Command::c1, 0, Menu::game},           {Command::c21, 0, Menu::game},
-    {Command::c22, 0, Menu::game},          {Command::c23, 0, Menu::game},
-    {Command::c24, 0, Menu::game},          {Command::c31, 0, Menu::game},
-    {Command::c32, 0, Menu::game},          {Command::c33, 0, Menu::game},
-    {Command::c34, 0, Menu::game},          {Command::sp, 0, Menu::game},
-    {Command::sp2, 0, Menu::game},          {Command::mission, 0, Menu::game},
-    {Command::allclear, 0, Menu::allclear}, {Command::gamestop, 0, Menu::gamestop},
-    {Command::data1, 1, Menu::save},        {Command::data1, 2, Menu::save},
-    {Command::data1, 3, Menu::save},        {Command::data2, 1, Menu::load},
-    {Command::data2, 2, Menu::load},        {Command::data2, 3, Menu::load},
-    {Command::c4, 1, Menu::color},          {Command::c4, 2, Menu::color},
-    {Command::c4, 3, Menu::color},          {Command::c4, 4, Menu::color},
-    {Command::c4, 5, Menu::color},
+    {Command::humans, 0, Menu::matches},
+    {Command::ownerfirstblack, 0, Menu::matches},
+    {Command::ownersecondwhite, 0, Menu::matches},
+    {Command::ownerfirstwhite, 0, Menu::matches},
+    {Command::ownersecondblack, 0, Menu::matches},
+    {Command::dogfirstblack, 0, Menu::matches},
+    {Command::dogsecondwhite, 0, Menu::matches},
+    {Command::dogfirstwhite, 0, Menu::matches},
+    {Command::dogsecondblack, 0, Menu::matches},
+    {Command::dogvsowner, 0, Menu::matches},
+    {Command::ownervsdog, 0, Menu::matches},
+    {Command::missions, 0, Menu::matches},
+    {Command::resetboard, 0, Menu::resetboard},
+    {Command::stopmatch, 0, Menu::stopmatch},
+    {Command::save, 1, Menu::save},
+    {Command::save, 2, Menu::save},
+    {Command::save, 3, Menu::save},
+    {Command::load, 1, Menu::load},
+    {Command::load, 2, Menu::load},
+    {Command::load, 3, Menu::load},
+    {Command::design, 1, Menu::designs},
+    {Command::design, 2, Menu::designs},
+    {Command::design, 3, Menu::designs},
+    {Command::design, 4, Menu::designs},
+    {Command::design, 5, Menu::designs},
 }};
 
 constexpr std::array<const char*, 17> commandnames{
@@ -239,7 +251,7 @@ Soak::Soak(std::uint32_t seed) : seed(seed), rng(seed) {
     directory = name;
     fs::current_path(directory);
     view.stage = &stage;
-    stage.load();
+    stage.startup();
 }
 
 Soak::~Soak() {
@@ -347,7 +359,7 @@ int16_t Soak::pickmove(int16_t side) {
         adviser.turnside = side;
         adviser.blackplayer = dog;
         adviser.whiteplayer = dog;
-        adviser.cpucontroltick();
+        adviser.computermove();
         return squareindex(adviser.movecol, adviser.moverow);
     }
     int16_t best = moves[rng() % moves.size()];
@@ -381,7 +393,7 @@ void Soak::click() {
     const Before b = snapshot();
     note("click " + std::to_string(square));
     ++stats.clicks;
-    stage.comaclick(square);
+    stage.squareclicked(square);
     afterclick(square, b);
     checkall();
 }
@@ -405,9 +417,11 @@ void Soak::command() {
         pick = rng() % 120 == 0 ? picks[13] : picks[rng() % picks.size()];
     }
     // An index out of range, as no menu sends, must change nothing either.
-    if ((pick.item == Command::data1 || pick.item == Command::data2 || pick.item == Command::c4) &&
+    if ((pick.item == Command::save || pick.item == Command::load ||
+         pick.item == Command::design) &&
         rng() % 50 == 0) {
-        pick.index = rng() % 2 == 0 ? 0 : static_cast<int16_t>(pick.item == Command::c4 ? 6 : 4);
+        pick.index =
+            rng() % 2 == 0 ? 0 : static_cast<int16_t>(pick.item == Command::design ? 6 : 4);
     }
     std::string name = commandnames[static_cast<int>(pick.item)];
     if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
@@ -497,7 +511,7 @@ void Soak::aftertick(Timer timer, const Before& b) {
         return side == black ? b.blackplayer : b.whiteplayer;
     };
 
-    if (timer == Timer::softcontrol) {
+    if (timer == Timer::turn) {
         // Only a won mission brings a new board.
         expect(stage.board == b.board || stage.missionno == b.missionno + 1,
                "the controller changes no cell");
@@ -509,7 +523,7 @@ void Soak::aftertick(Timer timer, const Before& b) {
             expected = {lookof(b.turnside), computer ? Pointer::hourglass : Pointer::uparrow,
                         !computer};
             expect(view.enabledtimers() == (computer ? 1 : 0) &&
-                       view.timerenabled(Timer::cpucontrol) == computer,
+                       view.timerenabled(Timer::computer) == computer,
                    "after a hand-off only the computer's timer runs, and only for a computer");
             return;
         }
@@ -523,7 +537,7 @@ void Soak::aftertick(Timer timer, const Before& b) {
                    "a pass is announced");
             const bool computer = playerof(next) > 0;
             expected = {lookof(next), computer ? Pointer::hourglass : Pointer::uparrow, !computer};
-            expect(view.timerenabled(computer ? Timer::cpucontrol : Timer::softcontrol),
+            expect(view.timerenabled(computer ? Timer::computer : Timer::turn),
                    "after a pass a computer chooses, or the controller tests the human again");
             return;
         }
@@ -549,7 +563,7 @@ void Soak::aftertick(Timer timer, const Before& b) {
                    "a won mission leads on to the next");
             expect(counts.black == next.black && counts.white == next.white,
                    "the next mission's board is shown");
-            expect(view.timerenabled(Timer::softcontrol), "the next mission's controller is due");
+            expect(view.timerenabled(Timer::turn), "the next mission's controller is due");
             expected.look = blacklook;  // the pointers and the stop menu stay as they were
             return;
         }
@@ -571,17 +585,17 @@ void Soak::aftertick(Timer timer, const Before& b) {
         return;
     }
 
-    if (timer == Timer::cpucontrol) {
+    if (timer == Timer::computer) {
         expect(stage.board == b.board, "the computer's tick changes no cell");
         expect(stage.turnside == b.turnside && stage.passflag == b.passflag,
                "the computer's tick keeps the side");
-        expect(!view.timerenabled(Timer::cpucontrol), "the computer's tick disables itself");
+        expect(!view.timerenabled(Timer::computer), "the computer's tick disables itself");
         if (!b.hasmove) {
-            expect(view.timerenabled(Timer::softcontrol), "without a move the controller runs");
+            expect(view.timerenabled(Timer::turn), "without a move the controller runs");
             return;
         }
         const Square s{stage.movecol, stage.moverow};
-        expect(view.timerenabled(Timer::animation), "a chosen move is animated");
+        expect(view.timerenabled(Timer::flip), "a chosen move is animated");
         expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
                    islegal(b.board, s.column, s.row, b.turnside),
                "the computer chooses a legal move");
@@ -597,20 +611,20 @@ void Soak::aftertick(Timer timer, const Before& b) {
     // The animation.
     if (b.animstep == 0) {
         expect(stage.board(stage.moverow, stage.movecol) == b.turnside && stage.animstep == 1 &&
-                   view.timer(Timer::animation).interval == 170 && stage.passflag == 0,
+                   view.timer(Timer::flip).interval == 170 && stage.passflag == 0,
                "the first tick places the piece");
         return;
     }
     const int16_t before =
         b.turnside == black ? countpieces(b.board).black : countpieces(b.board).white;
     const int16_t now = b.turnside == black ? counts.black : counts.white;
-    if (view.timerenabled(Timer::animation)) {
+    if (view.timerenabled(Timer::flip)) {
         expect(now == before + 1 && stage.turnside == b.turnside, "a tick turns one piece");
         return;
     }
     expect(stage.board == b.board, "the last tick turns nothing");
     expect(stage.turnside == opponent(b.turnside) && stage.animstep == 0 &&
-               view.timerenabled(Timer::softcontrol),
+               view.timerenabled(Timer::turn),
            "the last tick passes the turn to the controller");
     // Every captured piece has turned.
     const Square s{stage.movecol, stage.moverow};
@@ -643,7 +657,7 @@ void Soak::afterclick(int16_t square, const Before& b) {
     }
     expect(stage.board == b.board, "a move click changes no cell itself");
     if (islegal(b.board, s.column, s.row, b.turnside)) {
-        expect(view.timerenabled(Timer::animation) && stage.movecol == s.column &&
+        expect(view.timerenabled(Timer::flip) && stage.movecol == s.column &&
                    stage.moverow == s.row && view.hintsshown() == 0,
                "a legal click starts the move");
         ++stats.moves;
@@ -666,13 +680,14 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
         expect(message.empty() && view.text(Text::message2).empty(),
                "both message lines are emptied");
         expect(view.portrait == row->portrait, "the opponent's portrait is shown");
-        expect(view.enabledtimers() == 1 && view.timerenabled(Timer::softcontrol),
+        expect(view.enabledtimers() == 1 && view.timerenabled(Timer::turn),
                "the controller is due");
-        expected = {item == Command::c1 ? expected.look : blacklook, Pointer::uparrow, !spectator};
+        expected = {item == Command::humans ? expected.look : blacklook, Pointer::uparrow,
+                    !spectator};
         return;
     }
     switch (item) {
-        case Command::mission:
+        case Command::missions:
             ++stats.missions;
             policy = static_cast<Policy>(rng() % 4);
             expect(stage.missionno == 1 && stage.turnside == black && stage.blackplayer == human &&
@@ -680,12 +695,12 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
                    "the mission command starts mission 1, the human black against the robot");
             expect(stage.countpieces().black == 2 && stage.countpieces().white == 3,
                    "mission 1's board is shown");
-            expect(view.boardcolour == missionboard && view.windowcolour == missionwindow,
+            expect(view.boardcolour == setupmission && view.windowcolour == missionwindow,
                    "a mission run shows its colours");
-            expect(view.timerenabled(Timer::softcontrol), "the controller is due");
+            expect(view.timerenabled(Timer::turn), "the controller is due");
             expected = {blacklook, Pointer::uparrow, true};
             return;
-        case Command::gamestop:
+        case Command::stopmatch:
             ++stats.stops;
             expect(stage.turnside == 0 && stage.missionno == 0 && view.enabledtimers() == 0 &&
                        stage.animstep == 0,
@@ -698,7 +713,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             }
             expected = {editlook, Pointer::crosshair, false};
             return;
-        case Command::allclear: {
+        case Command::resetboard: {
             const Counts counts = stage.countpieces();
             expect(counts.black == 2 && counts.white == 2 && stage.board(4, 4) == white &&
                        stage.board(4, 5) == black && stage.board(5, 4) == black &&
@@ -706,7 +721,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
                    "the reset shows the start position");
             return;
         }
-        case Command::data1: {
+        case Command::save: {
             if (index < 1 || index > 3) {
                 expect(stage.board == b.board, "a save to no slot does nothing");
                 return;
@@ -733,7 +748,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             }
             return;
         }
-        case Command::data2: {
+        case Command::load: {
             if (index < 1 || index > 3) {
                 expect(stage.board == b.board, "a load from no slot does nothing");
                 return;
@@ -763,7 +778,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             }
             return;
         }
-        case Command::c4:
+        case Command::design:
             if (index >= 1 && index <= 5) {
                 expect(view.boardcolour == designs[index - 1].first &&
                            view.windowcolour == designs[index - 1].second,
@@ -801,17 +816,17 @@ void Soak::checkall() {
                view.turntext == text,
            "the turn label shows the expected look");
     expect(view.allpointers(expected.pointer), "every square shows the expected pointer");
-    expect(view.menu(Menu::gamestop) == expected.gamestop, "the stop menu is as expected");
+    expect(view.menu(Menu::stopmatch) == expected.gamestop, "the stop menu is as expected");
 
-    const bool animating = view.timerenabled(Timer::animation);
+    const bool animating = view.timerenabled(Timer::flip);
     const bool editing = s.turnside == 0;
-    const bool editmenus = view.menu(Menu::game) && view.menu(Menu::allclear) &&
+    const bool editmenus = view.menu(Menu::matches) && view.menu(Menu::resetboard) &&
                            view.menu(Menu::save) && view.menu(Menu::load);
-    const bool nomenus = !view.menu(Menu::game) && !view.menu(Menu::allclear) &&
+    const bool nomenus = !view.menu(Menu::matches) && !view.menu(Menu::resetboard) &&
                          !view.menu(Menu::save) && !view.menu(Menu::load);
     if (editing) {
         expect(view.enabledtimers() == 0, "no timer is enabled in edit mode");
-        expect(editmenus && !view.menu(Menu::gamestop) && view.menu(Menu::color),
+        expect(editmenus && !view.menu(Menu::stopmatch) && view.menu(Menu::designs),
                "edit mode offers game, reset, save, load and design, and no stop");
         expect(view.allpointers(Pointer::crosshair) && view.text(Text::turn) == editlook,
                "edit mode shows the crosshair and the edit look");
@@ -820,47 +835,48 @@ void Soak::checkall() {
                "edit mode keeps no match state");
         expect(view.text(Text::message2) == edithint || view.text(Text::message2) == alldone2,
                "edit mode shows the edit hint");
-        expect(view.timer(Timer::cpucontrol).interval == 1, "the computer answers at once again");
+        expect(view.timer(Timer::computer).interval == 1, "the computer answers at once again");
     } else {
         expect(s.turnside == black || s.turnside == white, "the side to move is black or white");
         expect(nomenus, "a match disables game, reset, save and load");
-        expect(view.menu(Menu::color) == (s.missionno == 0), "only a mission run locks the design");
+        expect(view.menu(Menu::designs) == (s.missionno == 0),
+               "only a mission run locks the design");
         expect(s.missionno >= 0 && s.missionno <= 7 && (s.passflag == 0 || s.passflag == 1),
                "the match state is in range");
         if (s.missionno > 0) {
-            expect(view.boardcolour == missionboard && view.windowcolour == missionwindow &&
+            expect(view.boardcolour == setupmission && view.windowcolour == missionwindow &&
                        view.portrait == robotslot,
                    "a mission run shows its colours and the robot");
         }
         const bool spectator = s.blackplayer > 0 && s.whiteplayer > 0;
-        expect(view.timer(Timer::cpucontrol).interval == (spectator ? 300 : 1),
+        expect(view.timer(Timer::computer).interval == (spectator ? 300 : 1),
                "only a spectator match waits before each computer move");
         const bool computer = s.computertomove();
-        if (animating || view.timerenabled(Timer::cpucontrol)) {
+        if (animating || view.timerenabled(Timer::computer)) {
             // A move being chosen or animated: the table of situations applies as it stands.
             expect(view.text(Text::turn) == lookof(s.turnside), "the turn label shows the mover");
             expect(
                 view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow) &&
-                    view.menu(Menu::gamestop) == !computer,
+                    view.menu(Menu::stopmatch) == !computer,
                 "a computer's move shows the hourglass and no stop, a human's the arrow and stop");
         }
-        if (view.timerenabled(Timer::cpucontrol)) {
+        if (view.timerenabled(Timer::computer)) {
             expect(computer, "only a computer chooses on its timer");
         }
         if (view.enabledtimers() == 0) {
             expect(!computer && hasmove(s.turnside), "a human is handed the move only with a move");
             expect(view.text(Text::turn) == lookof(s.turnside) &&
-                       view.allpointers(Pointer::uparrow) && view.menu(Menu::gamestop),
+                       view.allpointers(Pointer::uparrow) && view.menu(Menu::stopmatch),
                    "a human to move sees the arrow, the side and the stop");
         }
     }
 
     if (!animating) {
-        expect(s.animstep == 0 && view.timer(Timer::animation).interval == 1,
+        expect(s.animstep == 0 && view.timer(Timer::flip).interval == 1,
                "an animation at rest is ready for the next move");
         const Counts counts = s.countpieces();
-        expect(view.text(Text::score0) == countof(counts.black) &&
-                   view.text(Text::score1) == countof(counts.white),
+        expect(view.text(Text::blackcount) == countof(counts.black) &&
+                   view.text(Text::whitecount) == countof(counts.white),
                "the count labels show the board's counts");
         // Cells 3..9 in a captured line get the mover's picture from the animation, so only a
         // board of the three ordinary values must show exactly its cells.

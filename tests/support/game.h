@@ -44,7 +44,7 @@ struct Game {
     Game() {
         view.stage = &stage;
         view.aftertick = [this] { checkinvariants(); };
-        stage.load();
+        stage.startup();
     }
     Game(const Game&) = delete;
 
@@ -56,9 +56,9 @@ struct Game {
         }
     }
 
-    void set(const Rows& rows) { stage.loadrows(rows); }
+    void set(const Rows& rows) { stage.setposition(rows); }
     void click(int16_t square) {
-        stage.comaclick(square);
+        stage.squareclicked(square);
         checkinvariants();
     }
     void click(char column, int row) { click(sq(column, row)); }

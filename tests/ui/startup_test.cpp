@@ -13,7 +13,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     view.stage = &stage;
     // Nothing shown yet must survive the start-up: it has to set every pointer itself.
     view.pointers.fill(Pointer::hourglass);
-    stage.load();
+    stage.startup();
 
     for (int16_t i = 0; i < 64; ++i) {
         const int16_t expected = i == 27 || i == 36 ? white : i == 28 || i == 35 ? black : empty;
@@ -22,18 +22,18 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
         EXPECT_EQ(view.hintwidths[i], 2) << "hint " << i;
     }
     EXPECT_TRUE(view.allpointers(Pointer::crosshair));
-    EXPECT_EQ(view.text(Text::score0), "2");
-    EXPECT_EQ(view.text(Text::score1), "2");
+    EXPECT_EQ(view.text(Text::blackcount), "2");
+    EXPECT_EQ(view.text(Text::whitecount), "2");
     EXPECT_EQ(view.text(Text::turn), "EDIT");
     EXPECT_EQ(view.turnbackground, (Rgb{192, 192, 192}));
     EXPECT_EQ(view.turntext, (Rgb{0, 0, 128}));
     EXPECT_EQ(view.text(Text::message), "ルモナ を楽しんでください。 ");
     EXPECT_EQ(view.text(Text::message2), "試合中でないのでコマ配置の変更が可能です。");
     EXPECT_EQ(view.portrait, 0);
-    for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load, Menu::color}) {
+    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_FALSE(view.menu(Menu::gamestop));
+    EXPECT_FALSE(view.menu(Menu::stopmatch));
     EXPECT_EQ(view.boardcolour, (Rgb{128, 128, 0}));
     EXPECT_EQ(view.windowcolour, (Rgb{255, 255, 192}));
     EXPECT_EQ(view.enabledtimers(), 0);
