@@ -37,9 +37,10 @@ inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
     Timer next{};
     while (view.nexttimer(next)) {
         if (next == Timer::computer) {
-            positions.push_back({stage.board, stage.turnside,
+            const State& now = stage.snapshot();
+            positions.push_back({now.board, now.match.turnside,
                                  static_cast<int16_t>(positions.size()),
-                                 legalcount(stage.board, stage.turnside)});
+                                 legalcount(now.board, now.match.turnside)});
         }
         view.step();
     }

@@ -30,12 +30,6 @@ constexpr std::array<MatchRow, 11> matchrows{{
 
 }  // namespace
 
-int16_t Stage::playerof(int16_t side) const {
-    if (side == black) return blackplayer;
-    if (side == white) return whiteplayer;
-    return human;
-}
-
 void Stage::startmatch(Command item) {
     const MatchRow* row = nullptr;
     for (const MatchRow& r : matchrows) {
@@ -46,9 +40,9 @@ void Stage::startmatch(Command item) {
 
     view.enablemenu(Menu::save, false);
     view.enablemenu(Menu::load, false);
-    blackplayer = row->blackplayer;
-    whiteplayer = row->whiteplayer;
-    turnside = row->firstside;
+    state.match.blackplayer = row->blackplayer;
+    state.match.whiteplayer = row->whiteplayer;
+    state.match.turnside = row->firstside;
     if (item != Command::humans) blacklook();
     view.enabletimer(Timer::turn, true);
     view.enablemenu(Menu::matches, false);
@@ -71,13 +65,14 @@ void Stage::editmode(std::string_view secondline) {
     view.enablemenu(Menu::stopmatch, false);
     editlook();
     view.showportrait(0);
-    passflag = 0;
+    // A pass carried into the next match would end it at once although the other side could move.
+    state.match.passflag = 0;
     view.settimerinterval(Timer::computer, 1);
     for (int16_t i = 0; i < 64; ++i) {
         view.setpointer(i, Pointer::crosshair);
         view.showhint(i, false);
     }
-    turnside = 0;
+    state.match.turnside = 0;
     view.enabletimer(Timer::turn, false);
 }
 
@@ -85,15 +80,14 @@ void Stage::endmatch() {
     editmode(edithint);
 }
 
+// A stop can come in the middle of a mission run or of a move's flip steps; it ends both.
 void Stage::stopmatch() {
-    view.settext(Text::message, "試合を中止しました。");
-    // Unlike the end of a match, a stop also clears a pass that was just announced: carried
-    // into the next match, it would end that match at once although the other side could move.
+    view.settext(Text::message, matchstopped);
     editmode(edithint);
     endmissionrun();
     view.settimerinterval(Timer::flip, 1);
     view.enabletimer(Timer::flip, false);
-    animstep = 0;
+    state.move.step = 0;
     // A stop mid-flip leaves a square on its edge-on picture, and the counts of the move before,
     // while the board already holds the mover's colours; the editor must show the board as it is.
     drawboard();

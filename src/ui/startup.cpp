@@ -11,12 +11,10 @@ void Stage::startup() {
     }
     setposition(standardstart);
     editlook();
-    view.settext(Text::message, "ルモナ を楽しんでください。 ");
+    view.settext(Text::message, welcome);
     view.settext(Text::message2, edithint);
-    blackplayer = 0;
-    whiteplayer = 0;
-    turnside = 0;
-    missionno = 0;
+    state.match = {};
+    state.mission = {};
 }
 
 }  // namespace rumona

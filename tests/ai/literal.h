@@ -262,7 +262,7 @@ inline Tick computertick(const Cells& board, int16_t side, int16_t player, Clock
     const Tables t = rate(board, side);
     Tick tick;
     tick.choice = player == owner ? ownermove(t, clock) : dogmove(board, t, clock);
-    if (tick.choice.cpusquare != nosquare) score(board, tick.choice.cpusquare, side, tick.flips);
+    if (tick.choice.square != nosquare) score(board, tick.choice.square, side, tick.flips);
     return tick;
 }
 

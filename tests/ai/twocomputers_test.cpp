@@ -62,7 +62,7 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
         if (!game.view.nexttimer(next)) break;
         if (next == Timer::computer) {
             EXPECT_EQ(game.view.timer(Timer::computer).due, handoff + 300);
-            const int16_t player = game.stage.playerof(game.stage.turnside);
+            const int16_t player = game.state().match.playerof(game.turnside());
             game.view.step();
             EXPECT_EQ(game.view.now, handoff + 300);
             EXPECT_EQ(game.view.portrait, player == owner ? ownerslot : dogslot);
@@ -71,7 +71,7 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
                 << game.message() << " after a move of player " << player;
             if (game.view.timerenabled(Timer::flip)) {
                 played.moves.push_back(
-                    {player, squareindex(game.stage.movecol, game.stage.moverow)});
+                    {player, squareindex(game.state().move.column, game.state().move.row)});
             }
             continue;
         }
@@ -82,10 +82,10 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
         }
     }
     EXPECT_EQ(game.view.enabledtimers(), 0);
-    EXPECT_EQ(game.stage.turnside, 0);
+    EXPECT_EQ(game.turnside(), 0);
     EXPECT_EQ(game.view.timer(Timer::computer).interval, 1);
 
-    const Counts counts = game.stage.countpieces();
+    const Counts counts = countpieces(game.board());
     const std::string_view result = counts.black == counts.white  ? "勝敗！  同点！ "
                                     : counts.black > counts.white ? "勝敗！  黒の勝ち！"
                                                                   : "勝敗！  白の勝ち！";
@@ -93,10 +93,10 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
     for (const int16_t side : {black, white}) {
         for (int16_t i = 0; i < 64; ++i) {
             const Square s = squarepos(i);
-            EXPECT_FALSE(game.stage.islegal(s.column, s.row, side)) << "a move left at " << i;
+            EXPECT_FALSE(islegal(game.board(), s.column, s.row, side)) << "a move left at " << i;
         }
     }
-    played.final = rowsof(game.stage.board);
+    played.final = rowsof(game.board());
     played.result = std::string(game.message());
     return played;
 }
@@ -197,7 +197,7 @@ TEST(Spectator, NextMatchWithoutTheWait) {
     Game game;
     game.command(Command::dogvsowner);
     game.settle();
-    ASSERT_EQ(game.stage.turnside, 0);
+    ASSERT_EQ(game.turnside(), 0);
     game.command(Command::resetboard);
     game.command(Command::dogsecondwhite);  // the dog plays black and moves first
     game.view.step();

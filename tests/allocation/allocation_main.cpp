@@ -37,7 +37,7 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
         ASSERT_TRUE(game.view.rununtilidle());
         const long during = allocations.load() - before;
         EXPECT_EQ(during, 0);
-        EXPECT_EQ(game.stage.turnside, 0);
+        EXPECT_EQ(game.turnside(), 0);
         EXPECT_GT(game.view.ticks, 60);
     }
 }
@@ -51,7 +51,7 @@ TEST(Allocation, NoneDuringAMissionMove) {
     game.click('d', 3);
     game.settle();
     EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.turnside(), black);
 }
 
 }  // namespace

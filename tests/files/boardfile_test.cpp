@@ -67,17 +67,17 @@ Shown shown(const Game& g) {
 
 // The pictures and the counts follow the board.
 void expectdrawn(const Game& g) {
-    const Counts counts = g.stage.countpieces();
+    const Counts counts = countpieces(g.board());
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        EXPECT_EQ(g.view.pictures[i], g.stage.board(s.row, s.column)) << "square " << i;
+        EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
     EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(counts.black));
     EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(counts.white));
 }
 
 void expectshows(const Game& g, const Rows& rows) {
-    EXPECT_EQ(rowsof(g.stage.board), rowsof(rows));
+    EXPECT_EQ(rowsof(g.board()), rowsof(rows));
     expectdrawn(g);
 }
 
@@ -134,7 +134,7 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
     for (int16_t slot = 1; slot <= 3; ++slot) {
         g.set(positions[slot - 1]);
         if (slot == 1) g.click('h', 1);  // the edited board is saved, not the text it came from
-        saved[slot - 1] = rowsof(g.stage.board);
+        saved[slot - 1] = rowsof(g.board());
         g.command(Command::save, slot);
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data2.dat", "data3.dat"}));
@@ -144,12 +144,12 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
     for (int16_t slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
         g.command(Command::load, slot);
-        EXPECT_EQ(rowsof(g.stage.board), saved[slot - 1]);
+        EXPECT_EQ(rowsof(g.board()), saved[slot - 1]);
         expectdrawn(g);
         EXPECT_EQ(g.message(), slotmessage(slot, "を読み込みました。"));
         EXPECT_EQ(g.message2(), "second line");
         EXPECT_EQ(g.turn(), "EDIT");
-        EXPECT_EQ(g.stage.turnside, 0);
+        EXPECT_EQ(g.turnside(), 0);
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
     writefile("data1.dat", file);
     g.command(Command::load, 1);
     for (int16_t c = 1; c <= 7; ++c) {
-        EXPECT_EQ(g.stage.board(1, c), c + 2);
+        EXPECT_EQ(g.board()(1, c), c + 2);
         EXPECT_EQ(g.view.pictures[c - 1], c + 2);  // the square shows that slot's picture
     }
     EXPECT_EQ(g.view.pictures[63], 9);
@@ -308,7 +308,7 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
         const Shown before = shown(g);
 
         g.command(Command::load, 2);
-        EXPECT_EQ(rowsof(g.stage.board), rowsof(mixed));
+        EXPECT_EQ(rowsof(g.board()), rowsof(mixed));
         EXPECT_EQ(shown(g), before);
         EXPECT_EQ(g.message(), slotmessage(2, "を読み込めませんでした。"));
         EXPECT_EQ(g.message2(), "second line");
@@ -329,7 +329,7 @@ TEST_F(BoardFiles, ASlotThatCannotBeReplacedKeepsItsContents) {
     EXPECT_EQ(readfile("data1.dat/inside.txt"), "old contents");
     EXPECT_EQ(entries(), std::vector<std::string>{"data1.dat"});  // the temporary is gone
     EXPECT_EQ(shown(g), before);
-    EXPECT_EQ(rowsof(g.stage.board), rowsof(mixed));
+    EXPECT_EQ(rowsof(g.board()), rowsof(mixed));
 }
 
 TEST_F(BoardFiles, ALinkAsTheSlotIsReplacedNotWrittenThrough) {
@@ -388,7 +388,7 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         g.command(kind.command);
         int events = 0;
         int humanmoves = 0;
-        while (g.stage.turnside != 0 && events < 100'000) {
+        while (g.turnside() != 0 && events < 100'000) {
             ++events;
             for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
                 ASSERT_FALSE(g.view.menu(m))
@@ -398,13 +398,13 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
             int16_t move = nosquare;
             for (int16_t i = 0; i < 64 && move == nosquare; ++i) {
                 const Square s = squarepos(i);
-                if (g.stage.islegal(s.column, s.row, g.stage.turnside)) move = i;
+                if (islegal(g.board(), s.column, s.row, g.turnside())) move = i;
             }
             ASSERT_NE(move, nosquare) << "a human to move without a move";
             g.click(move);
             ++humanmoves;
         }
-        EXPECT_EQ(g.stage.turnside, 0) << "the match did not end";
+        EXPECT_EQ(g.turnside(), 0) << "the match did not end";
         EXPECT_EQ(humanmoves > 0,
                   kind.command != Command::dogvsowner && kind.command != Command::ownervsdog);
         for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {

@@ -96,16 +96,16 @@ std::vector<int16_t> legalmoves(const Stage& stage, int16_t side) {
     std::vector<int16_t> moves;
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        if (stage.islegal(s.column, s.row, side)) moves.push_back(i);
+        if (islegal(stage.snapshot().board, s.column, s.row, side)) moves.push_back(i);
     }
     return moves;
 }
 
 void expectshown(const Game& g, const Rows& rows) {
-    EXPECT_EQ(rowsof(g.stage.board), rowsof(rows));
+    EXPECT_EQ(rowsof(g.board()), rowsof(rows));
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        EXPECT_EQ(g.view.pictures[i], g.stage.board(s.row, s.column)) << "square " << i;
+        EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
 }
 
@@ -117,8 +117,8 @@ void expectrunlook(const Game& g) {
         EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
     EXPECT_EQ(g.view.portrait, robotslot);
-    EXPECT_EQ(g.stage.blackplayer, human);
-    EXPECT_EQ(g.stage.whiteplayer, dog);
+    EXPECT_EQ(g.state().match.blackplayer, human);
+    EXPECT_EQ(g.state().match.whiteplayer, dog);
 }
 
 void expectblacklook(const Game& g) {
@@ -129,8 +129,8 @@ void expectblacklook(const Game& g) {
 
 // Black is to move on a mission board and the game waits for the click.
 void expectblacktomove(const Game& g) {
-    EXPECT_EQ(g.stage.turnside, black);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_EQ(g.turnside(), black);
+    EXPECT_EQ(g.state().match.passflag, 0);
     EXPECT_EQ(g.view.enabledtimers(), 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
     EXPECT_TRUE(g.view.menu(Menu::stopmatch));
@@ -139,9 +139,9 @@ void expectblacktomove(const Game& g) {
 
 // The window as the editor, after whatever ended the run.
 void expectrunover(const Game& g) {
-    EXPECT_EQ(g.stage.missionno, 0);
-    EXPECT_EQ(g.stage.turnside, 0);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_EQ(g.mission(), 0);
+    EXPECT_EQ(g.turnside(), 0);
+    EXPECT_EQ(g.state().match.passflag, 0);
     EXPECT_EQ(g.view.boardcolour, defaultboard);
     EXPECT_EQ(g.view.windowcolour, defaultwindow);
     for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
@@ -158,16 +158,17 @@ void expectrunover(const Game& g) {
     EXPECT_EQ(g.view.timer(Timer::computer).interval, 1);
 }
 
-// Starts a run and jumps to `mission` on a position of the test's choosing.
+// Starts a run, wins its way to `mission` and sets a position of the test's choosing there,
+// black to move.
 void startat(Game& g, int16_t mission, const Rows& rows) {
-    g.command(Command::missions);
-    g.stage.missionno = mission;
+    g.reachmission(mission);
+    g.playexchange();
     g.set(rows);
 }
 
 // Delivers ticks until the judgement has changed the mission number.
 void runtojudgement(Game& g, int16_t mission) {
-    for (int i = 0; i < 10'000 && g.stage.missionno == mission; ++i) {
+    for (int i = 0; i < 10'000 && g.mission() == mission; ++i) {
         if (!g.view.step()) break;
     }
 }
@@ -179,9 +180,9 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
 
     expectrunlook(g);
     EXPECT_TRUE(g.view.menu(Menu::stopmatch));
-    EXPECT_EQ(g.stage.missionno, 1);
-    EXPECT_EQ(g.stage.turnside, black);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_EQ(g.mission(), 1);
+    EXPECT_EQ(g.turnside(), black);
+    EXPECT_EQ(g.state().match.passflag, 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
     expectblacklook(g);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
@@ -202,9 +203,7 @@ TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
     for (int16_t n = 1; n <= 7; ++n) {
         SCOPED_TRACE(testing::Message() << "mission " << n);
         Game g;
-        g.command(Command::missions);
-        g.stage.missionno = n;
-        g.stage.setupmission();
+        g.reachmission(n);
 
         const MissionBoard& b = boardof(n);
         expectshown(g, b.rows);
@@ -258,14 +257,14 @@ TEST_P(MissionJudgement, DecidesTheRun) {
     } else {
         // The judging tick itself puts up the next board and leaves the controller running.
         const MissionBoard& next = boardof(c.mission + 1);
-        EXPECT_EQ(g.stage.missionno, c.mission + 1);
+        EXPECT_EQ(g.mission(), c.mission + 1);
         expectshown(g, next.rows);
         EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(next.blacks));
         EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(next.whites));
         EXPECT_EQ(g.message(), next.title);
         EXPECT_EQ(g.message2(), next.objective);
-        EXPECT_EQ(g.stage.turnside, black);
-        EXPECT_EQ(g.stage.passflag, 1);
+        EXPECT_EQ(g.turnside(), black);
+        EXPECT_EQ(g.state().match.passflag, 1);
         expectblacklook(g);
         EXPECT_TRUE(g.view.timerenabled(Timer::turn));
         EXPECT_EQ(g.view.enabledtimers(), 1);
@@ -349,7 +348,7 @@ TEST(MissionRun, CompletionLeavesTheLastPositionInTheEditor) {
     g.click('d', 4);
     EXPECT_EQ(g.cell('d', 4), black);
     g.command(Command::missions);
-    EXPECT_EQ(g.stage.missionno, 1);
+    EXPECT_EQ(g.mission(), 1);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
 }
 
@@ -359,7 +358,7 @@ TEST(MissionRun, AFreshRunAfterALossStartsAtMissionOne) {
     g.settle();
     ASSERT_EQ(g.message(), failed);
     g.command(Command::missions);
-    EXPECT_EQ(g.stage.missionno, 1);
+    EXPECT_EQ(g.mission(), 1);
     expectshown(g, boardof(1).rows);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
     EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
@@ -368,8 +367,7 @@ TEST(MissionRun, AFreshRunAfterALossStartsAtMissionOne) {
 
 TEST(MissionRun, StopEndsTheRun) {
     Game g;
-    g.command(Command::missions);
-    g.stage.missionno = 3;
+    g.reachmission(3);
     g.settle();
     ASSERT_TRUE(g.view.menu(Menu::stopmatch));
     g.command(Command::stopmatch);
@@ -378,7 +376,7 @@ TEST(MissionRun, StopEndsTheRun) {
     expectrunover(g);
 
     g.command(Command::missions);
-    EXPECT_EQ(g.stage.missionno, 1);
+    EXPECT_EQ(g.mission(), 1);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
 }
 
@@ -404,7 +402,7 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
                 g.command(Command::stopmatch);
                 break;
             case End::completed:
-                g.stage.missionno = 7;
+                g.reachmission(7);
                 g.set(twobyone);
                 g.settle();
                 EXPECT_EQ(g.message(), completed);
@@ -413,7 +411,7 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
         EXPECT_EQ(g.view.boardcolour, defaultboard);
         EXPECT_EQ(g.view.windowcolour, defaultwindow);
         EXPECT_TRUE(g.view.menu(Menu::designs));
-        EXPECT_EQ(g.stage.missionno, 0);
+        EXPECT_EQ(g.mission(), 0);
     }
 }
 
@@ -452,18 +450,18 @@ TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
         EXPECT_TRUE(g.view.timerenabled(Timer::turn));
     } else {
         EXPECT_TRUE(g.view.timerenabled(Timer::flip));
-        EXPECT_EQ(squareindex(g.stage.movecol, g.stage.moverow), c.robotmove);
+        EXPECT_EQ(squareindex(g.state().move.column, g.state().move.row), c.robotmove);
     }
 
     // And so on to the end of the mission, without a dog line or the dog's face in between.
-    for (int i = 0; i < 1000 && g.stage.turnside != 0 && g.view.step(); ++i) {
+    for (int i = 0; i < 1000 && g.turnside() != 0 && g.view.step(); ++i) {
         for (const std::string_view line : doglines)
             EXPECT_NE(g.message(), line);
-        if (g.stage.turnside != 0) {
+        if (g.turnside() != 0) {
             EXPECT_EQ(g.view.portrait, robotslot);
         }
     }
-    EXPECT_EQ(g.stage.turnside, 0);
+    EXPECT_EQ(g.turnside(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, MissionRobot,

@@ -42,7 +42,7 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.cell('d', 4), white);
     EXPECT_EQ(game.view.pictures[27], white);
     EXPECT_EQ(game.view.timer(Timer::flip).interval, 170);
-    EXPECT_EQ(game.stage.animstep, 1);
+    EXPECT_EQ(game.state().move.step, 1);
 
     // Nothing for 169 ms, then the white piece turns edge-on, black face up.
     game.view.runfor(169);
@@ -55,7 +55,7 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.view.text(Text::blackcount), "2") << "counts wait for the finishing tick";
     EXPECT_EQ(game.view.text(Text::whitecount), "2");
     expectlook(game, black);
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.turnside(), black);
 
     // The finishing tick, another 170 ms on.
     game.view.runfor(169);
@@ -68,8 +68,8 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.view.text(Text::whitecount), "1");
     EXPECT_FALSE(game.view.timerenabled(Timer::flip));
     EXPECT_EQ(game.view.timer(Timer::flip).interval, 1);
-    EXPECT_EQ(game.stage.animstep, 0);
-    EXPECT_EQ(game.stage.turnside, white);
+    EXPECT_EQ(game.state().move.step, 0);
+    EXPECT_EQ(game.turnside(), white);
     EXPECT_TRUE(game.view.timerenabled(Timer::turn));
     expectlook(game, black);  // until the controller has run
     EXPECT_TRUE(picturesmatchboard(game));
@@ -89,7 +89,7 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.view.pictures[35], white);
     EXPECT_EQ(game.view.text(Text::blackcount), "3");
     EXPECT_EQ(game.view.text(Text::whitecount), "3");
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.turnside(), black);
     EXPECT_TRUE(picturesmatchboard(game));
 }
 
@@ -109,7 +109,7 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
     game.set(c.rows);
     choose(game, Command::humans);
     game.settle();
-    ASSERT_EQ(game.stage.turnside, black);
+    ASSERT_EQ(game.turnside(), black);
     const int16_t move = sq(c.column, c.row);
     const std::string before(game.view.text(Text::blackcount));
 
@@ -128,11 +128,11 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
         EXPECT_EQ(changed(pictures, game.view.pictures), c.ticks[t]);
         for (const auto& [square, slot] : c.ticks[t]) {
             const Square s = squarepos(square);
-            EXPECT_EQ(game.stage.board(s.row, s.column), black) << "square " << square;
+            EXPECT_EQ(game.board()(s.row, s.column), black) << "square " << square;
         }
         const bool last = t + 1 == c.ticks.size();
         EXPECT_EQ(game.view.timerenabled(Timer::flip), !last);
-        EXPECT_EQ(game.stage.turnside, last ? white : black);
+        EXPECT_EQ(game.turnside(), last ? white : black);
         if (!last) {
             EXPECT_EQ(game.view.text(Text::blackcount), before);
         }

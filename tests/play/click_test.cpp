@@ -24,7 +24,7 @@ TEST(Click, EditCyclesEmptyBlackWhiteAndRedrawsTheWholeBoard) {
         EXPECT_EQ(game.view.pictures[63], empty);
         EXPECT_EQ(game.view.text(Text::blackcount), step.blacks);
         EXPECT_EQ(game.view.text(Text::whitecount), step.whites);
-        EXPECT_EQ(game.stage.turnside, 0);
+        EXPECT_EQ(game.turnside(), 0);
         EXPECT_EQ(game.view.enabledtimers(), 0);
     }
 }
@@ -68,7 +68,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
             const Seen seen = Seen::of(game);
             EXPECT_EQ(seen, expected) << "square " << square << ":" << differences(seen, expected);
         }
-        EXPECT_EQ(shownhints(game.view), legalsquares(game.stage.board, black));
+        EXPECT_EQ(shownhints(game.view), legalsquares(game.board(), black));
     }
 
     Game game;
@@ -82,8 +82,8 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     EXPECT_EQ(game.view.hintsshown(), 0);
     EXPECT_EQ(game.cell('d', 3), empty);
     EXPECT_TRUE(game.view.timerenabled(Timer::flip));
-    EXPECT_EQ(game.stage.movecol, 4);
-    EXPECT_EQ(game.stage.moverow, 3);
+    EXPECT_EQ(game.state().move.column, 4);
+    EXPECT_EQ(game.state().move.row, 3);
     game.settle();
     EXPECT_EQ(game.cell('d', 3), black);
     EXPECT_EQ(game.view.hintsshown(), 0);
@@ -95,7 +95,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     EXPECT_EQ(game.view.hintsshown(), 0);
     game.settle();
     EXPECT_EQ(game.cell('c', 5), white);
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.turnside(), black);
 }
 
 struct IgnoredCase {
@@ -112,7 +112,7 @@ TEST_P(IgnoredClick, ChangesNothing) {
     Game game;
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(game.stage.turnside, 0);
+    ASSERT_NE(game.turnside(), 0);
     const Seen before = Seen::of(game);
     game.click(c.column, c.row);
     const Seen after = Seen::of(game);

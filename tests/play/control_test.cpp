@@ -28,7 +28,7 @@ void expectcounts(const Game& game, const Cells& board) {
 // What the window shows in a match, as far as it follows from who is to move and what runs.
 void expectsituation(const Game& game) {
     const FakeView& v = game.view;
-    const Stage& s = game.stage;
+    const Match& s = game.state().match;
     if (s.turnside == 0) return;
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
         EXPECT_FALSE(v.menu(m)) << "menu " << static_cast<int>(m) << " at " << v.now;
@@ -56,13 +56,13 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
         game.settle();
 
         // The same moves replayed by the rules alone, to compare every position with.
-        Cells reference = game.stage.board;
+        Cells reference = game.board();
         int16_t side = black;
         int moves = 0;
         for (;;) {
             const std::vector<int16_t> legal = legalsquares(reference, side);
             ASSERT_FALSE(legal.empty());
-            ASSERT_EQ(game.stage.turnside, side) << "move " << moves;
+            ASSERT_EQ(game.turnside(), side) << "move " << moves;
             ASSERT_EQ(game.view.enabledtimers(), 0);
             expectlook(game, side);
             const int16_t move = lastsquare ? legal.back() : legal.front();
@@ -71,7 +71,7 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
             game.click(move);
             game.settle();
             ++moves;
-            ASSERT_EQ(rowsof(game.stage.board), rowsof(reference)) << "after move " << moves;
+            ASSERT_EQ(rowsof(game.board()), rowsof(reference)) << "after move " << moves;
             EXPECT_TRUE(picturesmatchboard(game));
             expectcounts(game, reference);
 
@@ -88,20 +88,20 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
         }
         EXPECT_EQ(game.message(), resulttext(countpieces(reference)));
         expecteditmode(game);
-        EXPECT_EQ(rowsof(game.stage.board), rowsof(reference)) << "the final position stays";
+        EXPECT_EQ(rowsof(game.board()), rowsof(reference)) << "the final position stays";
         expectcounts(game, reference);
-        EXPECT_EQ(game.stage.blackplayer, human);
-        EXPECT_EQ(game.stage.whiteplayer, human);
+        EXPECT_EQ(game.state().match.blackplayer, human);
+        EXPECT_EQ(game.state().match.whiteplayer, human);
 
         // A match at once on the final position: one pass text, then the result again.
         choose(game, Command::humans);
         game.view.runfor(1);
         EXPECT_EQ(game.message(), passtext(black));
-        EXPECT_EQ(game.stage.turnside, white);
+        EXPECT_EQ(game.turnside(), white);
         game.view.runfor(1);
         EXPECT_EQ(game.message(), resulttext(countpieces(reference)));
         expecteditmode(game);
-        EXPECT_EQ(rowsof(game.stage.board), rowsof(reference));
+        EXPECT_EQ(rowsof(game.board()), rowsof(reference));
     }
 }
 
@@ -120,8 +120,8 @@ TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
     game.view.runfor(1);
     EXPECT_EQ(game.message(), "黒パス");
     EXPECT_EQ(game.message2(), "");
-    EXPECT_EQ(game.stage.turnside, white);
-    EXPECT_EQ(game.stage.passflag, 1);
+    EXPECT_EQ(game.turnside(), white);
+    EXPECT_EQ(game.state().match.passflag, 1);
     expectlook(game, white);
     EXPECT_TRUE(game.view.timerenabled(Timer::turn)) << "the pass leaves one more tick";
 
@@ -152,7 +152,7 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
             ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.message(), "白パス");
         EXPECT_EQ(game.message2(), "");
-        EXPECT_EQ(game.stage.turnside, black);
+        EXPECT_EQ(game.turnside(), black);
         expectlook(game, black);
         EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
         EXPECT_TRUE(game.view.menu(Menu::stopmatch));
@@ -160,7 +160,7 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
 
         ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.view.enabledtimers(), 0) << "black has a move and is handed it";
-        EXPECT_EQ(game.stage.passflag, 0);
+        EXPECT_EQ(game.state().match.passflag, 0);
         EXPECT_EQ(game.message(), "白パス");
 
         game.click('c', 8);
@@ -187,7 +187,7 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
         choose(game, item);
         game.view.runfor(1);
         EXPECT_EQ(game.message(), "黒パス");
-        EXPECT_EQ(game.stage.turnside, white);
+        EXPECT_EQ(game.turnside(), white);
         expectlook(game, white);
         if (item == Command::humans) {
             EXPECT_TRUE(game.view.timerenabled(Timer::turn));
@@ -195,7 +195,7 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
             EXPECT_TRUE(game.view.menu(Menu::stopmatch));
             game.view.runfor(1);
             EXPECT_EQ(game.view.enabledtimers(), 0);
-            EXPECT_EQ(game.stage.turnside, white);
+            EXPECT_EQ(game.turnside(), white);
             game.click('a', 1);
             ASSERT_TRUE(game.view.step());
             EXPECT_EQ(game.message(), "") << "the placed piece wipes the pass text";
@@ -213,7 +213,7 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
             ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.message(), "黒パス");
         EXPECT_EQ(game.message2(), "");
-        EXPECT_EQ(game.stage.turnside, white);
+        EXPECT_EQ(game.turnside(), white);
         EXPECT_EQ(game.cell('a', 1), white);
         EXPECT_EQ(game.cell('b', 1), white);
 
@@ -228,7 +228,7 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
 TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     Game game;
     choose(game, Command::ownerfirstwhite);
-    EXPECT_EQ(game.stage.turnside, white);
+    EXPECT_EQ(game.turnside(), white);
     expectlook(game, black);  // the match commands all start in the black look
     game.view.runfor(1);
     expectlook(game, white);
@@ -244,7 +244,7 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
         ASSERT_TRUE(game.view.step());
     EXPECT_EQ(game.cell('e', 3), white);
     EXPECT_EQ(game.cell('e', 4), white);
-    const Cells afterhuman = game.stage.board;
+    const Cells afterhuman = game.board();
 
     ASSERT_TRUE(game.view.step());  // the controller hands black to the owner
     expectlook(game, black);
@@ -257,20 +257,20 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     int placed = 0;
     for (int16_t r = 1; r <= 8; ++r) {
         for (int16_t c = 1; c <= 8; ++c) {
-            if (afterhuman(r, c) == empty && game.stage.board(r, c) != empty) {
+            if (afterhuman(r, c) == empty && game.board()(r, c) != empty) {
                 ++placed;
-                EXPECT_EQ(game.stage.board(r, c), black);
+                EXPECT_EQ(game.board()(r, c), black);
             }
         }
     }
     EXPECT_EQ(placed, 1);
-    EXPECT_EQ(game.stage.turnside, white);
+    EXPECT_EQ(game.turnside(), white);
     expectlook(game, white);
     EXPECT_EQ(game.view.portrait, ownerslot);
     EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
     EXPECT_TRUE(game.view.menu(Menu::stopmatch));
     EXPECT_TRUE(picturesmatchboard(game));
-    expectcounts(game, game.stage.board);
+    expectcounts(game, game.board());
 }
 
 TEST(Controller, WholeMatchAgainstAComputer) {
@@ -285,18 +285,18 @@ TEST(Controller, WholeMatchAgainstAComputer) {
         game.settle();
         const int16_t humanside = item == Command::ownerfirstblack ? black : white;
         int moves = 0;
-        while (game.stage.turnside != 0) {
-            ASSERT_EQ(game.stage.turnside, humanside);
+        while (game.turnside() != 0) {
+            ASSERT_EQ(game.turnside(), humanside);
             ASSERT_EQ(game.view.enabledtimers(), 0);
-            const std::vector<int16_t> legal = legalsquares(game.stage.board, humanside);
+            const std::vector<int16_t> legal = legalsquares(game.board(), humanside);
             ASSERT_FALSE(legal.empty());
             game.click(legal.front());
             game.settle();
             EXPECT_TRUE(picturesmatchboard(game));
             ASSERT_LT(++moves, 64);
         }
-        EXPECT_EQ(game.message(), resulttext(game.stage.countpieces()));
-        expectcounts(game, game.stage.board);
+        EXPECT_EQ(game.message(), resulttext(countpieces(game.board())));
+        expectcounts(game, game.board());
         expecteditmode(game);
     }
 }

@@ -30,9 +30,9 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     const Rgb board = game.view.boardcolour;
     choose(game, c.item);
 
-    EXPECT_EQ(game.stage.blackplayer, c.blackplayer);
-    EXPECT_EQ(game.stage.whiteplayer, c.whiteplayer);
-    EXPECT_EQ(game.stage.turnside, c.firstside);
+    EXPECT_EQ(game.state().match.blackplayer, c.blackplayer);
+    EXPECT_EQ(game.state().match.whiteplayer, c.whiteplayer);
+    EXPECT_EQ(game.turnside(), c.firstside);
     EXPECT_EQ(game.view.portrait, c.portrait);
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
         EXPECT_FALSE(game.view.menu(m)) << "menu " << static_cast<int>(m);
@@ -48,16 +48,16 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_TRUE(game.view.timerenabled(Timer::turn));
     const int16_t wait = spectator(c.item) ? 300 : 1;
     EXPECT_EQ(game.view.timer(Timer::computer).interval, wait);
-    EXPECT_EQ(rowsof(game.stage.board), rowsof(startrows));
+    EXPECT_EQ(rowsof(game.board()), rowsof(startrows));
     EXPECT_EQ(game.view.text(Text::blackcount), "2");
-    EXPECT_EQ(game.stage.passflag, 0);
+    EXPECT_EQ(game.state().match.passflag, 0);
 
     // The first controller tick, 1 ms later.
     game.view.runfor(1);
     EXPECT_EQ(game.view.ticks, 1);
     expectlook(game, c.firstside);
-    EXPECT_EQ(game.stage.turnside, c.firstside);
-    const bool computer = game.stage.playerof(c.firstside) > 0;
+    EXPECT_EQ(game.turnside(), c.firstside);
+    const bool computer = game.state().match.playerof(c.firstside) > 0;
     EXPECT_FALSE(game.view.timerenabled(Timer::turn));
     EXPECT_EQ(game.view.timerenabled(Timer::computer), computer);
     EXPECT_TRUE(game.view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow));
@@ -97,7 +97,7 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
         bool stoppable = false;
         game.view.aftertick = [&] {
             game.checkinvariants();
-            if (game.stage.turnside == 0) return;
+            if (game.turnside() == 0) return;
             stoppable = stoppable || game.view.menu(Menu::stopmatch);
             EXPECT_TRUE(game.view.allpointers(Pointer::hourglass)) << "at " << game.view.now;
             EXPECT_EQ(game.view.timer(Timer::computer).interval, 300);
@@ -106,7 +106,7 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
         EXPECT_FALSE(game.view.menu(Menu::stopmatch));
         game.settle();
         EXPECT_FALSE(stoppable);
-        const Counts counts = game.stage.countpieces();
+        const Counts counts = countpieces(game.board());
         EXPECT_GT(counts.black + counts.white, 4);
         EXPECT_EQ(game.message(), counts.black == counts.white  ? "勝敗！  同点！ "
                                   : counts.black > counts.white ? "勝敗！  黒の勝ち！"
@@ -137,35 +137,35 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     game.set(c.rows);
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(game.stage.turnside, 0);
-    const Cells board = game.stage.board;
+    ASSERT_NE(game.turnside(), 0);
+    const Cells board = game.board();
 
     choose(game, Command::stopmatch);
     EXPECT_EQ(game.message(), "試合を中止しました。");
     expecteditmode(game);
-    EXPECT_EQ(rowsof(game.stage.board), rowsof(board)) << "pieces placed so far stay";
+    EXPECT_EQ(rowsof(game.board()), rowsof(board)) << "pieces placed so far stay";
     EXPECT_TRUE(picturesmatchboard(game));
-    const Counts counts = game.stage.countpieces();
+    const Counts counts = countpieces(game.board());
     EXPECT_EQ(game.view.text(Text::blackcount), std::to_string(counts.black))
         << "counts as on the board";
     EXPECT_EQ(game.view.text(Text::whitecount), std::to_string(counts.white));
     const std::int64_t ticks = game.view.ticks;
     game.view.runfor(60'000);
     EXPECT_EQ(game.view.ticks, ticks) << "a tick came after the stop";
-    EXPECT_EQ(rowsof(game.stage.board), rowsof(board));
+    EXPECT_EQ(rowsof(game.board()), rowsof(board));
 
     // A new match on the same board plays from its start.
     choose(game, Command::humans);
     game.view.runfor(1);
     EXPECT_EQ(game.message(), c.nextfirsttick);
     game.settle();
-    ASSERT_NE(game.stage.turnside, 0) << "the next match ended: " << game.message();
-    const std::vector<int16_t> legal = legalsquares(game.stage.board, game.stage.turnside);
+    ASSERT_NE(game.turnside(), 0) << "the next match ended: " << game.message();
+    const std::vector<int16_t> legal = legalsquares(game.board(), game.turnside());
     ASSERT_FALSE(legal.empty());
     game.click(legal.front());
     ASSERT_TRUE(game.view.step());
     const Square s = squarepos(legal.front());
-    EXPECT_EQ(game.stage.board(s.row, s.column), game.stage.turnside) << "a placing tick first";
+    EXPECT_EQ(game.board()(s.row, s.column), game.turnside()) << "a placing tick first";
 }
 
 INSTANTIATE_TEST_SUITE_P(

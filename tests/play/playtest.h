@@ -61,7 +61,7 @@ inline ::testing::AssertionResult picturesmatchboard(const Game& game) {
     std::string wrong;
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        const int16_t cell = game.stage.board(s.row, s.column);
+        const int16_t cell = game.board()(s.row, s.column);
         if (game.view.pictures[i] != cell) {
             wrong += " " + std::to_string(i) + ":" + std::to_string(game.view.pictures[i]) + "≠" +
                      std::to_string(cell);
@@ -90,7 +90,7 @@ inline void expectlook(const Game& game, int16_t side) {
 // The window as it stands between matches, whichever way the last match ended.
 inline void expecteditmode(const Game& game) {
     const FakeView& v = game.view;
-    EXPECT_EQ(game.stage.turnside, 0);
+    EXPECT_EQ(game.turnside(), 0);
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(v.menu(m)) << "menu " << static_cast<int>(m);
     }
@@ -102,8 +102,8 @@ inline void expecteditmode(const Game& game) {
     EXPECT_EQ(v.enabledtimers(), 0);
     EXPECT_EQ(v.timer(Timer::computer).interval, 1);
     EXPECT_EQ(v.timer(Timer::flip).interval, 1);
-    EXPECT_EQ(game.stage.animstep, 0);
-    EXPECT_EQ(game.stage.passflag, 0);
+    EXPECT_EQ(game.state().move.step, 0);
+    EXPECT_EQ(game.state().match.passflag, 0);
     EXPECT_EQ(game.message2(), edithint);
 }
 
@@ -118,11 +118,11 @@ struct Seen {
     Rgb turnbackground, turntext;
     int16_t portrait;
     Cells board;
-    std::array<int16_t, 6> state;  // turnside, passflag, animstep, movecol, moverow, missionno
+    std::array<int16_t, 6> state;  // turn side, pass flag, flip step, move square, mission
 
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
-        const Stage& s = game.stage;
+        const State& s = game.state();
         Seen seen{v.pictures,
                   v.hints,
                   v.pointers,
@@ -133,7 +133,8 @@ struct Seen {
                   v.turntext,
                   v.portrait,
                   s.board,
-                  {s.turnside, s.passflag, s.animstep, s.movecol, s.moverow, s.missionno}};
+                  {s.match.turnside, s.match.passflag, s.move.step, s.move.column, s.move.row,
+                   s.mission.number}};
         for (int16_t t = 0; t < textcount; ++t)
             seen.texts[t] = v.text(static_cast<Text>(t));
         for (int16_t t = 0; t < timercount; ++t) {

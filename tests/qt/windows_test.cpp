@@ -272,7 +272,7 @@ class WindowsTest : public QObject {
         QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
 
         for (int16_t invalid : {int16_t{0}, int16_t{6}}) {
-            w.game().design(invalid);
+            w.game().command(Command::design, invalid);
             QCOMPARE(boardcolour(&w), board);
             QCOMPARE(windowcolour(&w), window);
         }

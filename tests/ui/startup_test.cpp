@@ -40,14 +40,14 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     for (int16_t t = 0; t < timercount; ++t)
         EXPECT_EQ(view.timers[t].interval, 1) << "timer " << t;
 
-    EXPECT_EQ(stage.turnside, 0);
-    EXPECT_EQ(stage.blackplayer, 0);
-    EXPECT_EQ(stage.whiteplayer, 0);
-    EXPECT_EQ(stage.missionno, 0);
-    EXPECT_EQ(stage.passflag, 0);
-    EXPECT_EQ(stage.animstep, 0);
-    for (int16_t r = 1; r <= 8; ++r)
-        EXPECT_EQ(stage.boardtext[r].view(), standardstart[r - 1]);
+    const State& state = stage.snapshot();
+    EXPECT_EQ(state.match.turnside, 0);
+    EXPECT_EQ(state.match.blackplayer, human);
+    EXPECT_EQ(state.match.whiteplayer, human);
+    EXPECT_EQ(state.mission.number, 0);
+    EXPECT_EQ(state.match.passflag, 0);
+    EXPECT_EQ(state.move.step, 0);
+    EXPECT_EQ(state.board, positionof(standardstart));
 
     // Nothing is pending: time passing brings no tick.
     view.runfor(10'000);
