@@ -156,26 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OwnerLevel1Clock5", &everymoverisky, owner, {5}, 24, 1, 3},
         ChoiceCase{"OwnerXSquareWithoutReplies", &xsquarewithoutreplies, owner, {9}, 13, 0, 1},
         ChoiceCase{"OwnerNoMove", &nomove, owner, {0}, nosquare, 5, 10},
-        // D3 takes the X-square of an empty corner when it leaves no reply; no clock.
+        // A safe move without replies is taken first, even the X-square of an empty corner; no
+        // clock.
         ChoiceCase{"DogXSquareWithoutReplies", &xsquarewithoutreplies, dog, {0}, 9, 0, 0},
-        // D4 over m = 0..3: four readings, the fourth decides.
+        // The fewest replies away from the zones, over m = 0..3: four readings, the fourth decides.
         ChoiceCase{"DogClock4", &start, dog, {4}, 44, 0, 4},
         ChoiceCase{"DogClock5", &start, dog, {5}, 19, 0, 4},
         ChoiceCase{"DogFourthReadingUp", &start, dog, {0, 0, 0, 9, 0}, 19, 0, 4},
         ChoiceCase{"DogFourthReadingDown", &start, dog, {9, 9, 9, 0, 9}, 44, 0, 4},
-        // D4 passes over g1 at m = 1 (zone of the empty h1) and finds the tie at m = 2.
+        // Passes over g1 at m = 1 (zone of the empty h1) and finds the tie at m = 2.
         ChoiceCase{"DogSkipsZoneClock4", &zoneandtwoties, dog, {4}, 58, 0, 3},
         ChoiceCase{"DogSkipsZoneClock5", &zoneandtwoties, dog, {5}, 34, 0, 3},
         ChoiceCase{"DogThirdReadingUp", &zoneandtwoties, dog, {0, 0, 9, 0}, 34, 0, 3},
         ChoiceCase{"DogThirdReadingDown", &zoneandtwoties, dog, {9, 9, 0, 9}, 58, 0, 3},
-        // The zone of a taken corner is no bar: D4 takes b7 at m = 3.
+        // The zone of a taken corner is no bar: b7 at m = 3.
         ChoiceCase{"DogXSquareOfFilledCorner", &xsquareoffilledcorner, dog, {0}, 49, 0, 4},
-        // D4 finds nothing in 64 readings; D5 leaves out the X-square, not the zone.
+        // Nothing away from the zones in 64 readings; then only the X-square is left out, not the
+        // zone.
         ChoiceCase{"DogZoneAfterXSquare", &xsquareandzone, dog, {0}, 55, 0, 64},
         ChoiceCase{"DogOnlyXSquaresLowestIndex", &onlyxsquarestie, dog, {9}, 49, 0, 64},
         ChoiceCase{"DogOnlyXSquaresFewestReplies", &onlyxsquares, dog, {0}, 49, 0, 64},
         ChoiceCase{"DogXSquareBeforeLevel1", &xsquareand20, dog, {9}, 9, 0, 64},
-        // D6: level 1 before level 2, fewest replies, then the lowest index.
+        // No safe move: one corner given before two, fewest replies, then the lowest index.
         ChoiceCase{"DogLowestRisk", &everymoverisky, dog, {4}, 24, 1, 64},
         ChoiceCase{"DogLevel2LowestIndex", &twocornersopen, dog, {0}, 19, 2, 64},
         ChoiceCase{"DogNoMove", &nomove, dog, {0}, nosquare, 5, 64}),

@@ -110,8 +110,9 @@ TEST(Spectator, PlaysToTheResultTheSameWayEveryTime) {
     for (const MatchCase c :
          {MatchCase{Command::dogvsowner, dog}, MatchCase{Command::ownervsdog, owner}}) {
         for (const int16_t digit : {int16_t{3}, int16_t{7}}) {
-            SCOPED_TRACE(::testing::Message() << (c.command == Command::dogvsowner ? "sp" : "sp2")
-                                              << " clock " << digit);
+            SCOPED_TRACE(::testing::Message()
+                         << (c.command == Command::dogvsowner ? "dogvsowner" : "ownervsdog")
+                         << " clock " << digit);
             const Played first = watch(c.command, digit, 12345);
             const Played again = watch(c.command, digit, 12345);
             ASSERT_GE(first.moves.size(), 4u);

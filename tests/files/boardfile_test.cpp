@@ -27,6 +27,11 @@ constexpr std::string_view startfile =
     "00000000\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
     "00000000\r\n";
 
+// The file of slot n in the working folder, as a user finds it on disk.
+std::string slotfile(int n) {
+    return "data" + std::to_string(n) + ".dat";
+}
+
 void writefile(const fs::path& name, std::string_view bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -112,10 +117,10 @@ TEST_F(BoardFiles, SavesTheStartPositionAsEightyBytes) {
     g.command(Command::save, 1);
     ::umask(mask);
 
-    EXPECT_EQ(readfile("data1.dat"), startfile);
-    EXPECT_EQ(entries(), std::vector<std::string>{"data1.dat"});  // no temporary left behind
+    EXPECT_EQ(readfile(slotfile(1)), startfile);
+    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(1)});  // no temporary left behind
     struct stat status {};
-    ASSERT_EQ(::lstat("data1.dat", &status), 0);
+    ASSERT_EQ(::lstat(slotfile(1).c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(status.st_mode & 0777, 0644u);
     // A save that works says nothing and changes nothing on the screen.
@@ -137,7 +142,7 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
         saved[slot - 1] = rowsof(g.board());
         g.command(Command::save, slot);
     }
-    EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data2.dat", "data3.dat"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{slotfile(1), slotfile(2), slotfile(3)}));
     EXPECT_EQ(saved[0][0], "12000001");
 
     g.command(Command::resetboard);
@@ -157,23 +162,23 @@ TEST_F(BoardFiles, SaveReplacesTheOldContentsCompletely) {
     std::string old;
     for (int i = 0; i < 30; ++i)
         old += "22222222\r\n";
-    writefile("data2.dat", old);
+    writefile(slotfile(2), old);
     g.command(Command::save, 2);
-    EXPECT_EQ(readfile("data2.dat"), startfile);
+    EXPECT_EQ(readfile(slotfile(2)), startfile);
 
     g.set(mixed);
     g.command(Command::save, 2);
-    EXPECT_EQ(readfile("data2.dat"),
+    EXPECT_EQ(readfile(slotfile(2)),
               "12000000\r\n00000000\r\n00122100\r\n00021000\r\n00012000\r\n00000000\r\n"
               "00000002\r\n10000000\r\n");
-    EXPECT_EQ(entries(), std::vector<std::string>{"data2.dat"});
+    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(2)});
 }
 
 TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
     const std::string file =
         "34567890\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
         "00000009\r\n";
-    writefile("data1.dat", file);
+    writefile(slotfile(1), file);
     g.command(Command::load, 1);
     for (int16_t c = 1; c <= 7; ++c) {
         EXPECT_EQ(g.board()(1, c), c + 2);
@@ -184,7 +189,7 @@ TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
     EXPECT_EQ(g.view.text(Text::whitecount), "2");
 
     g.command(Command::save, 3);
-    EXPECT_EQ(readfile("data3.dat"), file);
+    EXPECT_EQ(readfile(slotfile(3)), file);
 }
 
 // Whatever a file that opens holds, the load takes it line by line, eight characters a line.
@@ -202,7 +207,7 @@ class BoardFileLoads : public BoardFiles, public ::testing::WithParamInterface<L
 
 TEST_P(BoardFileLoads, ReadsTheRowsByTheRules) {
     const LoadCase& c = GetParam();
-    writefile("data3.dat", c.bytes);
+    writefile(slotfile(3), c.bytes);
     g.command(Command::load, 3);
     expectshows(g, c.rows);
     EXPECT_EQ(g.message(), slotmessage(3, "を読み込みました。"));
@@ -288,18 +293,18 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
     };
     const Slot slots[] = {
         {"missing", [] {}},
-        {"directory", [] { fs::create_directory("data2.dat"); }},
-        {"fifo", [] { ASSERT_EQ(::mkfifo("data2.dat", 0600), 0); }},
-        {"dangling link", [] { fs::create_symlink("nowhere.dat", "data2.dat"); }},
+        {"directory", [] { fs::create_directory(slotfile(2)); }},
+        {"fifo", [] { ASSERT_EQ(::mkfifo(slotfile(2).c_str(), 0600), 0); }},
+        {"dangling link", [] { fs::create_symlink("nowhere.dat", slotfile(2)); }},
         {"link to a directory",
          [] {
              fs::create_directory("elsewhere");
-             fs::create_symlink("elsewhere", "data2.dat");
+             fs::create_symlink("elsewhere", slotfile(2));
          }},
     };
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.name);
-        for (const fs::path& p : {fs::path("data2.dat"), fs::path("elsewhere")}) {
+        for (const fs::path& p : {fs::path(slotfile(2)), fs::path("elsewhere")}) {
             fs::remove_all(p);
         }
         slot.make();
@@ -317,40 +322,40 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
 
 TEST_F(BoardFiles, ASlotThatCannotBeReplacedKeepsItsContents) {
     // A non-empty directory resists the save even for root.
-    fs::create_directory("data1.dat");
-    writefile("data1.dat/inside.txt", "old contents");
+    fs::create_directory(slotfile(1));
+    writefile(slotfile(1) + "/inside.txt", "old contents");
     g.set(mixed);
     const Shown before = shown(g);
 
     g.command(Command::save, 1);
     EXPECT_EQ(g.message(), slotmessage(1, "を保存できませんでした。"));
     EXPECT_EQ(g.message2(), "second line");
-    EXPECT_TRUE(fs::is_directory("data1.dat"));
-    EXPECT_EQ(readfile("data1.dat/inside.txt"), "old contents");
-    EXPECT_EQ(entries(), std::vector<std::string>{"data1.dat"});  // the temporary is gone
+    EXPECT_TRUE(fs::is_directory(slotfile(1)));
+    EXPECT_EQ(readfile(slotfile(1) + "/inside.txt"), "old contents");
+    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(1)});  // the temporary is gone
     EXPECT_EQ(shown(g), before);
     EXPECT_EQ(rowsof(g.board()), rowsof(mixed));
 }
 
 TEST_F(BoardFiles, ALinkAsTheSlotIsReplacedNotWrittenThrough) {
     writefile("target.txt", "old contents");
-    fs::create_symlink("target.txt", "data1.dat");
-    fs::create_symlink("nowhere/at/all.dat", "data3.dat");
+    fs::create_symlink("target.txt", slotfile(1));
+    fs::create_symlink("nowhere/at/all.dat", slotfile(3));
 
     g.command(Command::save, 1);
     g.command(Command::save, 3);
-    for (const char* slot : {"data1.dat", "data3.dat"}) {
+    for (const std::string& slot : {slotfile(1), slotfile(3)}) {
         SCOPED_TRACE(slot);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slot)));
         EXPECT_EQ(readfile(slot), startfile);
     }
     EXPECT_EQ(readfile("target.txt"), "old contents");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data3.dat", "target.txt"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{slotfile(1), slotfile(3), "target.txt"}));
     EXPECT_EQ(g.message2(), "second line");
 }
 
 TEST_F(BoardFiles, ResetShowsTheStartPositionAndWritesNoMessage) {
-    writefile("data1.dat", "1\r\n2\r\n");
+    writefile(slotfile(1), "1\r\n2\r\n");
     g.command(Command::load, 1);
     g.click('d', 4);
     const std::string message(g.message());

@@ -77,17 +77,18 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Match, MatchCommand,
-    ::testing::Values(CommandCase{"c1", Command::humans, human, human, black, smileslot},
-                      CommandCase{"c21", Command::ownerfirstblack, human, owner, black, ownerslot},
-                      CommandCase{"c22", Command::ownersecondwhite, owner, human, black, ownerslot},
-                      CommandCase{"c23", Command::ownerfirstwhite, owner, human, white, ownerslot},
-                      CommandCase{"c24", Command::ownersecondblack, human, owner, white, ownerslot},
-                      CommandCase{"c31", Command::dogfirstblack, human, dog, black, dogslot},
-                      CommandCase{"c32", Command::dogsecondwhite, dog, human, black, dogslot},
-                      CommandCase{"c33", Command::dogfirstwhite, dog, human, white, dogslot},
-                      CommandCase{"c34", Command::dogsecondblack, human, dog, white, dogslot},
-                      CommandCase{"sp", Command::dogvsowner, dog, owner, black, dogslot},
-                      CommandCase{"sp2", Command::ownervsdog, owner, dog, black, dogslot}),
+    ::testing::Values(
+        CommandCase{"humans", Command::humans, human, human, black, smileslot},
+        CommandCase{"ownerfirstblack", Command::ownerfirstblack, human, owner, black, ownerslot},
+        CommandCase{"ownersecondwhite", Command::ownersecondwhite, owner, human, black, ownerslot},
+        CommandCase{"ownerfirstwhite", Command::ownerfirstwhite, owner, human, white, ownerslot},
+        CommandCase{"ownersecondblack", Command::ownersecondblack, human, owner, white, ownerslot},
+        CommandCase{"dogfirstblack", Command::dogfirstblack, human, dog, black, dogslot},
+        CommandCase{"dogsecondwhite", Command::dogsecondwhite, dog, human, black, dogslot},
+        CommandCase{"dogfirstwhite", Command::dogfirstwhite, dog, human, white, dogslot},
+        CommandCase{"dogsecondblack", Command::dogsecondblack, human, dog, white, dogslot},
+        CommandCase{"dogvsowner", Command::dogvsowner, dog, owner, black, dogslot},
+        CommandCase{"ownervsdog", Command::ownervsdog, owner, dog, black, dogslot}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {

@@ -126,9 +126,11 @@ constexpr std::array<Pick, 26> picks{{
 }};
 
 constexpr std::array<const char*, 17> commandnames{
-    "c1", "c21", "c22",     "c23",      "c24",      "c31",   "c32",   "c33", "c34",
-    "sp", "sp2", "mission", "allclear", "gamestop", "data1", "data2", "c4"};
-constexpr std::array<const char*, 3> timernames{"softcontrol", "cpucontrol", "animation"};
+    "humans",        "ownerfirstblack", "ownersecondwhite", "ownerfirstwhite", "ownersecondblack",
+    "dogfirstblack", "dogsecondwhite",  "dogfirstwhite",    "dogsecondblack",  "dogvsowner",
+    "ownervsdog",    "missions",        "resetboard",       "stopmatch",       "save",
+    "load",          "design"};
+constexpr std::array<const char*, 3> timernames{"turn", "computer", "flip"};
 
 std::string rowsof(const Cells& board) {
     std::string text;
