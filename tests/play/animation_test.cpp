@@ -2,6 +2,7 @@
 // the board holds meanwhile.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -178,6 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 3}, {2, black}},
                    {{1, black}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Only the other side's pieces turn. A cell holding another value (a digit from a hand-edited
+// board file) counts as the other side's for the capture test, but the walk of the animation
+// passes over it: it keeps its value. The walk gives the final disc to the square before each
+// turned piece and to the last of the line, so here c3 shows a black disc over its 3 and b3,
+// whose successor is that 3, keeps its edge-on picture.
+TEST(Animation, TurnsOnlyTheOtherSidesPieces) {
+    Game game;
+    game.set({"00000000", "00000000", "02321000", "00000000", "00000000", "00000000", "00000000",
+              "00000000"});
+    choose(game, Command::humans);
+    game.settle();
+    ASSERT_EQ(game.turnside(), black);
+    game.view.logging = true;
+    game.click('a', 3);
+    game.settle();
+
+    EXPECT_EQ(rowsof(game.board())[2], "11311000");
+    EXPECT_EQ(game.view.text(Text::blackcount), "4");
+    EXPECT_EQ(game.view.text(Text::whitecount), "0");
+    // Placed, b3 edge-on, d3 edge-on with c3 given the black disc, d3 final: c3 is never
+    // turned edge-on.
+    std::vector<std::string> pictures;
+    for (const std::string& entry : game.view.log) {
+        if (entry.starts_with("picture ")) pictures.push_back(entry);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"picture 16 1", "picture 17 3", "picture 19 3",
+                                                  "picture 18 1", "picture 19 1"}));
+    EXPECT_EQ(game.view.pictures[17], 3);
+    EXPECT_EQ(game.view.pictures[18], 1);
+}
 
 }  // namespace
 }  // namespace rumona::test

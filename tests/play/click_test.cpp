@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "play/playtest.h"
 
@@ -163,6 +165,55 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   'c', 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The click handler takes any 16-bit index, but only 0..63 name a square: any other index is
+// no click at all, in edit mode as in a match, and touches neither the board nor its frame.
+struct OutsideCase {
+    const char* name;
+    std::function<void(Game&)> setup;
+};
+
+void PrintTo(const OutsideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClickOutsideTheBoard : public ::testing::TestWithParam<std::tuple<OutsideCase, int16_t>> {};
+
+TEST_P(ClickOutsideTheBoard, ChangesNothing) {
+    const auto& [c, index] = GetParam();
+    Game game;
+    c.setup(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const Seen before = Seen::of(game);
+    game.stage.squareclicked(index);
+    const Seen after = Seen::of(game);
+    EXPECT_EQ(after, before) << differences(after, before);
+}
+
+std::string indexname(int16_t index) {
+    return index < 0 ? "Minus" + std::to_string(-static_cast<int>(index)) : std::to_string(index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Click, ClickOutsideTheBoard,
+    ::testing::Combine(
+        ::testing::Values(OutsideCase{"Edit", [](Game&) {}},
+                          // Black to move with a capture at the frame's edge: a1's left
+                          // neighbour, index -1, would read as a legal square to a bare test.
+                          OutsideCase{"HumanToMove",
+                                      [](Game& g) {
+                                          g.set({"21000000", "00000000", "00000000", "00021000",
+                                                 "00012000", "00000000", "00000000", "00000000"});
+                                          choose(g, Command::humans);
+                                          g.settle();
+                                          ASSERT_EQ(g.turnside(), black);
+                                      }}),
+        // Just outside each end, the frame's corners, and the extremes of the type.
+        ::testing::Values(int16_t{-1}, int16_t{64}, int16_t{-8}, int16_t{71}, int16_t{-32768},
+                          int16_t{32767})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + indexname(std::get<1>(info.param));
+    });
 
 }  // namespace
 }  // namespace rumona::test

@@ -381,6 +381,115 @@ class StageWindowTest : public QObject {
         allcursors(Qt::UpArrowCursor);
     }
 
+    void startupchangeswhatthewindowwasbuiltwith() {
+        // A window not yet opened holds what it was built with; each start-up value read
+        // afterwards is one the start-up wrote over it.
+        StageWindow fresh(clock);
+        QLabel* turn = fresh.label(Text::turn);
+        QCOMPARE(turn->text(), QStringLiteral("黒"));
+        QCOMPARE(turn->palette().color(QPalette::Window), QColor(0, 0, 0));
+        for (int i = 0; i < 64; ++i) {
+            QCOMPARE(fresh.square(i)->slot(), 0);
+            QVERIFY(fresh.square(i)->cursor().shape() != Qt::CrossCursor);
+            QVERIFY(fresh.hint(i)->width() != 2);
+        }
+        for (Text t : {Text::message, Text::message2, Text::blackcount, Text::whitecount})
+            QVERIFY(fresh.label(t)->text().isEmpty());
+
+        fresh.open();
+        QCOMPARE(turn->text(), QStringLiteral("EDIT"));
+        QCOMPARE(turn->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(turn->palette().color(turn->foregroundRole()), QColor(0, 0, 128));
+        for (int i = 0; i < 64; ++i) {
+            const int expected = (i == 27 || i == 36) ? 2 : (i == 28 || i == 35) ? 1 : 0;
+            QCOMPARE(fresh.square(i)->slot(), expected);
+            QCOMPARE(fresh.square(i)->cursor().shape(), Qt::CrossCursor);
+            QCOMPARE(fresh.hint(i)->width(), 2);
+        }
+        QCOMPARE(fresh.label(Text::blackcount)->text(), QStringLiteral("2"));
+        QCOMPARE(fresh.label(Text::whitecount)->text(), QStringLiteral("2"));
+        QCOMPARE(fresh.label(Text::message)->text(),
+                 QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(fresh.label(Text::message2)->text(),
+                 QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
+    }
+
+    void pressreleasedelsewhereisnotaclick_data() {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QPoint>("released");  // in the client area
+        QTest::addColumn<int>("clicked");      // the square that takes an edit step, or -1
+        // d3 (19) and e3 (20) are empty; square 0's corner lies inside the window.
+        const auto middle = [](int square) {
+            return QPoint(8 + 32 * (square % 8) + 17, 8 + 32 * (square / 8) + 17);
+        };
+        QTest::newRow("released on the square") << 19 << middle(19) << 19;
+        QTest::newRow("released on another square") << 19 << middle(20) << -1;
+        QTest::newRow("released on the message lines") << 19 << QPoint(100, 300) << -1;
+        QTest::newRow("released past the window's edge") << 19 << QPoint(-5, 40) << -1;
+        QTest::newRow("pressed elsewhere, released on a square") << 20 << middle(19) << -1;
+    }
+
+    void pressreleasedelsewhereisnotaclick() {
+        QFETCH(int, pressed);
+        QFETCH(QPoint, released);
+        QFETCH(int, clicked);
+        std::array<int, 64> before{};
+        for (int i = 0; i < 64; ++i)
+            before[static_cast<std::size_t>(i)] = slot(i);
+        // Through the window, so that the press grabs the mouse as the window system does.
+        const QPoint down = w->square(pressed)->geometry().center();
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, w->client()->mapTo(w.get(), down));
+        QTest::mouseMove(w->windowHandle(), w->client()->mapTo(w.get(), released));
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {},
+                            w->client()->mapTo(w.get(), released));
+        for (int i = 0; i < 64; ++i) {
+            const int was = before[static_cast<std::size_t>(i)];
+            QVERIFY2(slot(i) == (i == clicked ? (was + 1) % 3 : was),
+                     qPrintable(QString::number(i)));
+        }
+    }
+
+    void stoppedtimerneverticks_data() {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("left running: the tick comes") << QString();
+        QTest::newRow("stopped before the events run") << QStringLiteral("now");
+        QTest::newRow("stopped by a tick due before it") << QStringLiteral("tick");
+    }
+
+    void stoppedtimerneverticks() {
+        QFETCH(QString, stop);
+        // A human match with black to move: a click on d3 enables the animation, whose first
+        // tick puts the black piece on d3.
+        w->action(QStringLiteral("c1"))->trigger();
+        QTRY_VERIFY(!anytimer());
+        QTimer first;
+        bool firstticked = false;
+        first.setTimerType(Qt::PreciseTimer);
+        first.setSingleShot(true);
+        first.setInterval(1);
+        connect(&first, &QTimer::timeout, this, [&] {
+            firstticked = true;
+            w->enabletimer(Timer::flip, false);
+        });
+        if (stop == QStringLiteral("tick")) first.start();
+        w->game().squareclicked(19);
+        QVERIFY(w->timerenabled(Timer::flip));
+        QCOMPARE(slot(19), 0);
+
+        // Both ticks fall due while no event is handled.
+        QThread::msleep(30);
+        if (stop == QStringLiteral("now")) w->enabletimer(Timer::flip, false);
+        QTest::qWait(60);
+        if (stop.isEmpty()) {
+            QCOMPARE(slot(19), 1);
+            return;
+        }
+        QCOMPARE(firstticked, stop == QStringLiteral("tick"));
+        QVERIFY(!w->timerenabled(Timer::flip));
+        QCOMPARE(slot(19), 0);
+        QCOMPARE(text(Text::blackcount), QStringLiteral("2"));
+    }
+
     void computerthinksunderthehourglass() {
         // The dog plays black; what the squares show while its move is chosen is recorded on
         // the tick itself, which runs after the window has handed it to the game.

@@ -42,12 +42,19 @@ class FakeView : public View {
     bool timerenabled(Timer timer) const override;
 
     // ---- What is shown ------------------------------------------------------------------
+    // What the start-up writes starts out as values it never writes, so that only a start-up
+    // that writes it can show it. What the window is built with (no hints shown, the portrait
+    // empty, the default colours, every menu but the stop enabled, the timers stopped at 1 ms)
+    // it is built with here too: the Qt tests check the real window's.
+    static constexpr int16_t nowidth = -1;
+    static constexpr Rgb nocolour{1, 2, 3};
+    static constexpr std::string_view notext = "(nothing written)";
     std::array<int16_t, 64> pictures;
     std::array<bool, 64> hints{};
-    std::array<int16_t, 64> hintwidths{};
+    std::array<int16_t, 64> hintwidths;
     std::array<Pointer, 64> pointers;
-    Rgb turnbackground{0, 0, 0};
-    Rgb turntext{255, 255, 255};
+    Rgb turnbackground = nocolour;
+    Rgb turntext = nocolour;
     int16_t portrait = 0;
     Rgb boardcolour{128, 128, 0};
     Rgb windowcolour{255, 255, 192};
@@ -91,7 +98,10 @@ class FakeView : public View {
   public:
     FakeView() {
         pictures.fill(nopicture);
-        pointers.fill(Pointer::crosshair);
+        hintwidths.fill(nowidth);
+        pointers.fill(Pointer::hourglass);
+        for (int16_t t = 0; t < textcount; ++t)
+            settext(static_cast<Text>(t), notext);
     }
 };
 

@@ -11,8 +11,14 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     FakeClock clock;
     Stage stage{view, clock};
     view.stage = &stage;
-    // Nothing shown yet must survive the start-up: it has to set every pointer itself.
-    view.pointers.fill(Pointer::hourglass);
+    // The fake starts on values the start-up never writes (no picture, hourglass pointers, no
+    // hint width, unwritten texts, a turn colour of no look): each one read below is the
+    // start-up's own.
+    ASSERT_EQ(view.pictures[0], FakeView::nopicture);
+    ASSERT_EQ(view.pointers[0], Pointer::hourglass);
+    ASSERT_EQ(view.hintwidths[0], FakeView::nowidth);
+    ASSERT_EQ(view.turnbackground, FakeView::nocolour);
+    ASSERT_EQ(view.text(Text::blackcount), FakeView::notext);
     stage.startup();
 
     for (int16_t i = 0; i < 64; ++i) {
@@ -29,6 +35,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.turntext, (Rgb{0, 0, 128}));
     EXPECT_EQ(view.text(Text::message), "ルモナ を楽しんでください。 ");
     EXPECT_EQ(view.text(Text::message2), "試合中でないのでコマ配置の変更が可能です。");
+    // What the window is built with, which the start-up leaves as it is.
     EXPECT_EQ(view.portrait, 0);
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);

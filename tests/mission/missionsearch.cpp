@@ -1,0 +1,312 @@
+// Finds the click sequences that tests/mission/missionplays.h holds: for each mission one that
+// wins and one that loses against the robot at a fixed clock digit, and the seven wins of one
+// whole run on a clock that goes on running from mission to mission. It plays the rules as the
+// computer players' yardstick (tests/ai/literal.h) writes them, not through the game, so the
+// game's own replay of these clicks is a check on it. Its output is the header itself:
+//   missionsearch > tests/mission/missionplays.h && clang-format -i tests/mission/missionplays.h
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "ai/literal.h"
+#include "mission/missionclock.h"
+#include "support/fakeview.h"
+
+namespace rumona::test {
+namespace {
+
+enum class Goal { defeat, all64, fifteen, wipeout };
+
+struct Mission {
+    Goal goal;
+    std::array<std::string_view, 8> rows;
+};
+
+// The seven boards as the rules give them, row 1 first.
+const std::array<Mission, 7> missions{{
+    {Goal::defeat,
+     {"20000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
+      "00000000"}},
+    {Goal::all64,
+     {"00200200", "02022020", "20000002", "02100120", "00200200", "02011020", "20000002",
+      "02022020"}},
+    {Goal::fifteen,
+     {"22222222", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
+      "22222222"}},
+    {Goal::defeat,
+     {"20000002", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
+      "20000002"}},
+    {Goal::defeat,
+     {"00000000", "00000000", "00000000", "00020000", "00012000", "00000000", "00000000",
+      "00000000"}},
+    {Goal::wipeout,
+     {"00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
+      "00000000"}},
+    {Goal::defeat,
+     {"02222220", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
+      "02222220"}},
+}};
+
+bool achieved(Goal goal, int b, int w) {
+    switch (goal) {
+        case Goal::defeat: return b > w;
+        case Goal::all64: return b >= 64;
+        case Goal::fifteen: return b >= 15;
+        case Goal::wipeout: return w == 0;
+    }
+    return false;
+}
+
+struct Position {
+    Cells board;
+    int16_t side = black;
+    int16_t passflag = 0;
+    int reads = 0;  // readings of the clock so far
+};
+
+Counts counts(const Cells& board) {
+    Counts c{0, 0};
+    for (int i = 0; i < 64; ++i) {
+        if (literal::at(board, i) == black) ++c.black;
+        if (literal::at(board, i) == white) ++c.white;
+    }
+    return c;
+}
+
+bool hasmove(const Cells& board, int16_t side) {
+    for (int i = 0; i < 64; ++i) {
+        if (literal::legal(board, i, side)) return true;
+    }
+    return false;
+}
+
+// The position and where the clock stands, as one number for the set of positions seen.
+std::uint64_t keyof(const Position& p) {
+    std::uint64_t key = 1469598103934665603ull ^ static_cast<std::uint64_t>(p.reads);
+    for (int i = 0; i < 64; ++i)
+        key = (key ^ static_cast<std::uint64_t>(literal::at(p.board, i))) * 1099511628211ull;
+    return key;
+}
+
+class Search {
+  public:
+    Search(FakeClock& clock, Goal goal, bool wantwin, long budget)
+        : clock(clock), goal(goal), wantwin(wantwin), budget(budget) {}
+
+    // The robot's turn: it reads the clock whether or not it finds a move.
+    bool robot(Position& p) {
+        clock.digitreads = p.reads;
+        const literal::Tick tick = literal::computertick(p.board, white, dog, clock);
+        p.reads = clock.digitreads;
+        if (tick.choice.square == nosquare) return false;
+        p.board = literal::trial(p.board, tick.choice.square, white);
+        p.side = black;
+        p.passflag = 0;
+        return true;
+    }
+
+    // Plays on until black is to choose (true) or the match is over (false), the way the turn
+    // controller hands the turns over: after black passes, the robot gets its tick at once.
+    bool advance(Position& p) {
+        for (;;) {
+            if (hasmove(p.board, p.side)) {
+                p.passflag = 0;
+                if (p.side == black) return true;
+                robot(p);
+                continue;
+            }
+            if (p.passflag == 1) return false;
+            p.side = opponent(p.side);
+            p.passflag = 1;
+            if (p.side == white && !robot(p)) return false;
+        }
+    }
+
+    // How promising a position is for what is wanted; higher first.
+    int promise(const Position& p) const {
+        const Counts c = counts(p.board);
+        if (!wantwin) return c.white - c.black;
+        switch (goal) {
+            case Goal::defeat: return c.black - c.white;
+            case Goal::all64: return 2 * c.black - 3 * c.white;
+            case Goal::fifteen: return c.black;
+            case Goal::wipeout: return -c.white;
+        }
+        return 0;
+    }
+
+    bool find(Position p, std::vector<int16_t>& clicks) {
+        if (--budget < 0) return false;
+        if (!advance(p)) {
+            const Counts c = counts(p.board);
+            return achieved(goal, c.black, c.white) == wantwin;
+        }
+        if (!seen.insert(keyof(p)).second) return false;
+
+        struct Next {
+            int16_t square;
+            Position after;
+            int promise;
+        };
+        std::vector<Next> next;
+        for (int16_t i = 0; i < 64; ++i) {
+            if (!literal::legal(p.board, i, black)) continue;
+            Position q = p;
+            q.board = literal::trial(p.board, i, black);
+            q.side = white;
+            q.passflag = 0;
+            Position looked = q;
+            advance(looked);
+            next.push_back({i, q, promise(looked)});
+        }
+        std::stable_sort(next.begin(), next.end(),
+                         [](const Next& a, const Next& b) { return a.promise > b.promise; });
+        for (const Next& n : next) {
+            clicks.push_back(n.square);
+            if (find(n.after, clicks)) return true;
+            clicks.pop_back();
+        }
+        return false;
+    }
+
+    // Breadth first, keeping only the `width` most promising positions after each click: for
+    // goals a depth-first search meets too late, like a board filled with black.
+    bool beam(const Position& start, std::vector<int16_t>& clicks, std::size_t width) {
+        struct Line {
+            Position p;
+            std::vector<int16_t> clicks;
+            int promise;
+        };
+        std::vector<Line> lines{{start, {}, 0}};
+        while (!lines.empty()) {
+            std::vector<Line> next;
+            std::unordered_set<std::uint64_t> here;
+            for (Line& line : lines) {
+                if (!advance(line.p)) {
+                    const Counts c = counts(line.p.board);
+                    if (achieved(goal, c.black, c.white) == wantwin) {
+                        clicks = line.clicks;
+                        return true;
+                    }
+                    continue;
+                }
+                for (int16_t i = 0; i < 64; ++i) {
+                    if (!literal::legal(line.p.board, i, black)) continue;
+                    Line n{line.p, line.clicks, 0};
+                    n.p.board = literal::trial(line.p.board, i, black);
+                    n.p.side = white;
+                    n.p.passflag = 0;
+                    n.clicks.push_back(i);
+                    Position looked = n.p;
+                    advance(looked);
+                    if (!here.insert(keyof(looked)).second) continue;
+                    n.promise = promise(looked);
+                    next.push_back(std::move(n));
+                }
+            }
+            std::stable_sort(next.begin(), next.end(),
+                             [](const Line& a, const Line& b) { return a.promise > b.promise; });
+            if (next.size() > width) next.resize(width);
+            lines = std::move(next);
+        }
+        return false;
+    }
+
+    // Where the found clicks leave the clock.
+    int readsafter(Position p, const std::vector<int16_t>& clicks) {
+        for (const int16_t square : clicks) {
+            advance(p);
+            p.board = literal::trial(p.board, square, black);
+            p.side = white;
+            p.passflag = 0;
+        }
+        advance(p);
+        return p.reads;
+    }
+
+  private:
+    FakeClock& clock;
+    Goal goal;
+    bool wantwin;
+    long budget;
+    std::unordered_set<std::uint64_t> seen;
+};
+
+Position startof(int mission, int reads) {
+    Position p;
+    p.board = positionof(missions[static_cast<std::size_t>(mission - 1)].rows);
+    p.reads = reads;
+    return p;
+}
+
+std::vector<int16_t> play(FakeClock& clock, int mission, bool wantwin, int reads = 0) {
+    Search search(clock, missions[static_cast<std::size_t>(mission - 1)].goal, wantwin, 2'000'000);
+    std::vector<int16_t> clicks;
+    // A board filled with black or wiped clean of white lies too deep for the first search.
+    const Goal goal = missions[static_cast<std::size_t>(mission - 1)].goal;
+    const bool deep = wantwin && (goal == Goal::all64 || goal == Goal::wipeout);
+    bool found = deep ? false : search.find(startof(mission, reads), clicks);
+    for (const std::size_t width : {3'000, 30'000}) {
+        if (!found) found = search.beam(startof(mission, reads), clicks, width);
+    }
+    if (!found) {
+        std::fprintf(stderr, "mission %d: no %s found\n", mission, wantwin ? "win" : "loss");
+        std::exit(1);
+    }
+    return clicks;
+}
+
+std::string list(const std::vector<int16_t>& clicks) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < clicks.size(); ++i)
+        out += (i == 0 ? "" : ", ") + std::to_string(clicks[i]);
+    return out + "}";
+}
+
+}  // namespace
+}  // namespace rumona::test
+
+int main() {
+    using namespace rumona::test;
+    std::printf(
+        "// Click sequences for the missions, found by tests/mission/missionsearch.cpp from the\n"
+        "// rules alone; regenerate with: missionsearch > tests/mission/missionplays.h and\n"
+        "// clang-format -i tests/mission/missionplays.h\n"
+        "#pragma once\n\n#include <array>\n#include <cstdint>\n#include <vector>\n\n"
+        "namespace rumona::test {\n\n"
+        "// One mission from its own board, the robot reading `digit` at every look at the clock.\n"
+        "struct MissionPlay {\n    int mission;\n    std::int16_t digit;\n"
+        "    std::vector<std::int16_t> won;\n    std::vector<std::int16_t> lost;\n};\n\n"
+        "inline const std::array<MissionPlay, 7> missionplays{{\n");
+    for (int mission = 1; mission <= 7; ++mission) {
+        FakeClock clock;
+        clock.digit = fixeddigit(mission);
+        const auto won = play(clock, mission, true);
+        const auto lost = play(clock, mission, false);
+        std::printf("    {%d, %d, %s, %s},\n", mission, clock.digit, list(won).c_str(),
+                    list(lost).c_str());
+        std::fprintf(stderr, "mission %d: won in %zu clicks, lost in %zu\n", mission, won.size(),
+                     lost.size());
+    }
+    std::printf("}};\n\n");
+
+    // The whole run: one clock for all seven missions, running on as the robot reads it.
+    FakeClock clock;
+    clock.script = runningdigits();
+    std::printf(
+        "// The seven wins of one run on runningdigits(), the clock going on from each mission to "
+        "the next.\ninline const std::array<std::vector<std::int16_t>, 7> wholerun{{\n");
+    int reads = 0;
+    for (int mission = 1; mission <= 7; ++mission) {
+        const auto won = play(clock, mission, true, reads);
+        Search replay(clock, Goal::defeat, true, 0);
+        reads = replay.readsafter(startof(mission, reads), won);
+        std::printf("    %s,\n", list(won).c_str());
+        std::fprintf(stderr, "whole run, mission %d: won in %zu clicks, clock read %d times\n",
+                     mission, won.size(), reads);
+    }
+    std::printf("}};\n\n}  // namespace rumona::test\n");
+}
