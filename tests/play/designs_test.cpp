@@ -29,23 +29,23 @@ constexpr std::array<Design, 4> designs{{
 constexpr Rgb defaultboard{128, 128, 0};
 constexpr Rgb defaultwindow{255, 255, 192};
 
-struct Match {
+struct MatchItem {
     Command command;
     const char* name;
 };
 
-constexpr std::array<Match, 11> matches{{
-    {Command::humans, "c1"},
-    {Command::ownerfirstblack, "c21"},
-    {Command::ownersecondwhite, "c22"},
-    {Command::ownerfirstwhite, "c23"},
-    {Command::ownersecondblack, "c24"},
-    {Command::dogfirstblack, "c31"},
-    {Command::dogsecondwhite, "c32"},
-    {Command::dogfirstwhite, "c33"},
-    {Command::dogsecondblack, "c34"},
-    {Command::dogvsowner, "sp"},
-    {Command::ownervsdog, "sp2"},
+constexpr std::array<MatchItem, 11> matches{{
+    {Command::humans, "humans"},
+    {Command::ownerfirstblack, "ownerfirstblack"},
+    {Command::ownersecondwhite, "ownersecondwhite"},
+    {Command::ownerfirstwhite, "ownerfirstwhite"},
+    {Command::ownersecondblack, "ownersecondblack"},
+    {Command::dogfirstblack, "dogfirstblack"},
+    {Command::dogsecondwhite, "dogsecondwhite"},
+    {Command::dogfirstwhite, "dogfirstwhite"},
+    {Command::dogsecondblack, "dogsecondblack"},
+    {Command::dogvsowner, "dogvsowner"},
+    {Command::ownervsdog, "ownervsdog"},
 }};
 
 void expectdesign(const Game& g, const Design& d) {
@@ -53,7 +53,7 @@ void expectdesign(const Game& g, const Design& d) {
     EXPECT_EQ(g.view.windowcolour, d.window);
 }
 
-std::string nameof(const Match& m, const Design& d) {
+std::string nameof(const MatchItem& m, const Design& d) {
     return std::string(m.name) + "_" + d.name;
 }
 
@@ -69,7 +69,7 @@ void playout(Game& g) {
     ASSERT_EQ(g.turnside(), 0) << "the match did not end";
 }
 
-class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<Match, Design>> {};
+class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
 
 TEST_P(DesignThroughAMatch, StaysAfterTheResult) {
     const auto& [match, design] = GetParam();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMatch,
                              return nameof(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<Match, Design>> {};
+class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
 
 TEST_P(DesignThroughAStop, StaysAfterTheStop) {
     const auto& [match, design] = GetParam();
