@@ -100,6 +100,7 @@ struct OrderCase {
     char column;
     int row;
     std::vector<Changes> ticks;  // picture changes of each tick after the placing one
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TurningOrder : public ::testing::TestWithParam<OrderCase> {};

@@ -105,6 +105,7 @@ struct IgnoredCase {
     std::function<void(Game&)> setup;
     char column;
     int row;
+    friend void PrintTo(const IgnoredCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IgnoredClick : public ::testing::TestWithParam<IgnoredCase> {};

@@ -16,6 +16,7 @@ struct Design {
     const char* name;
     Rgb board;
     Rgb window;
+    friend void PrintTo(const Design& c, std::ostream* os) { *os << c.name; }
 };
 
 // The designs whose colours differ from the default ones, so that a return to the default shows.
@@ -32,6 +33,7 @@ constexpr Rgb defaultwindow{255, 255, 192};
 struct MatchItem {
     Command command;
     const char* name;
+    friend void PrintTo(const MatchItem& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr std::array<MatchItem, 11> matches{{
@@ -126,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A mission run shows its own colours and leaves the default ones behind, whichever design
 // came before it and however it ends: by a loss, by the stop command or by the last win.
 enum class RunEnd { lost, stopped, completed };
+
+const char* endname(RunEnd end);
+void PrintTo(RunEnd end, std::ostream* os) {
+    *os << endname(end);
+}
 
 const char* endname(RunEnd end) {
     switch (end) {

@@ -15,6 +15,7 @@ struct CommandCase {
     int16_t whiteplayer;
     int16_t firstside;
     int16_t portrait;
+    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 bool spectator(Command item) {
@@ -126,8 +127,9 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
 struct StopCase {
     const char* name;
     Rows rows;
-    std::function<void(Game&)> setup;  // runs after c1, or the match command it chooses
+    std::function<void(Game&)> setup;  // runs after the humans' match, or the match it chooses
     std::string_view nextfirsttick;    // message after the first tick of the next match
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Stop : public ::testing::TestWithParam<StopCase> {};
