@@ -11,14 +11,21 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     FakeClock clock;
     Stage stage{view, clock};
     view.stage = &stage;
-    // The fake starts on values the start-up never writes (no picture, hourglass pointers, no
-    // hint width, unwritten texts, a turn colour of no look): each one read below is the
-    // start-up's own.
+    // The fake starts on values the start-up never writes (no picture, hints shown, hourglass
+    // pointers, no hint width, unwritten texts, colours of no look or design, no portrait, the
+    // menus the other way round, no timer interval): each one read below is the start-up's own.
     ASSERT_EQ(view.pictures[0], FakeView::nopicture);
     ASSERT_EQ(view.pointers[0], Pointer::hourglass);
     ASSERT_EQ(view.hintwidths[0], FakeView::nowidth);
     ASSERT_EQ(view.turnbackground, FakeView::nocolour);
     ASSERT_EQ(view.text(Text::blackcount), FakeView::notext);
+    ASSERT_TRUE(view.hints[0]);
+    ASSERT_EQ(view.boardcolour, FakeView::nocolour);
+    ASSERT_EQ(view.windowcolour, FakeView::nocolour);
+    ASSERT_EQ(view.portrait, FakeView::noportrait);
+    ASSERT_FALSE(view.menu(Menu::matches));
+    ASSERT_TRUE(view.menu(Menu::stopmatch));
+    ASSERT_EQ(view.timer(Timer::turn).interval, FakeView::nointerval);
     stage.startup();
 
     for (int16_t i = 0; i < 64; ++i) {
@@ -35,7 +42,6 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.turntext, (Rgb{0, 0, 128}));
     EXPECT_EQ(view.text(Text::message), "ルモナ を楽しんでください。 ");
     EXPECT_EQ(view.text(Text::message2), "試合中でないのでコマ配置の変更が可能です。");
-    // What the window is built with, which the start-up leaves as it is.
     EXPECT_EQ(view.portrait, 0);
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);
