@@ -119,7 +119,7 @@ Rows textsof(const SlotRows& rows) {
 }
 
 bool saveslot(int16_t slot, const Cells& board) {
-    if (slot < 1 || slot > slotcount) return false;
+    if (slot < 1 || slot > boardslots) return false;
     const SlotName name = slotname(slot);
 
     // Eight lines of eight digits, each ended by CR LF; a cell is written as its decimal text.
@@ -160,7 +160,7 @@ bool saveslot(int16_t slot, const Cells& board) {
 }
 
 std::optional<SlotRows> loadslot(int16_t slot) {
-    if (slot < 1 || slot > slotcount) return std::nullopt;
+    if (slot < 1 || slot > boardslots) return std::nullopt;
     const SlotName name = slotname(slot);
     const int fd = ::open(name.path, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};

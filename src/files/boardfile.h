@@ -8,7 +8,7 @@
 
 namespace rumona {
 
-inline constexpr int16_t slotcount = 3;
+inline constexpr int16_t boardslots = 3;
 
 // The file name of slot 1..3, in the working folder.
 struct SlotName {

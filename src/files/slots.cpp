@@ -29,14 +29,14 @@ void Stage::resetboard() {
 }
 
 void Stage::saveboard(int16_t slot) {
-    if (slot < 1 || slot > slotcount) return;
+    if (slot < 1 || slot > boardslots) return;
     if (!saveslot(slot, state.board)) {
         view.settext(Text::message, slotmessage(slot, slotnotsaved).text);
     }
 }
 
 void Stage::loadboard(int16_t slot) {
-    if (slot < 1 || slot > slotcount) return;
+    if (slot < 1 || slot > boardslots) return;
     const std::optional<SlotRows> rows = loadslot(slot);
     if (!rows) {
         view.settext(Text::message, slotmessage(slot, slotnotloaded).text);
