@@ -1,5 +1,5 @@
-// How long the work of one event takes: the capture test over a whole board, one computer tick
-// of each player on positions from real games, and a whole spectator match in virtual time.
+// How long the work of one event takes: the capture test over a whole board, the choice of
+// each computer player on positions from real games, and a whole spectator match in virtual time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,22 +41,15 @@ void trymoveall(benchmark::State& state, const Position& p) {
     describe(state, p);
 }
 
-// One tick of cpucontrol with `player` on the side to move. The tick leaves the board as it
-// found it (the animation plays the move), so it can run again and again on the same position.
-void computertick(benchmark::State& state, const Position& p, int16_t player) {
-    test::FakeView view;
+// The choice of one computer move by `choose` for the side to move, the work of the computer's
+// tick; it reads the position only, so it can run again and again on the same one.
+template <Choice (*choose)(const Cells&, int16_t, Clock&)>
+void computerchoice(benchmark::State& state, const Position& p) {
     test::FakeClock clock;
     clock.digit = 7;
-    Stage stage(view, clock);
-    stage.load();
-    stage.board = p.board;
-    stage.turnside = p.side;
-    stage.blackplayer = player;
-    stage.whiteplayer = player;
     for (auto _ : state) {
-        stage.cpucontroltick();
-        benchmark::DoNotOptimize(stage.movecol);
-        benchmark::DoNotOptimize(stage.moverow);
+        const Choice choice = choose(p.board, p.side, clock);
+        benchmark::DoNotOptimize(choice);
     }
     describe(state, p);
 }
@@ -69,16 +62,17 @@ void spectatormatch(benchmark::State& state, Command item) {
         clock.digit = 7;
         Stage stage(view, clock);
         view.stage = &stage;
-        stage.load();
+        stage.startup();
         stage.command(item);
         view.rununtilidle();
         ticks = view.ticks;
-        benchmark::DoNotOptimize(stage.board);
+        benchmark::DoNotOptimize(stage.snapshot().board);
     }
     state.counters["ticks"] = static_cast<double>(ticks);
 }
 
-// The first position of the clock-digit-7 match of `sp` with at most `left` empty squares.
+// The first position of the clock-digit-7 match of the dog on black with at most `left` empty
+// squares.
 Position withempties(const std::vector<Position>& match, int left) {
     for (const Position& p : match) {
         if (empties(p.board) <= left) return p;
@@ -87,7 +81,7 @@ Position withempties(const std::vector<Position>& match, int left) {
 }
 
 void registerall() {
-    const std::vector<Position> match = spectatorpositions(Command::sp, 7);
+    const std::vector<Position> match = spectatorpositions(Command::dogvsowner, 7);
     const std::vector<Position> all = allspectatorpositions();
     // Busiest: the most rating work a tick can meet, every legal move rated against every empty
     // square, on a position with no corner to take (a corner is taken unrated).
@@ -110,13 +104,14 @@ void registerall() {
 
     benchmark::RegisterBenchmark("trymove64/midgame", trymoveall, named[1].second);
     for (const auto& [name, p] : named) {
-        benchmark::RegisterBenchmark(("ownertick/" + name).c_str(), computertick, p, owner);
+        benchmark::RegisterBenchmark(("ownerchoice/" + name).c_str(), computerchoice<ownerchoice>,
+                                     p);
     }
     for (const auto& [name, p] : named) {
-        benchmark::RegisterBenchmark(("dogtick/" + name).c_str(), computertick, p, dog);
+        benchmark::RegisterBenchmark(("dogchoice/" + name).c_str(), computerchoice<dogchoice>, p);
     }
-    benchmark::RegisterBenchmark("spectatormatch/sp", spectatormatch, Command::sp);
-    benchmark::RegisterBenchmark("spectatormatch/sp2", spectatormatch, Command::sp2);
+    benchmark::RegisterBenchmark("spectatormatch/dogvsowner", spectatormatch, Command::dogvsowner);
+    benchmark::RegisterBenchmark("spectatormatch/ownervsdog", spectatormatch, Command::ownervsdog);
 }
 
 }  // namespace

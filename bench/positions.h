@@ -31,15 +31,16 @@ inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
     clock.digit = digit;
     Stage stage(view, clock);
     view.stage = &stage;
-    stage.load();
+    stage.startup();
     stage.command(item);
     std::vector<Position> positions;
     Timer next{};
     while (view.nexttimer(next)) {
-        if (next == Timer::cpucontrol) {
-            positions.push_back({stage.board, stage.turnside,
+        if (next == Timer::computer) {
+            const State& now = stage.snapshot();
+            positions.push_back({now.board, now.match.turnside,
                                  static_cast<int16_t>(positions.size()),
-                                 legalcount(stage.board, stage.turnside)});
+                                 legalcount(now.board, now.match.turnside)});
         }
         view.step();
     }
@@ -48,7 +49,7 @@ inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
 
 inline std::vector<Position> allspectatorpositions() {
     std::vector<Position> all;
-    for (const Command item : {Command::sp, Command::sp2}) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
         for (int16_t digit = 0; digit <= 9; ++digit) {
             const std::vector<Position> match = spectatorpositions(item, digit);
             all.insert(all.end(), match.begin(), match.end());

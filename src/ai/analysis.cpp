@@ -1,19 +1,18 @@
-// One move ahead: the corners a move leaves open and the replies it allows.
+// One move ahead: the corners a move gives away and the replies it allows.
 //
 // The ratings run on bitboards, one bit a square in index order: a tick of the dog rates every
-// legal move twice, and counting an opponent's replies square by square cost several times the
-// rest of the tick. The scratch boards are still written as every rating leaves them, since the
-// interface of the ratings promises them; only the counting reads bits.
+// legal move, and counting an opponent's replies square by square cost several times the rest
+// of the tick.
+#include "ai/analysis.h"
+
 #include <array>
 #include <bit>
-
-#include "stage.h"
 
 namespace rumona {
 
 namespace {
 
-using Bits = std::uint64_t;
+using Bits = Squares;
 
 constexpr Bits bit(int square) {
     return Bits{1} << square;
@@ -128,50 +127,16 @@ int16_t replycountof(const After& after) {
 
 }  // namespace
 
-void Stage::trialmove(int16_t column, int16_t row, int16_t side) {
-    workboard = board;
-    for (const Direction d : directions) {
-        const int16_t j = closing(board, column, row, d, side);
-        for (int16_t k = 0; k < j; ++k)
-            workboard(row + k * d.dy, column + k * d.dx) = side;
-    }
-    // The opponent tests read a copy that always equals workboard while they run.
-    workboard2 = workboard;
-}
-
-int16_t Stage::cornerafter(int16_t column, int16_t row, int16_t side) {
-    trialmove(column, row, side);
-    return cornercount(trial(sidesof(board, side), squareindex(column, row)));
-}
-
-int16_t Stage::repliesafter(int16_t column, int16_t row, int16_t side) {
-    trialmove(column, row, side);
-    return replycountof(trial(sidesof(board, side), squareindex(column, row)));
-}
-
-void Stage::rankcorners() {
-    cornerrisk.fill(0);
-    const Sides mover = sidesof(board, turnside);
-    int16_t last = nosquare;
+Ratings rate(const Cells& board, int16_t side, Squares moves) {
+    Ratings ratings;
+    const Sides mover = sidesof(board, side);
     for (int16_t i = 0; i < 64; ++i) {
-        if (canplace[i] != 1) continue;
-        cornerrisk[i] = cornercount(trial(mover, i));
-        last = i;
+        if (!contains(moves, i)) continue;
+        const After after = trial(mover, i);
+        ratings.cornersgiven[i] = cornercount(after);
+        ratings.replies[i] = replycountof(after);
     }
-    // The scratch boards end as the rating of the last move left them.
-    if (last != nosquare) trialmove(squarepos(last).column, squarepos(last).row, turnside);
-}
-
-void Stage::rankreplies() {
-    replycount.fill(0);
-    const Sides mover = sidesof(board, turnside);
-    int16_t last = nosquare;
-    for (int16_t i = 0; i < 64; ++i) {
-        if (canplace[i] != 1) continue;
-        replycount[i] = replycountof(trial(mover, i));
-        last = i;
-    }
-    if (last != nosquare) trialmove(squarepos(last).column, squarepos(last).row, turnside);
+    return ratings;
 }
 
 }  // namespace rumona

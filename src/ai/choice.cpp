@@ -1,7 +1,7 @@
-// The computer's turn: find the legal moves, choose one by the player's strategy, comment, and
-// hand the move to the animation.
+#include "ai/choice.h"
+
+#include "ai/analysis.h"
 #include "ai/squares.h"
-#include "stage.h"
 
 namespace rumona {
 
@@ -28,113 +28,90 @@ int16_t leastkey(Accepts&& accepts, Key&& key) {
     return least;
 }
 
-// Reads `clockcoin`, the units digit of the seconds of the time of day: a scan that follows it
-// runs ascending from 5 on and descending below.
-bool clockcoinascending(Clock& clock) {
+// Each clock-directed scan reads the clock afresh: from 5 seconds on it runs up from square 0,
+// below 5 down from square 63.
+bool ascendingnow(Clock& clock) {
     return clock.secondsdigit() >= 5;
 }
 
-int16_t cornerwanted(const std::array<int16_t, 64>& canplace) {
+int16_t freecorner(Squares legal) {
     for (const int16_t corner : corners) {
-        if (canplace[corner] == 1) return corner;
+        if (contains(legal, corner)) return corner;
     }
     return nosquare;
 }
 
 }  // namespace
 
-void Stage::cpucontroltick() {
-    for (int16_t i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        canplace[i] = islegal(s.column, s.row, turnside) ? 1 : 0;
-    }
-    clearflips();
-
-    const int16_t player = playerof(turnside);
-    Choice choice{nosquare, 0};
-    if (player == owner) {
-        view.showportrait(ownerslot);
-        choice = ownermove();
-    } else if (player == dog) {
-        if (missionno == 0) view.showportrait(dogslot);
-        choice = dogmove();
-    }
-    if (player == owner || player == dog) cpucomment(player, choice);
-
-    if (choice.cpusquare != nosquare) {
-        const Square s = squarepos(choice.cpusquare);
-        movecol = s.column;
-        moverow = s.row;
-        trymove(s.column, s.row, turnside);
-        view.enabletimer(Timer::animation, true);
-    } else {
-        view.enabletimer(Timer::softcontrol, true);
-    }
-    view.enabletimer(Timer::cpucontrol, false);
-}
-
-Choice Stage::ownermove() {
-    if (const int16_t corner = cornerwanted(canplace); corner != nosquare) return {corner, 0};
-    rankcorners();
+Choice ownerchoice(const Cells& board, int16_t side, Clock& clock) {
+    const Squares legal = legalmoves(board, side);
+    if (const int16_t corner = freecorner(legal); corner != nosquare) return {corner, 0};
+    const Ratings ratings = rate(board, side, legal);
     for (int16_t d = 0; d <= 4; ++d) {
-        const auto atlevel = [&](int16_t i) { return canplace[i] == 1 && cornerrisk[i] == d; };
-        int16_t found = scan(clockcoinascending(clock),
-                             [&](int16_t i) { return atlevel(i) && zonecorner(i) < 0; });
+        const auto atlevel = [&](int16_t i) {
+            return contains(legal, i) && ratings.cornersgiven[i] == d;
+        };
+        int16_t found =
+            scan(ascendingnow(clock), [&](int16_t i) { return atlevel(i) && zonecorner(i) < 0; });
         if (found == nosquare) {
-            found = scan(clockcoinascending(clock),
-                         [&](int16_t i) { return atlevel(i) && xcorner(i) < 0; });
+            found =
+                scan(ascendingnow(clock), [&](int16_t i) { return atlevel(i) && xcorner(i) < 0; });
         }
         if (found == nosquare) found = scan(true, atlevel);
         if (found != nosquare) return {found, d};
     }
-    return {nosquare, 5};
+    return {nosquare, nochoicecorners};
 }
 
-Choice Stage::dogmove() {
-    if (const int16_t corner = cornerwanted(canplace); corner != nosquare) return {corner, 0};
-    rankcorners();
-    rankreplies();
-    const auto safe = [&](int16_t i) { return canplace[i] == 1 && cornerrisk[i] == 0; };
-    const auto replies = [&](int16_t i) { return replycount[i]; };
+Choice dogchoice(const Cells& board, int16_t side, Clock& clock) {
+    const Squares legal = legalmoves(board, side);
+    if (const int16_t corner = freecorner(legal); corner != nosquare) return {corner, 0};
+    const Ratings ratings = rate(board, side, legal);
+    const auto safe = [&](int16_t i) { return contains(legal, i) && ratings.cornersgiven[i] == 0; };
+    const auto replies = [&](int16_t i) { return ratings.replies[i]; };
     const auto emptycorner = [&](int16_t corner) {
         if (corner < 0) return false;
         const Square s = squarepos(corner);
         return board(s.row, s.column) == empty;
     };
 
-    // D3: a move that leaves the opponent nothing, wherever it is.
-    if (const int16_t found = scan(true, [&](int16_t i) { return safe(i) && replycount[i] == 0; });
+    // A safe move that leaves the opponent no reply at all, wherever it is.
+    if (const int16_t found = scan(true, [&](int16_t i) { return safe(i) && replies(i) == 0; });
         found != nosquare) {
         return {found, 0};
     }
 
-    // D4: fewest replies, away from the zones of empty corners. The clock is read before each
-    // scan of m = 0, 1, ..., so the scan that finds the move runs in the direction of the
+    // The fewest replies, away from the squares next to empty corners. The clock is read before
+    // each scan of m = 0, 1, ..., so the scan that finds the move runs in the direction of the
     // (m + 1)-th reading; when no m finds one, all 64 scans read it.
     const auto awayfromzones = [&](int16_t i) { return safe(i) && !emptycorner(zonecorner(i)); };
-    const int16_t m4 = leastkey(awayfromzones, replies);
+    const int16_t fewest = leastkey(awayfromzones, replies);
     bool ascending = false;
-    for (int16_t m = 0; m <= (m4 < 64 ? m4 : 63); ++m)
-        ascending = clockcoinascending(clock);
-    if (m4 < 64) {
-        return {scan(ascending, [&](int16_t i) { return awayfromzones(i) && replycount[i] == m4; }),
-                0};
+    for (int16_t m = 0; m <= (fewest < 64 ? fewest : 63); ++m)
+        ascending = ascendingnow(clock);
+    if (fewest < 64) {
+        return {
+            scan(ascending, [&](int16_t i) { return awayfromzones(i) && replies(i) == fewest; }),
+            0};
     }
 
-    // D5: fewest replies, away from the X-squares of empty corners.
+    // The fewest replies, away from the diagonal neighbours of empty corners only.
     const auto awayfromx = [&](int16_t i) { return safe(i) && !emptycorner(xcorner(i)); };
-    if (const int16_t m5 = leastkey(awayfromx, replies); m5 < 64) {
-        return {scan(true, [&](int16_t i) { return awayfromx(i) && replycount[i] == m5; }), 0};
+    if (const int16_t least = leastkey(awayfromx, replies); least < 64) {
+        return {scan(true, [&](int16_t i) { return awayfromx(i) && replies(i) == least; }), 0};
     }
 
-    // D6: the lowest corner risk, then the fewest replies, then the lowest index.
+    // No safe move: the fewest corners given away, then the fewest replies, then the lowest
+    // square.
     for (int16_t d = 0; d <= 4; ++d) {
-        const auto atlevel = [&](int16_t i) { return canplace[i] == 1 && cornerrisk[i] == d; };
-        if (const int16_t m6 = leastkey(atlevel, replies); m6 < 64) {
-            return {scan(true, [&](int16_t i) { return atlevel(i) && replycount[i] == m6; }), d};
+        const auto atlevel = [&](int16_t i) {
+            return contains(legal, i) && ratings.cornersgiven[i] == d;
+        };
+        if (const int16_t least = leastkey(atlevel, replies); least < 64) {
+            return {scan(true, [&](int16_t i) { return atlevel(i) && replies(i) == least; }), d};
         }
     }
-    return {nosquare, 5};
+    return {nosquare, nochoicecorners};
 }
 
 }  // namespace rumona

@@ -32,10 +32,6 @@ bool captures(const Cells& board, int16_t column, int16_t row, int16_t side) {
     return false;
 }
 
-void clearflips(FlipCount& flips) {
-    flips = FlipCount{};
-}
-
 Counts countpieces(const Cells& board) {
     Counts counts{0, 0};
     for (int16_t r = 1; r <= 8; ++r) {
@@ -47,23 +43,28 @@ Counts countpieces(const Cells& board) {
     return counts;
 }
 
-// Column c is the row's c-th character: a digit gives its value, any other character, however
-// long, and a missing one give an empty square.
-void textboard(const BoardText& text, Cells& board) {
+Cells positionof(const Rows& rows) {
+    Cells board;
     for (int16_t r = 1; r <= 8; ++r) {
-        const std::string_view row = text[r].view();
+        const std::string_view row = rows[r - 1];
         std::size_t at = 0;
-        for (int16_t c = 1; c <= 8; ++c) {
-            int16_t value = empty;
-            if (at < row.size()) {
-                const std::size_t length = charlength(row, at);
-                const char ch = row[at];
-                if (length == 1 && ch >= '0' && ch <= '9') value = static_cast<int16_t>(ch - '0');
-                at += length;
-            }
-            board(r, c) = value;
+        for (int16_t c = 1; c <= 8 && at < row.size(); ++c) {
+            const std::size_t length = charlength(row, at);
+            const char ch = row[at];
+            if (length == 1 && ch >= '0' && ch <= '9') board(r, c) = static_cast<int16_t>(ch - '0');
+            at += length;
         }
     }
+    return board;
+}
+
+Squares legalmoves(const Cells& board, int16_t side) {
+    Squares legal = 0;
+    for (int16_t i = 0; i < 64; ++i) {
+        const Square s = squarepos(i);
+        if (islegal(board, s.column, s.row, side)) legal |= squarebit(i);
+    }
+    return legal;
 }
 
 }  // namespace rumona

@@ -86,8 +86,9 @@ struct RowText {
     }
 };
 
-// Row texts 1..8 (index 0 unused, so that subscripts read as in the rules).
-using BoardText = std::array<RowText, 9>;
+// A position as eight row texts, row 1 first: column c is the row's c-th character, a digit
+// giving the cell's value and anything else an empty square.
+using Rows = std::array<std::string_view, 8>;
 
 struct Direction {
     int16_t dx;
@@ -106,7 +107,7 @@ inline constexpr std::array<Direction, 8> directions{{
     {-1, 1},   // down-left
 }};
 
-inline constexpr std::array<std::string_view, 8> standardstart{
+inline constexpr Rows standardstart{
     "00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000", "00000000",
 };
 
@@ -114,6 +115,8 @@ struct Square {
     int16_t column;
     int16_t row;
 };
+
+inline constexpr int16_t nosquare = -1;
 
 struct Counts {
     int16_t black;
@@ -144,15 +147,23 @@ inline bool islegal(const Cells& board, int16_t column, int16_t row, int16_t sid
     return board(row, column) == empty && captures(board, column, row, side);
 }
 
-void clearflips(FlipCount& flips);
 Counts countpieces(const Cells& board);
-void textboard(const BoardText& text, Cells& board);
 
-template <std::size_t N>
-constexpr void setrows(BoardText& text, const std::array<std::string_view, N>& rows) {
-    static_assert(N == 8);
-    for (int16_t r = 1; r <= 8; ++r)
-        text[r].assign(rows[r - 1]);
+// The position the row texts describe, its frame all zeros.
+Cells positionof(const Rows& rows);
+
+// A set of squares, one bit a square in index order.
+using Squares = std::uint64_t;
+
+constexpr Squares squarebit(int16_t index) {
+    return Squares{1} << index;
 }
+
+constexpr bool contains(Squares set, int16_t index) {
+    return (set & squarebit(index)) != 0;
+}
+
+// The empty squares where `side` captures.
+Squares legalmoves(const Cells& board, int16_t side);
 
 }  // namespace rumona

@@ -1,4 +1,4 @@
-// The three board files and the board reset.
+// The three board files.
 //
 // A save writes a temporary file beside the slot and renames it over the slot only once the
 // whole file is on disk, so a failed save never costs the slot its earlier position, and a slot
@@ -10,34 +10,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "files/boardfile.h"
-#include "stage.h"
 
 namespace rumona {
 
 namespace {
-
-struct SlotName {
-    char path[16];
-};
-
-SlotName slotname(int16_t slot) {
-    SlotName name{};
-    std::snprintf(name.path, sizeof name.path, "data%d.dat", static_cast<int>(slot));
-    return name;
-}
-
-struct SlotMessage {
-    char text[64];
-};
-
-// "データ n <rest>" with the slot number between two ordinary spaces.
-SlotMessage slotmessage(int16_t slot, const char* rest) {
-    SlotMessage message{};
-    std::snprintf(message.text, sizeof message.text, "データ %d %s", static_cast<int>(slot), rest);
-    return message;
-}
 
 bool writeall(int fd, const char* bytes, std::size_t size) {
     while (size > 0) {
@@ -51,24 +30,15 @@ bool writeall(int fd, const char* bytes, std::size_t size) {
 }
 
 // Streams a file line by line through a fixed buffer. A line ends at LF, at CR LF, or at a CR
-// alone; the last line needs no line end. It leaves the file just after the last line it was
-// asked for: what it read ahead goes back by a seek when it is done, and a file that cannot seek
-// (a pipe) is read a byte at a time, so nothing past that line is ever taken from it.
+// alone; the last line needs no line end.
 class LineReader {
   public:
-    explicit LineReader(int fd)
-        : fd(fd), chunk(::lseek(fd, 0, SEEK_CUR) >= 0 ? sizeof buffer : 1) {}
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
-    ~LineReader() {
-        if (filled > at) ::lseek(fd, -static_cast<off_t>(filled - at), SEEK_CUR);
-    }
+    explicit LineReader(int fd) : fd(fd) {}
 
     // Reads the next line, keeping its first eight characters; false at the end of the file.
     // Eight characters of UTF-8 take at most four bytes each, so the line's first 32 bytes hold
-    // them whole, whatever the bytes after them. After a CR that ends the last line wanted, an
-    // LF would only end the same line, so it is not looked for.
-    bool next(RowText& line, bool last) {
+    // them whole, whatever the bytes after them.
+    bool next(RowText& line) {
         char kept[4 * RowText::columns];
         int16_t length = 0;
         bool any = false;
@@ -81,7 +51,7 @@ class LineReader {
             any = true;
             if (ch == '\n') break;
             if (ch == '\r') {
-                if (!last && peek() == '\n') get();
+                if (peek() == '\n') get();
                 break;
             }
             if (length < static_cast<int16_t>(sizeof kept)) kept[length++] = static_cast<char>(ch);
@@ -103,7 +73,7 @@ class LineReader {
     bool refill() {
         if (ended) return false;
         for (;;) {
-            const ssize_t got = ::read(fd, buffer, chunk);
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
                 ended = true;
@@ -117,7 +87,6 @@ class LineReader {
 
     int fd;
     char buffer[4096];
-    std::size_t chunk;
     std::size_t at = 0;
     std::size_t filled = 0;
     bool ended = false;
@@ -125,21 +94,32 @@ class LineReader {
 
 }  // namespace
 
-void readrows(int fd, BoardText& text) {
+SlotName slotname(int16_t slot) {
+    SlotName name{};
+    std::snprintf(name.path, sizeof name.path, "data%d.dat", static_cast<int>(slot));
+    return name;
+}
+
+SlotRows readrows(int fd) {
     LineReader reader(fd);
+    SlotRows rows;
     RowText line;
-    for (int16_t i = 1; i <= 8; ++i) {
-        reader.next(line, i == 8);  // past the end, the last line read stands again
-        text[i] = line;
+    for (RowText& row : rows) {
+        reader.next(line);  // past the end, the last line read stands again
+        row = line;
     }
+    return rows;
 }
 
-void Stage::allclear() {
-    loadrows(standardstart);
+Rows textsof(const SlotRows& rows) {
+    Rows texts;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        texts[r] = rows[r].view();
+    return texts;
 }
 
-void Stage::saveboard(int16_t slot) {
-    if (slot < 1 || slot > 3) return;
+bool saveslot(int16_t slot, const Cells& board) {
+    if (slot < 1 || slot > boardslots) return false;
     const SlotName name = slotname(slot);
 
     // Eight lines of eight digits, each ended by CR LF; a cell is written as its decimal text.
@@ -176,28 +156,21 @@ void Stage::saveboard(int16_t slot) {
             ::close(folder);
         }
     }
-    if (!saved) {
-        view.settext(Text::message, slotmessage(slot, "を保存できませんでした。").text);
-    }
+    return saved;
 }
 
-void Stage::loadboard(int16_t slot) {
-    if (slot < 1 || slot > 3) return;
+std::optional<SlotRows> loadslot(int16_t slot) {
+    if (slot < 1 || slot > boardslots) return std::nullopt;
     const SlotName name = slotname(slot);
     const int fd = ::open(name.path, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (fd >= 0) ::close(fd);
-        view.settext(Text::message, slotmessage(slot, "を読み込めませんでした。").text);
-        return;
+        return std::nullopt;
     }
-
-    readrows(fd, boardtext);
+    const SlotRows rows = readrows(fd);
     ::close(fd);
-    textboard();
-    drawboard();
-    showscores();
-    view.settext(Text::message, slotmessage(slot, "を読み込みました。").text);
+    return rows;
 }
 
 }  // namespace rumona

@@ -1,12 +1,34 @@
+// The three board slots: a file each in the working folder, eight lines of eight digits.
 #pragma once
+
+#include <array>
+#include <optional>
 
 #include "board/board.h"
 
 namespace rumona {
 
-// Reads rows 1..8 of a board file from an open descriptor: one line a row, a short file
-// repeating its last line, eight characters of each line kept. Reads nothing past the end of
-// the eighth line, so the descriptor is left just after it.
-void readrows(int fd, BoardText& text);
+inline constexpr int16_t boardslots = 3;
+
+// The file name of slot 1..3, in the working folder.
+struct SlotName {
+    char path[16];
+};
+SlotName slotname(int16_t slot);
+
+// A slot's rows as read, each keeping the first eight characters of its line.
+using SlotRows = std::array<RowText, 8>;
+
+// Reads rows 1..8 from an open file: one line a row, a short file repeating its last line.
+SlotRows readrows(int fd);
+
+// The rows as texts, for setting up the position they describe.
+Rows textsof(const SlotRows& rows);
+
+// Writes the position to slot 1..3; false when the slot keeps what it held.
+bool saveslot(int16_t slot, const Cells& board);
+
+// The rows of slot 1..3, or nothing when it cannot be read as a regular file.
+std::optional<SlotRows> loadslot(int16_t slot);
 
 }  // namespace rumona

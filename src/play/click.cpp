@@ -3,43 +3,46 @@
 
 namespace rumona {
 
-void Stage::comaclick(int16_t index) {
+void Stage::squareclicked(int16_t index) {
     if (index < 0 || index > 63) return;
-    if (view.timerenabled(Timer::animation) || view.timerenabled(Timer::softcontrol) ||
-        view.timerenabled(Timer::cpucontrol)) {
+    // A click while a step of the game is pending would race it.
+    if (view.timerenabled(Timer::flip) || view.timerenabled(Timer::turn) ||
+        view.timerenabled(Timer::computer)) {
         return;
     }
     const Square s = squarepos(index);
-    if (turnside == 0) {
-        int16_t& cell = board(s.row, s.column);
+    const int16_t side = state.match.turnside;
+    if (side == 0) {
+        // Editing: an empty square, black and white follow each other; other values stay.
+        int16_t& cell = state.board(s.row, s.column);
         if (cell == empty || cell == black || cell == white) {
             cell = static_cast<int16_t>((cell + 1) % 3);
             drawboard();
         }
-        showscores();
+        showcounts();
         return;
     }
-    if (turnside != black && turnside != white) return;
-    if (computertomove()) return;
+    if (side != black && side != white) return;
+    if (state.match.computertomove()) return;
     hidehints();
-    if (board(s.row, s.column) != empty) {
+    if (state.board(s.row, s.column) != empty) {
         showhints();
         return;
     }
-    clearflips();
-    if (trymove(s.column, s.row, turnside) > 0) {
-        movecol = s.column;
-        moverow = s.row;
-        view.enabletimer(Timer::animation, true);
+    state.move.flips = {};
+    if (trymove(state.board, state.move.flips, s.column, s.row, side) > 0) {
+        state.move.column = s.column;
+        state.move.row = s.row;
+        view.enabletimer(Timer::flip, true);
         return;
     }
     showhints();
 }
 
 void Stage::showhints() {
+    const Squares legal = legalmoves(state.board, state.match.turnside);
     for (int16_t i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        if (islegal(s.column, s.row, turnside)) view.showhint(i, true);
+        if (contains(legal, i)) view.showhint(i, true);
     }
 }
 

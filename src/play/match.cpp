@@ -15,26 +15,20 @@ struct MatchRow {
 };
 
 constexpr std::array<MatchRow, 11> matchrows{{
-    {Command::c1, human, human, black, smileslot},
-    {Command::c21, human, owner, black, ownerslot},
-    {Command::c22, owner, human, black, ownerslot},
-    {Command::c23, owner, human, white, ownerslot},
-    {Command::c24, human, owner, white, ownerslot},
-    {Command::c31, human, dog, black, dogslot},
-    {Command::c32, dog, human, black, dogslot},
-    {Command::c33, dog, human, white, dogslot},
-    {Command::c34, human, dog, white, dogslot},
-    {Command::sp, dog, owner, black, dogslot},
-    {Command::sp2, owner, dog, black, dogslot},
+    {Command::humans, human, human, black, smileslot},
+    {Command::ownerfirstblack, human, owner, black, ownerslot},
+    {Command::ownersecondwhite, owner, human, black, ownerslot},
+    {Command::ownerfirstwhite, owner, human, white, ownerslot},
+    {Command::ownersecondblack, human, owner, white, ownerslot},
+    {Command::dogfirstblack, human, dog, black, dogslot},
+    {Command::dogsecondwhite, dog, human, black, dogslot},
+    {Command::dogfirstwhite, dog, human, white, dogslot},
+    {Command::dogsecondblack, human, dog, white, dogslot},
+    {Command::dogvsowner, dog, owner, black, dogslot},
+    {Command::ownervsdog, owner, dog, black, dogslot},
 }};
 
 }  // namespace
-
-int16_t Stage::playerof(int16_t side) const {
-    if (side == black) return blackplayer;
-    if (side == white) return whiteplayer;
-    return human;
-}
 
 void Stage::startmatch(Command item) {
     const MatchRow* row = nullptr;
@@ -42,22 +36,22 @@ void Stage::startmatch(Command item) {
         if (r.item == item) row = &r;
     }
     if (row == nullptr) return;
-    const bool spectator = item == Command::sp || item == Command::sp2;
+    const bool spectator = item == Command::dogvsowner || item == Command::ownervsdog;
 
     view.enablemenu(Menu::save, false);
     view.enablemenu(Menu::load, false);
-    blackplayer = row->blackplayer;
-    whiteplayer = row->whiteplayer;
-    turnside = row->firstside;
-    if (item != Command::c1) blacklook();
-    view.enabletimer(Timer::softcontrol, true);
-    view.enablemenu(Menu::game, false);
-    view.enablemenu(Menu::allclear, false);
-    if (!spectator) view.enablemenu(Menu::gamestop, true);
+    state.match.blackplayer = row->blackplayer;
+    state.match.whiteplayer = row->whiteplayer;
+    state.match.turnside = row->firstside;
+    if (item != Command::humans) blacklook();
+    view.enabletimer(Timer::turn, true);
+    view.enablemenu(Menu::matches, false);
+    view.enablemenu(Menu::resetboard, false);
+    if (!spectator) view.enablemenu(Menu::stopmatch, true);
     view.settext(Text::message, "");
     view.settext(Text::message2, "");
     view.showportrait(row->portrait);
-    if (spectator) view.settimerinterval(Timer::cpucontrol, 300);
+    if (spectator) view.settimerinterval(Timer::computer, 300);
     setpointers(Pointer::uparrow);
 }
 
@@ -66,38 +60,38 @@ void Stage::editmode(std::string_view secondline) {
     view.enablemenu(Menu::save, true);
     view.enablemenu(Menu::load, true);
     view.settext(Text::message2, secondline);
-    view.enablemenu(Menu::game, true);
-    view.enablemenu(Menu::allclear, true);
-    view.enablemenu(Menu::gamestop, false);
+    view.enablemenu(Menu::matches, true);
+    view.enablemenu(Menu::resetboard, true);
+    view.enablemenu(Menu::stopmatch, false);
     editlook();
     view.showportrait(0);
-    passflag = 0;
-    view.settimerinterval(Timer::cpucontrol, 1);
+    // A pass carried into the next match would end it at once although the other side could move.
+    state.match.passflag = 0;
+    view.settimerinterval(Timer::computer, 1);
     for (int16_t i = 0; i < 64; ++i) {
         view.setpointer(i, Pointer::crosshair);
         view.showhint(i, false);
     }
-    turnside = 0;
-    view.enabletimer(Timer::softcontrol, false);
+    state.match.turnside = 0;
+    view.enabletimer(Timer::turn, false);
 }
 
 void Stage::endmatch() {
     editmode(edithint);
 }
 
-void Stage::gamestop() {
-    view.settext(Text::message, "試合を中止しました。");
-    // Unlike the end of a match, a stop also clears a pass that was just announced: carried
-    // into the next match, it would end that match at once although the other side could move.
+// A stop can come in the middle of a mission run or of a move's flip steps; it ends both.
+void Stage::stopmatch() {
+    view.settext(Text::message, matchstopped);
     editmode(edithint);
-    leavemission();
-    view.settimerinterval(Timer::animation, 1);
-    view.enabletimer(Timer::animation, false);
-    animstep = 0;
+    endmissionrun();
+    view.settimerinterval(Timer::flip, 1);
+    view.enabletimer(Timer::flip, false);
+    state.move.step = 0;
     // A stop mid-flip leaves a square on its edge-on picture, and the counts of the move before,
     // while the board already holds the mover's colours; the editor must show the board as it is.
     drawboard();
-    showscores();
+    showcounts();
 }
 
 }  // namespace rumona

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "stage.h"
+#include "ui/texts.h"
 
 namespace rumona {
 
@@ -34,29 +35,29 @@ void writecount(View& view, Text label, int16_t count) {
 void Stage::drawboard() {
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        view.showpicture(i, board(s.row, s.column));
+        view.showpicture(i, state.board(s.row, s.column));
     }
 }
 
-void Stage::showscores() {
-    const Counts counts = countpieces();
-    writecount(view, Text::score0, counts.black);
-    writecount(view, Text::score1, counts.white);
+void Stage::showcounts() {
+    const Counts counts = countpieces(state.board);
+    writecount(view, Text::blackcount, counts.black);
+    writecount(view, Text::whitecount, counts.white);
 }
 
 void Stage::blacklook() {
     view.setturncolours({0, 0, 0}, {255, 255, 255});
-    view.settext(Text::turn, "黒");
+    view.settext(Text::turn, blackturn);
 }
 
 void Stage::whitelook() {
     view.setturncolours({255, 255, 255}, {0, 0, 0});
-    view.settext(Text::turn, "白");
+    view.settext(Text::turn, whiteturn);
 }
 
 void Stage::editlook() {
     view.setturncolours({192, 192, 192}, {0, 0, 128});
-    view.settext(Text::turn, "EDIT");
+    view.settext(Text::turn, editturn);
 }
 
 void Stage::sidelook(int16_t side) {
@@ -85,11 +86,10 @@ void Stage::design(int16_t index) {
     view.setwindowcolour(designs[index - 1].window);
 }
 
-void Stage::loadrows(const std::array<std::string_view, 8>& rows) {
-    setrows(boardtext, rows);
-    textboard();
+void Stage::setposition(const Rows& rows) {
+    state.board = positionof(rows);
     drawboard();
-    showscores();
+    showcounts();
 }
 
 }  // namespace rumona

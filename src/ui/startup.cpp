@@ -1,22 +1,33 @@
-// The main window's start-up, run once before it is first shown.
+// The main window's start-up, run once before it is first shown. It sets everything the window
+// shows, so the window is built neutral and shows the game's own opening state.
 #include "play/texts.h"
 #include "stage.h"
 
 namespace rumona {
 
-void Stage::load() {
+void Stage::startup() {
+    defaultcolours();
+    view.enablemenu(Menu::matches, true);
+    view.enablemenu(Menu::resetboard, true);
+    view.enablemenu(Menu::stopmatch, false);
+    view.enablemenu(Menu::save, true);
+    view.enablemenu(Menu::load, true);
+    view.enablemenu(Menu::designs, true);
+    view.settimerinterval(Timer::turn, 1);
+    view.settimerinterval(Timer::computer, 1);
+    view.settimerinterval(Timer::flip, 1);
+    view.showportrait(0);
+    hidehints();
     for (int16_t i = 0; i < 64; ++i) {
         view.setpointer(i, Pointer::crosshair);
         view.sethintwidth(i, 2);
     }
-    loadrows(standardstart);
+    setposition(standardstart);
     editlook();
-    view.settext(Text::message, "ルモナ を楽しんでください。 ");
+    view.settext(Text::message, welcome);
     view.settext(Text::message2, edithint);
-    blackplayer = 0;
-    whiteplayer = 0;
-    turnside = 0;
-    missionno = 0;
+    state.match = {};
+    state.mission = {};
 }
 
 }  // namespace rumona

@@ -17,21 +17,21 @@ struct Rgb {
 };
 
 // The labels whose text the game writes.
-enum class Text : int16_t { message, message2, turn, score0, score1 };
+enum class Text : int16_t { message, message2, turn, blackcount, whitecount };
 inline constexpr int16_t textcount = 5;
 
 // The menu items whose enabled state the game changes.
-enum class Menu : int16_t { game, allclear, gamestop, save, load, color };
+enum class Menu : int16_t { matches, resetboard, stopmatch, save, load, designs };
 inline constexpr int16_t menucount = 6;
 
-enum class Timer : int16_t { softcontrol, cpucontrol, animation };
+// The turn controller, the computer's move and the flip steps of a move.
+enum class Timer : int16_t { turn, computer, flip };
 inline constexpr int16_t timercount = 3;
 
 enum class Pointer : int16_t { crosshair, uparrow, hourglass };
 
 // Picture slots: a cell value is the slot of its picture, side + 2 the mid-flip picture,
 // 5 to 8 the portraits. Slot 0 shows nothing.
-inline constexpr int16_t slotcount = 9;
 inline constexpr int16_t smileslot = 5;
 inline constexpr int16_t ownerslot = 6;
 inline constexpr int16_t dogslot = 7;

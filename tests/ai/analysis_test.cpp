@@ -1,27 +1,20 @@
-// One move ahead: the corners a move leaves open and the replies it allows, on scratch boards
-// that never touch the real position.
+// One move ahead: the corners a move gives away and the replies it allows.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <type_traits>
 
+#include "ai/analysis.h"
 #include "ai/literal.h"
 #include "support/game.h"
 
 namespace rumona::test {
 namespace {
 
-// The tables and scratch boards live in the window for the whole run, never allocated per move.
-static_assert(std::is_same_v<decltype(Stage::canplace), std::array<int16_t, 64>>);
-static_assert(std::is_same_v<decltype(Stage::cornerrisk), std::array<int16_t, 64>>);
-static_assert(std::is_same_v<decltype(Stage::replycount), std::array<int16_t, 64>>);
-static_assert(std::is_same_v<decltype(Stage::workboard), Cells>);
-static_assert(std::is_same_v<decltype(Stage::workboard2), Cells>);
+// The ratings are fixed-size values, never allocated per move.
+static_assert(std::is_same_v<decltype(Ratings::cornersgiven), std::array<int16_t, 64>>);
+static_assert(std::is_same_v<decltype(Ratings::replies), std::array<int16_t, 64>>);
 static_assert(std::is_same_v<decltype(Cells::cell), std::array<std::array<int16_t, 10>, 10>>);
-
-bool sameflips(const FlipCount& a, const FlipCount& b) {
-    return a.count == b.count;
-}
 
 struct RatingCase {
     const char* name;
@@ -31,33 +24,23 @@ struct RatingCase {
     int16_t corners;
     int16_t replies;
     std::optional<Rows> after;  // the trial position, where the case is about it
+    friend void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Rating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(Rating, CornersAndReplies) {
     const RatingCase& c = GetParam();
-    Game game;
-    game.set(c.rows);
-    const Cells before = game.stage.board;
-    game.stage.flipcount(1, -1) = 3;  // whatever a move left there must stay
-    const FlipCount flips = game.stage.flipcount;
-    game.view.logging = true;
-    const Square s = squarepos(c.move);
-    ASSERT_TRUE(literal::legal(before, c.move, c.side)) << "the fixture's move must be legal";
-
-    EXPECT_EQ(game.stage.cornerafter(s.column, s.row, c.side), c.corners);
+    const Cells board = positionof(c.rows);
+    ASSERT_TRUE(literal::legal(board, c.move, c.side)) << "the fixture's move must be legal";
     if (c.after) {
-        EXPECT_EQ(rowsof(game.stage.workboard), rowsof(*c.after));
-    }
-    EXPECT_EQ(game.stage.repliesafter(s.column, s.row, c.side), c.replies);
-    if (c.after) {
-        EXPECT_EQ(rowsof(game.stage.workboard), rowsof(*c.after));
+        ASSERT_EQ(rowsof(literal::trial(board, c.move, c.side)), rowsof(*c.after))
+            << "the fixture's trial position must be the move's";
     }
 
-    EXPECT_EQ(game.stage.board, before);
-    EXPECT_TRUE(sameflips(game.stage.flipcount, flips));
-    EXPECT_TRUE(game.view.log.empty()) << game.view.log.front();
+    const Ratings ratings = rate(board, c.side, squarebit(c.move));
+    EXPECT_EQ(ratings.cornersgiven[c.move], c.corners);
+    EXPECT_EQ(ratings.replies[c.move], c.replies);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,79 +168,47 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The fillers rate exactly the squares marked in canplace, for the side to move, and clear
-// every other entry, including those rated on an earlier tick.
-TEST(Analysis, FillersRateMarkedSquaresOnly) {
-    Game game;
-    game.set({"00100000", "10002000", "20000000", "00000120", "00000100", "00010220", "00101010",
-              "00000000"});
-    Stage& stage = game.stage;
-    const Cells before = stage.board;
-    stage.turnside = black;
-    stage.cornerrisk.fill(9);
-    stage.replycount.fill(9);
-
+// Exactly the squares asked for are rated, for the side given; every other entry is 0.
+TEST(Analysis, RatesTheGivenMovesOnly) {
+    const Cells board = positionof({"00100000", "10002000", "20000000", "00000120", "00000100",
+                                    "00010220", "00101010", "00000000"});
     struct Expect {
-        int16_t square, cornerrisk, replycount;
+        int16_t square, cornersgiven, replies;
     };
-    const auto check = [&](std::initializer_list<Expect> rated, const char* round) {
-        std::array<int16_t, 64> risk{};
+    const auto check = [&](int16_t side, std::initializer_list<Expect> rated, const char* round) {
+        Squares moves = 0;
+        std::array<int16_t, 64> corners{};
         std::array<int16_t, 64> replies{};
         for (const Expect e : rated) {
-            risk[e.square] = e.cornerrisk;
-            replies[e.square] = e.replycount;
+            moves |= squarebit(e.square);
+            corners[e.square] = e.cornersgiven;
+            replies[e.square] = e.replies;
         }
-        EXPECT_EQ(stage.cornerrisk, risk) << round;
-        EXPECT_EQ(stage.replycount, replies) << round;
-        EXPECT_EQ(stage.board, before) << round;
+        const Ratings ratings = rate(board, side, moves);
+        EXPECT_EQ(ratings.cornersgiven, corners) << round;
+        EXPECT_EQ(ratings.replies, replies) << round;
     };
 
-    // 24, 31, 38 and 53 are legal too, but not marked.
-    stage.canplace.fill(0);
-    for (const int16_t i : {23, 36, 55})
-        stage.canplace[i] = 1;
-    stage.rankreplies();  // either order: neither reads the other's table
-    stage.rankcorners();
-    check({{23, 2, 6}, {36, 1, 4}, {55, 2, 7}}, "first tick");
-
-    stage.canplace.fill(0);
-    stage.canplace[38] = 1;
-    stage.rankcorners();
-    stage.rankreplies();
-    check({{38, 1, 4}}, "second tick");
-
-    stage.turnside = white;
-    stage.canplace.fill(0);
-    for (const int16_t i : {0, 21, 59})
-        stage.canplace[i] = 1;
-    stage.rankcorners();
-    stage.rankreplies();
-    check({{0, 0, 6}, {21, 0, 3}, {59, 0, 8}}, "white to move");
+    // 24, 31, 38 and 53 are legal too, but not asked for.
+    check(black, {{23, 2, 6}, {36, 1, 4}, {55, 2, 7}}, "three of black's moves");
+    check(black, {{38, 1, 4}}, "one of black's moves");
+    check(white, {{0, 0, 6}, {21, 0, 3}, {59, 0, 8}}, "white's moves");
 }
 
-// Every legal move of many positions, both sides, rated as the rules say step by step; the
-// scratch board holds the trial position and the real board never changes.
+// Every legal move of many positions, both sides, rated as the rules say step by step.
 TEST(Analysis, AgreesWithTheRulesStepByStep) {
-    Game game;
-    Stage& stage = game.stage;
     int rated = 0;
     literal::samples(20240601, 60, 400, [&](const literal::Sample& sample) {
-        stage.board = sample.board;
+        const Ratings ratings =
+            rate(sample.board, sample.side, legalmoves(sample.board, sample.side));
         for (int16_t i = 0; i < 64; ++i) {
             if (!literal::legal(sample.board, i, sample.side)) continue;
-            const Square s = squarepos(i);
-            const Cells after = literal::trial(sample.board, i, sample.side);
-            ASSERT_EQ(stage.cornerafter(s.column, s.row, sample.side),
-                      literal::cornerafter(sample.board, i, sample.side))
+            ASSERT_EQ(ratings.cornersgiven[i], literal::cornerafter(sample.board, i, sample.side))
                 << "move " << i << " of\n"
                 << ::testing::PrintToString(rowsof(sample.board));
-            ASSERT_EQ(stage.workboard, after) << "move " << i;
-            ASSERT_EQ(stage.repliesafter(s.column, s.row, sample.side),
-                      literal::repliesafter(sample.board, i, sample.side))
+            ASSERT_EQ(ratings.replies[i], literal::repliesafter(sample.board, i, sample.side))
                 << "move " << i << " of\n"
                 << ::testing::PrintToString(rowsof(sample.board));
-            ASSERT_EQ(stage.workboard, after) << "move " << i;
-            ASSERT_EQ(stage.board, sample.board);
             ++rated;
         }
     });

@@ -1,11 +1,12 @@
-// The computer's move: which square each strategy picks, at which risk level, how often it
-// asks the clock, and what the tick hands to the animation.
+// The computer's move: which square each strategy picks, how many corners it gives away, how
+// often it asks the clock, and what the computer's tick hands to the flip steps.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
 #include <vector>
 
+#include "ai/analysis.h"
 #include "ai/literal.h"
 #include "ai/squares.h"
 #include "support/game.h"
@@ -13,9 +14,9 @@
 namespace rumona::test {
 namespace {
 
-// The ratings of every legal move of black: {square, cornerrisk, replycount}.
+// The ratings of every legal move of black: {square, corners given, replies}.
 struct Rated {
-    int16_t square, cornerrisk, replycount;
+    int16_t square, cornersgiven, replies;
 };
 
 struct Position {
@@ -91,59 +92,41 @@ struct ChoiceCase {
     int16_t player;
     std::vector<int16_t> clock;  // the seconds digit of each reading; the last one repeats
     int16_t square;
-    int16_t risklevel;
+    int16_t cornersgiven;
     int reads;
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 };
-
-std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
-    return out << c.name;
-}
-
-// Black to move on the position, with canplace filled as the computer's tick fills it.
-void setposition(Game& game, const Position& p) {
-    game.set(p.rows);
-    game.stage.turnside = black;
-    game.stage.canplace.fill(0);
-    for (int16_t i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        if (game.stage.islegal(s.column, s.row, black)) game.stage.canplace[i] = 1;
-    }
-}
 
 class Strategy : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(Strategy, ChoiceRiskAndClock) {
     const ChoiceCase& c = GetParam();
-    Game game;
-    setposition(game, *c.position);
-    Stage& stage = game.stage;
-    std::vector<int16_t> legal;
+    const Cells board = positionof(c.position->rows);
+    const Squares legal = legalmoves(board, black);
+    std::vector<int16_t> legalsquares;
     for (int16_t i = 0; i < 64; ++i) {
-        if (stage.canplace[i] == 1) legal.push_back(i);
+        if (contains(legal, i)) legalsquares.push_back(i);
     }
     std::vector<int16_t> listed;
     for (const Rated& r : c.position->moves)
         listed.push_back(r.square);
-    ASSERT_EQ(legal, listed) << "the fixture lists every legal move";
+    ASSERT_EQ(legalsquares, listed) << "the fixture lists every legal move";
 
-    stage.cornerrisk.fill(9);
-    stage.replycount.fill(9);
-    game.clock.script = c.clock;
-    const Cells before = stage.board;
-    const Choice choice = c.player == owner ? stage.ownermove() : stage.dogmove();
-    EXPECT_EQ(choice.cpusquare, c.square);
-    EXPECT_EQ(choice.risklevel, c.risklevel);
-    EXPECT_EQ(game.clock.digitreads, c.reads);
-    EXPECT_EQ(stage.board, before);
-
-    // A corner is taken before anything is rated; otherwise the tables are the rated moves'.
-    if (iscorner(choice.cpusquare)) return;
+    // The ratings the choice rests on.
+    const Ratings ratings = rate(board, black, legal);
     for (const Rated& r : c.position->moves) {
-        EXPECT_EQ(stage.cornerrisk[r.square], r.cornerrisk) << "cornerrisk of " << r.square;
-        if (c.player == dog) {
-            EXPECT_EQ(stage.replycount[r.square], r.replycount) << "replycount of " << r.square;
-        }
+        EXPECT_EQ(ratings.cornersgiven[r.square], r.cornersgiven)
+            << "corners given by " << r.square;
+        EXPECT_EQ(ratings.replies[r.square], r.replies) << "replies to " << r.square;
     }
+
+    FakeClock clock;
+    clock.script = c.clock;
+    const Choice choice =
+        c.player == owner ? ownerchoice(board, black, clock) : dogchoice(board, black, clock);
+    EXPECT_EQ(choice.square, c.square);
+    EXPECT_EQ(choice.cornersgiven, c.cornersgiven);
+    EXPECT_EQ(clock.digitreads, c.reads);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,26 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OwnerLevel1Clock5", &everymoverisky, owner, {5}, 24, 1, 3},
         ChoiceCase{"OwnerXSquareWithoutReplies", &xsquarewithoutreplies, owner, {9}, 13, 0, 1},
         ChoiceCase{"OwnerNoMove", &nomove, owner, {0}, nosquare, 5, 10},
-        // D3 takes the X-square of an empty corner when it leaves no reply; no clock.
+        // A safe move without replies is taken first, even the X-square of an empty corner; no
+        // clock.
         ChoiceCase{"DogXSquareWithoutReplies", &xsquarewithoutreplies, dog, {0}, 9, 0, 0},
-        // D4 over m = 0..3: four readings, the fourth decides.
+        // The fewest replies away from the zones, over m = 0..3: four readings, the fourth decides.
         ChoiceCase{"DogClock4", &start, dog, {4}, 44, 0, 4},
         ChoiceCase{"DogClock5", &start, dog, {5}, 19, 0, 4},
         ChoiceCase{"DogFourthReadingUp", &start, dog, {0, 0, 0, 9, 0}, 19, 0, 4},
         ChoiceCase{"DogFourthReadingDown", &start, dog, {9, 9, 9, 0, 9}, 44, 0, 4},
-        // D4 passes over g1 at m = 1 (zone of the empty h1) and finds the tie at m = 2.
+        // Passes over g1 at m = 1 (zone of the empty h1) and finds the tie at m = 2.
         ChoiceCase{"DogSkipsZoneClock4", &zoneandtwoties, dog, {4}, 58, 0, 3},
         ChoiceCase{"DogSkipsZoneClock5", &zoneandtwoties, dog, {5}, 34, 0, 3},
         ChoiceCase{"DogThirdReadingUp", &zoneandtwoties, dog, {0, 0, 9, 0}, 34, 0, 3},
         ChoiceCase{"DogThirdReadingDown", &zoneandtwoties, dog, {9, 9, 0, 9}, 58, 0, 3},
-        // The zone of a taken corner is no bar: D4 takes b7 at m = 3.
+        // The zone of a taken corner is no bar: b7 at m = 3.
         ChoiceCase{"DogXSquareOfFilledCorner", &xsquareoffilledcorner, dog, {0}, 49, 0, 4},
-        // D4 finds nothing in 64 readings; D5 leaves out the X-square, not the zone.
+        // Nothing away from the zones in 64 readings; then only the X-square is left out, not the
+        // zone.
         ChoiceCase{"DogZoneAfterXSquare", &xsquareandzone, dog, {0}, 55, 0, 64},
         ChoiceCase{"DogOnlyXSquaresLowestIndex", &onlyxsquarestie, dog, {9}, 49, 0, 64},
         ChoiceCase{"DogOnlyXSquaresFewestReplies", &onlyxsquares, dog, {0}, 49, 0, 64},
         ChoiceCase{"DogXSquareBeforeLevel1", &xsquareand20, dog, {9}, 9, 0, 64},
-        // D6: level 1 before level 2, fewest replies, then the lowest index.
+        // No safe move: one corner given before two, fewest replies, then the lowest index.
         ChoiceCase{"DogLowestRisk", &everymoverisky, dog, {4}, 24, 1, 64},
         ChoiceCase{"DogLevel2LowestIndex", &twocornersopen, dog, {0}, 19, 2, 64},
         ChoiceCase{"DogNoMove", &nomove, dog, {0}, nosquare, 5, 64}),
@@ -202,8 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
 // readings vary at random: the game chooses the square, the level and the number
 // of clock readings that the rules written out scan by scan give.
 TEST(Choice, AgreesWithTheRulesScanByScan) {
-    Game game;
-    Stage& stage = game.stage;
     std::mt19937 rng(7);
     std::map<int, int> ownerrules;
     std::map<int, int> dogrules;
@@ -215,12 +198,10 @@ TEST(Choice, AgreesWithTheRulesScanByScan) {
             digit = static_cast<int16_t>(rng() % 10);
 
         for (const int16_t player : {owner, dog}) {
-            stage.board = sample.board;
-            stage.turnside = sample.side;
-            stage.canplace = t.canplace;
-            game.clock.script = script;
-            game.clock.digitreads = 0;
-            const Choice got = player == owner ? stage.ownermove() : stage.dogmove();
+            FakeClock clock;
+            clock.script = script;
+            const Choice got = player == owner ? ownerchoice(sample.board, sample.side, clock)
+                                               : dogchoice(sample.board, sample.side, clock);
 
             FakeClock yardstick;
             yardstick.script = script;
@@ -228,22 +209,13 @@ TEST(Choice, AgreesWithTheRulesScanByScan) {
             const Choice want = player == owner
                                     ? literal::ownermove(t, yardstick, &rule)
                                     : literal::dogmove(sample.board, t, yardstick, &rule);
-            ASSERT_EQ(got.cpusquare, want.cpusquare)
+            ASSERT_EQ(got.square, want.square)
                 << (player == owner ? "owner" : "dog") << " on\n"
                 << ::testing::PrintToString(rowsof(sample.board)) << " side " << sample.side;
-            ASSERT_EQ(got.risklevel, want.risklevel);
-            ASSERT_EQ(game.clock.digitreads, yardstick.digitreads)
+            ASSERT_EQ(got.cornersgiven, want.cornersgiven);
+            ASSERT_EQ(clock.digitreads, yardstick.digitreads)
                 << (player == owner ? "owner" : "dog") << " on\n"
                 << ::testing::PrintToString(rowsof(sample.board)) << " side " << sample.side;
-            ASSERT_EQ(stage.board, sample.board);
-            if (rule != 1) {
-                for (int i = 0; i < 64; ++i) {
-                    ASSERT_EQ(stage.cornerrisk[i], t.cornerrisk[i]) << i;
-                    if (player == dog) {
-                        ASSERT_EQ(stage.replycount[i], t.replycount[i]) << i;
-                    }
-                }
-            }
             ++(player == owner ? ownerrules : dogrules)[rule];
         }
         ++positions;
@@ -265,7 +237,7 @@ void throughcomputertick(Game& game) {
         Timer next{};
         ASSERT_TRUE(game.view.nexttimer(next)) << "no computer tick came";
         game.view.step();
-        if (next == Timer::cpucontrol) return;
+        if (next == Timer::computer) return;
     }
     FAIL() << "no computer tick came";
 }
@@ -276,22 +248,19 @@ TEST(Choice, AnimationTurnsTheChosenMovesCapturesOnly) {
     Game game;
     game.set({"00000000", "00000000", "00020000", "00202100", "00000000", "00000000", "00000000",
               "00000000"});
-    for (auto& row : game.stage.flipcount.count)
-        row.fill(1);             // left over from some move
-    game.command(Command::c32);  // the dog plays black and moves first
+    game.command(Command::dogsecondwhite);  // the dog plays black and moves first
     throughcomputertick(game);
-    ASSERT_TRUE(game.view.timerenabled(Timer::animation));
-    EXPECT_EQ(game.stage.movecol, 4);
-    EXPECT_EQ(game.stage.moverow, 4);
+    ASSERT_TRUE(game.view.timerenabled(Timer::flip));
+    EXPECT_EQ(game.state().move.column, 4);
+    EXPECT_EQ(game.state().move.row, 4);
     FlipCount expected;
     expected(0, 1) = 1;
-    EXPECT_EQ(game.stage.flipcount.count, expected.count);
+    EXPECT_EQ(game.state().move.flips.count, expected.count);
 
-    while (game.stage.turnside == black)
+    while (game.turnside() == black)
         ASSERT_TRUE(game.view.step());
-    EXPECT_EQ(rowsof(game.stage.board),
-              rowsof(Rows{"00000000", "00000000", "00020000", "00211100", "00000000", "00000000",
-                          "00000000", "00000000"}));
+    EXPECT_EQ(rowsof(game.board()), rowsof(Rows{"00000000", "00000000", "00020000", "00211100",
+                                                "00000000", "00000000", "00000000", "00000000"}));
 }
 
 // The human has just passed and the computer cannot move either: no animation, the comment of
@@ -302,33 +271,31 @@ TEST(Choice, TickWithoutAMove) {
         int16_t portrait;
         std::string_view message, message2;
     };
-    for (const Case c :
-         {Case{Command::c21, ownerslot, "「く、くやしい。", "  お願い、あの場所に置かないで。」」"},
-          Case{Command::c31, dogslot, "「クーン。」", ""}}) {
+    for (const Case c : {Case{Command::ownerfirstblack, ownerslot, "「く、くやしい。",
+                              "  お願い、あの場所に置かないで。」」"},
+                         Case{Command::dogfirstblack, dogslot, "「クーン。」", ""}}) {
         SCOPED_TRACE(c.message);
         Game game;
         game.set({"00000000", "00000000", "00000000", "00010000", "00000000", "00000000",
                   "00000000", "00000000"});
-        game.stage.canplace.fill(1);
         game.command(c.command);
         game.view.step();
         ASSERT_EQ(game.message(), "黒パス");
-        ASSERT_TRUE(game.view.timerenabled(Timer::cpucontrol));
+        ASSERT_TRUE(game.view.timerenabled(Timer::computer));
         game.view.portrait = 0;
 
         game.view.step();
-        EXPECT_EQ(game.stage.canplace, (std::array<int16_t, 64>{}));
-        EXPECT_FALSE(game.view.timerenabled(Timer::animation));
-        EXPECT_FALSE(game.view.timerenabled(Timer::cpucontrol));
-        EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+        EXPECT_FALSE(game.view.timerenabled(Timer::flip));
+        EXPECT_FALSE(game.view.timerenabled(Timer::computer));
+        EXPECT_TRUE(game.view.timerenabled(Timer::turn));
         EXPECT_EQ(game.view.portrait, c.portrait);
         EXPECT_EQ(game.message(), c.message);
         EXPECT_EQ(game.message2(), c.message2);
-        EXPECT_EQ(game.stage.turnside, white);
+        EXPECT_EQ(game.turnside(), white);
 
         game.view.step();
         EXPECT_EQ(game.message(), "勝敗！  黒の勝ち！");
-        EXPECT_EQ(game.stage.turnside, 0);
+        EXPECT_EQ(game.turnside(), 0);
         EXPECT_EQ(game.view.enabledtimers(), 0);
     }
 }
@@ -336,16 +303,17 @@ TEST(Choice, TickWithoutAMove) {
 // A computer tick for a side that no computer plays chooses nothing and says nothing.
 TEST(Choice, TickForAHumanSide) {
     Game game;
-    game.stage.turnside = black;
-    game.stage.blackplayer = human;
-    game.stage.whiteplayer = dog;
+    game.command(Command::dogfirstblack);  // the human plays black and moves first
+    game.settle();
+    ASSERT_EQ(game.turnside(), black);
+    game.clock.digitreads = 0;
     game.view.settext(Text::message, "x");
     game.view.showportrait(smileslot);
-    game.view.enabletimer(Timer::cpucontrol, true);
+    game.view.enabletimer(Timer::computer, true);
     game.view.step();
-    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
-    EXPECT_FALSE(game.view.timerenabled(Timer::animation));
-    EXPECT_FALSE(game.view.timerenabled(Timer::cpucontrol));
+    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+    EXPECT_FALSE(game.view.timerenabled(Timer::flip));
+    EXPECT_FALSE(game.view.timerenabled(Timer::computer));
     EXPECT_EQ(game.message(), "x");
     EXPECT_EQ(game.view.portrait, smileslot);
     EXPECT_EQ(game.clock.digitreads, 0);

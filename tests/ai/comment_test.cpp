@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "ai/dice.h"
+#include "ai/comment.h"
 #include "support/game.h"
 
 namespace rumona::test {
@@ -55,9 +55,11 @@ std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>& b) {
     return a;
 }
 
-struct Lines {
-    std::string_view message, message2;
-};
+// The comment of `player` on `choice`, as the computer's tick makes it.
+Lines commenton(int16_t player, Choice choice, FakeClock& clock) {
+    static Dice dice;  // the game's dice live as long as the game; a comment reseeds them
+    return player == owner ? ownercomment(choice, dice, clock) : dogcomment(choice, dice, clock);
+}
 
 struct ChatCase {
     const char* name;
@@ -73,14 +75,12 @@ class OwnerChat : public ::testing::TestWithParam<ChatCase> {};
 
 TEST_P(OwnerChat, EachRowMakesItsOwnDraw) {
     const ChatCase& c = GetParam();
-    Game game;
-    game.clock.seedvalue = seedfor(c.draws);
-    game.view.settext(Text::message, "x");
-    game.view.settext(Text::message2, "x");
-    game.stage.cpucomment(owner, Choice{19, 0});
-    EXPECT_EQ(game.message(), c.lines.message);
-    EXPECT_EQ(game.message2(), c.lines.message2);
-    EXPECT_EQ(game.clock.seedreads, 1);
+    FakeClock clock;
+    clock.seedvalue = seedfor(c.draws);
+    const Lines lines = commenton(owner, Choice{19, 0}, clock);
+    EXPECT_EQ(lines.message, c.lines.message);
+    EXPECT_EQ(lines.message2, c.lines.message2);
+    EXPECT_EQ(clock.seedreads, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,13 +122,12 @@ class DogBark : public ::testing::TestWithParam<ChatCase> {};
 
 TEST_P(DogBark, TwoDrawsAtMost) {
     const ChatCase& c = GetParam();
-    Game game;
-    game.clock.seedvalue = seedfor(c.draws);
-    game.view.settext(Text::message2, "x");
-    game.stage.cpucomment(dog, Choice{19, 0});
-    EXPECT_EQ(game.message(), c.lines.message);
-    EXPECT_EQ(game.message2(), "");
-    EXPECT_EQ(game.clock.seedreads, 1);
+    FakeClock clock;
+    clock.seedvalue = seedfor(c.draws);
+    const Lines lines = commenton(dog, Choice{19, 0}, clock);
+    EXPECT_EQ(lines.message, c.lines.message);
+    EXPECT_EQ(lines.message2, "");
+    EXPECT_EQ(clock.seedreads, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,14 +159,13 @@ TEST(Comment, FixedLinesWinAndDrawNothing) {
         {dog, {19, 1}, whine},     {dog, {44, 4}, whine},          {dog, {nosquare, 5}, whine},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "player " << c.player << " square "
-                                          << c.choice.cpusquare << " risk " << c.choice.risklevel);
-        Game game;
-        game.view.settext(Text::message2, "x");
-        game.stage.cpucomment(c.player, c.choice);
-        EXPECT_EQ(game.message(), c.lines.message);
-        EXPECT_EQ(game.message2(), c.lines.message2);
-        EXPECT_EQ(game.clock.seedreads, 0);
+        SCOPED_TRACE(::testing::Message() << "player " << c.player << " square " << c.choice.square
+                                          << " corners given " << c.choice.cornersgiven);
+        FakeClock clock;
+        const Lines lines = commenton(c.player, c.choice, clock);
+        EXPECT_EQ(lines.message, c.lines.message);
+        EXPECT_EQ(lines.message2, c.lines.message2);
+        EXPECT_EQ(clock.seedreads, 0);
     }
 }
 
@@ -175,47 +173,44 @@ TEST(Comment, FixedLinesWinAndDrawNothing) {
 // same comment again, where going on drawing would not.
 TEST(Comment, ReseededForEveryRandomComment) {
     {
-        Game game;
-        game.clock.seedvalue = seedfor({is(9), isnot(9)});
+        FakeClock clock;
+        clock.seedvalue = seedfor({is(9), isnot(9)});
         for (int i = 0; i < 3; ++i) {
-            game.stage.cpucomment(owner, Choice{19, 0});
-            EXPECT_EQ(game.message(), "「リバースってコマの取りすぎは") << i;
+            EXPECT_EQ(commenton(owner, Choice{19, 0}, clock).message,
+                      "「リバースってコマの取りすぎは")
+                << i;
         }
-        EXPECT_EQ(game.clock.seedreads, 3);
+        EXPECT_EQ(clock.seedreads, 3);
     }
     {
-        Game game;
-        game.clock.seedvalue = seedfor({is(6), below(6)});
-        for (int i = 0; i < 3; ++i) {
-            game.stage.cpucomment(dog, Choice{19, 0});
-            EXPECT_EQ(game.message(), "「ワンワン！」") << i;
-        }
-        EXPECT_EQ(game.clock.seedreads, 3);
+        FakeClock clock;
+        clock.seedvalue = seedfor({is(6), below(6)});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(commenton(dog, Choice{19, 0}, clock).message, "「ワンワン！」") << i;
+        EXPECT_EQ(clock.seedreads, 3);
     }
 }
 
 // In mission mode the robot says nothing of its own: its move, a corner or no move at all
-// leaves the mission's banner on both lines and the robot's portrait in place.
+// leaves the mission's banner on both lines and the robot's portrait in place. On each board
+// black cannot move, so the robot's tick follows black's pass at once.
 TEST(Comment, MissionBannerInPlaceOfTheDog) {
     struct Case {
         const char* name;
         Rows rows;
     };
     const Case cases[] = {
-        {"corner",
-         {"00000210", "00000000", "00000000", "00012000", "00021000", "00000000", "00000000",
-          "01200000"}},
-        {"othermove",
-         {"00000000", "00000000", "00000000", "00012000", "00021000", "00000000", "00000000",
-          "00000000"}},
+        // White takes a1 over b1; black's b1 has no white piece it could close.
+        {"corner", {"01222222", "", "", "", "", "", "", ""}},
+        // White's only move is b1, over c1.
+        {"othermove", {"00122222", "", "", "", "", "", "", ""}},
         {"nomove",
          {"00000000", "00000000", "00000000", "00022000", "00022000", "00000000", "00000000",
           "00000000"}},
     };
     for (int16_t mission = 1; mission <= 7; mission += 3) {
         Game bannergame;
-        bannergame.stage.missionno = mission;
-        bannergame.stage.missionbanner();
+        bannergame.reachmission(mission);
         const std::string title(bannergame.message());
         const std::string objective(bannergame.message2());
         ASSERT_FALSE(title.empty());
@@ -223,15 +218,12 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.name << " in mission " << mission);
             Game game;
+            game.reachmission(mission);
+            game.playexchange();
             game.set(c.rows);
-            game.stage.missionno = mission;
-            game.stage.blackplayer = human;
-            game.stage.whiteplayer = dog;
-            game.stage.turnside = white;
-            game.view.showportrait(robotslot);
-            game.view.settext(Text::message, "x");
-            game.view.settext(Text::message2, "x");
-            game.view.enabletimer(Timer::cpucontrol, true);
+            game.view.step();  // black passes
+            ASSERT_EQ(game.message(), "黒パス");
+            ASSERT_TRUE(game.view.timerenabled(Timer::computer));
             game.view.step();
             EXPECT_EQ(game.message(), title);
             EXPECT_EQ(game.message2(), objective);
@@ -260,21 +252,33 @@ TEST(Comment, ShownInAMatch) {
                             "00021000", "00000000", "00000000", "01200000"};
     const Case cases[] = {
         {"OwnerChat",
-         Command::c21,
+         Command::ownerfirstblack,
          start,
          19,
          {isnot(9), isnot(8), is(7)},
          {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"},
          ownerslot},
-        {"DogBark", Command::c31, start, 19, {is(2), is(4)}, {"「キャン、キャン！」", ""}, dogslot},
+        {"DogBark",
+         Command::dogfirstblack,
+         start,
+         19,
+         {is(2), is(4)},
+         {"「キャン、キャン！」", ""},
+         dogslot},
         {"OwnerCorner",
-         Command::c24,
+         Command::ownersecondblack,
          whitecorners,
          nosquare,
          {},
          {"「やった！", "  隅をとったわ！」"},
          ownerslot},
-        {"DogCorner", Command::c34, whitecorners, nosquare, {}, {"「ワフ、ワフ！」", ""}, dogslot},
+        {"DogCorner",
+         Command::dogsecondblack,
+         whitecorners,
+         nosquare,
+         {},
+         {"「ワフ、ワフ！」", ""},
+         dogslot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,7 +291,7 @@ TEST(Comment, ShownInAMatch) {
             game.click(c.humanmove);
             game.settle();
         }
-        EXPECT_EQ(game.stage.turnside, black) << "the human's turn again";
+        EXPECT_EQ(game.turnside(), black) << "the human's turn again";
         EXPECT_EQ(game.message(), c.lines.message);
         EXPECT_EQ(game.message2(), c.lines.message2);
         EXPECT_EQ(game.view.portrait, c.portrait);

@@ -210,8 +210,9 @@ inline Choice ownermove(const Tables& t, Clock& clock, int* rule = nullptr) {
     return {nosquare, 5};
 }
 
-// `rule` tells which rule chose: 1 the corner, 3 to 5 for D3 to D5, 60 + d for D6 at level d,
-// 0 none.
+// `rule` tells which step chose: 1 the corner, 3 a safe move without replies, 4 the fewest
+// replies away from the zones of empty corners, 5 the same away from their X-squares only,
+// 60 + d the fewest replies among the moves giving d corners away, 0 none.
 inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* rule = nullptr) {
     int unused = 0;
     int& r = rule != nullptr ? *rule : unused;
@@ -262,7 +263,7 @@ inline Tick computertick(const Cells& board, int16_t side, int16_t player, Clock
     const Tables t = rate(board, side);
     Tick tick;
     tick.choice = player == owner ? ownermove(t, clock) : dogmove(board, t, clock);
-    if (tick.choice.cpusquare != nosquare) score(board, tick.choice.cpusquare, side, tick.flips);
+    if (tick.choice.square != nosquare) score(board, tick.choice.square, side, tick.flips);
     return tick;
 }
 

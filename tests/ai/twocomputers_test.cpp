@@ -53,39 +53,39 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
     game.clock.digit = digit;
     game.clock.seedvalue = seed;
     game.command(command);
-    EXPECT_FALSE(game.view.menu(Menu::gamestop));
+    EXPECT_FALSE(game.view.menu(Menu::stopmatch));
 
     Played played;
     std::int64_t handoff = -1;
     for (int ticks = 0; ticks < 10'000; ++ticks) {
         Timer next{};
         if (!game.view.nexttimer(next)) break;
-        if (next == Timer::cpucontrol) {
-            EXPECT_EQ(game.view.timer(Timer::cpucontrol).due, handoff + 300);
-            const int16_t player = game.stage.playerof(game.stage.turnside);
+        if (next == Timer::computer) {
+            EXPECT_EQ(game.view.timer(Timer::computer).due, handoff + 300);
+            const int16_t player = game.state().match.playerof(game.turnside());
             game.view.step();
             EXPECT_EQ(game.view.now, handoff + 300);
             EXPECT_EQ(game.view.portrait, player == owner ? ownerslot : dogslot);
             const auto& lines = player == owner ? ownerlines : barks;
             EXPECT_TRUE(lines.contains(game.message()))
                 << game.message() << " after a move of player " << player;
-            if (game.view.timerenabled(Timer::animation)) {
+            if (game.view.timerenabled(Timer::flip)) {
                 played.moves.push_back(
-                    {player, squareindex(game.stage.movecol, game.stage.moverow)});
+                    {player, squareindex(game.state().move.column, game.state().move.row)});
             }
             continue;
         }
         game.view.step();
-        EXPECT_FALSE(game.view.menu(Menu::gamestop));
-        if (next == Timer::softcontrol && game.view.timerenabled(Timer::cpucontrol)) {
+        EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+        if (next == Timer::turn && game.view.timerenabled(Timer::computer)) {
             handoff = game.view.now;
         }
     }
     EXPECT_EQ(game.view.enabledtimers(), 0);
-    EXPECT_EQ(game.stage.turnside, 0);
-    EXPECT_EQ(game.view.timer(Timer::cpucontrol).interval, 1);
+    EXPECT_EQ(game.turnside(), 0);
+    EXPECT_EQ(game.view.timer(Timer::computer).interval, 1);
 
-    const Counts counts = game.stage.countpieces();
+    const Counts counts = countpieces(game.board());
     const std::string_view result = counts.black == counts.white  ? "勝敗！  同点！ "
                                     : counts.black > counts.white ? "勝敗！  黒の勝ち！"
                                                                   : "勝敗！  白の勝ち！";
@@ -93,10 +93,10 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
     for (const int16_t side : {black, white}) {
         for (int16_t i = 0; i < 64; ++i) {
             const Square s = squarepos(i);
-            EXPECT_FALSE(game.stage.islegal(s.column, s.row, side)) << "a move left at " << i;
+            EXPECT_FALSE(islegal(game.board(), s.column, s.row, side)) << "a move left at " << i;
         }
     }
-    played.final = rowsof(game.stage.board);
+    played.final = rowsof(game.board());
     played.result = std::string(game.message());
     return played;
 }
@@ -107,10 +107,12 @@ struct MatchCase {
 };
 
 TEST(Spectator, PlaysToTheResultTheSameWayEveryTime) {
-    for (const MatchCase c : {MatchCase{Command::sp, dog}, MatchCase{Command::sp2, owner}}) {
+    for (const MatchCase c :
+         {MatchCase{Command::dogvsowner, dog}, MatchCase{Command::ownervsdog, owner}}) {
         for (const int16_t digit : {int16_t{3}, int16_t{7}}) {
             SCOPED_TRACE(::testing::Message()
-                         << (c.command == Command::sp ? "sp" : "sp2") << " clock " << digit);
+                         << (c.command == Command::dogvsowner ? "dogvsowner" : "ownervsdog")
+                         << " clock " << digit);
             const Played first = watch(c.command, digit, 12345);
             const Played again = watch(c.command, digit, 12345);
             ASSERT_GE(first.moves.size(), 4u);
@@ -145,16 +147,16 @@ void PrintTo(const Final& f, std::ostream* os) {
 }
 
 const std::array<Final, 4> finals{{
-    {"DogBlack_Digits0to4", Command::sp, 46, 18, {}},
+    {"DogBlack_Digits0to4", Command::dogvsowner, 46, 18, {}},
     {"DogBlack_Digits5to9",
-     Command::sp,
+     Command::dogvsowner,
      43,
      21,
      {"11111111", "12222211", "12221111", "12221111", "12111211", "12111211", "12111111",
       "12222211"}},
-    {"OwnerBlack_Digits0to4", Command::sp2, 47, 17, {}},
+    {"OwnerBlack_Digits0to4", Command::ownervsdog, 47, 17, {}},
     {"OwnerBlack_Digits5to9",
-     Command::sp2,
+     Command::ownervsdog,
      26,
      38,
      {"22222222", "22122122", "21221212", "21222112", "21122212", "21212212", "21111112",
@@ -194,18 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
 // After a spectator match the computer answers at once again.
 TEST(Spectator, NextMatchWithoutTheWait) {
     Game game;
-    game.command(Command::sp);
+    game.command(Command::dogvsowner);
     game.settle();
-    ASSERT_EQ(game.stage.turnside, 0);
-    game.command(Command::allclear);
-    game.command(Command::c32);  // the dog plays black and moves first
+    ASSERT_EQ(game.turnside(), 0);
+    game.command(Command::resetboard);
+    game.command(Command::dogsecondwhite);  // the dog plays black and moves first
     game.view.step();
-    ASSERT_TRUE(game.view.timerenabled(Timer::cpucontrol));
+    ASSERT_TRUE(game.view.timerenabled(Timer::computer));
     const std::int64_t handoff = game.view.now;
-    EXPECT_EQ(game.view.timer(Timer::cpucontrol).due, handoff + 1);
+    EXPECT_EQ(game.view.timer(Timer::computer).due, handoff + 1);
     game.view.step();
     EXPECT_EQ(game.view.now, handoff + 1);
-    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace rumona::test {
 namespace {
 
 TEST(Allocation, NoneDuringASpectatorMatch) {
-    for (const Command item : {Command::sp, Command::sp2}) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
         Game game;
         game.checking = false;  // the checks report through gtest, which may allocate
         game.clock.digit = 7;
@@ -37,7 +37,7 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
         ASSERT_TRUE(game.view.rununtilidle());
         const long during = allocations.load() - before;
         EXPECT_EQ(during, 0);
-        EXPECT_EQ(game.stage.turnside, 0);
+        EXPECT_EQ(game.turnside(), 0);
         EXPECT_GT(game.view.ticks, 60);
     }
 }
@@ -45,13 +45,13 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
 TEST(Allocation, NoneDuringAMissionMove) {
     Game game;
     game.checking = false;
-    game.command(Command::mission);
+    game.command(Command::missions);
     game.settle();
     const long before = allocations.load();
     game.click('d', 3);
     game.settle();
     EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.turnside(), black);
 }
 
 }  // namespace

@@ -11,30 +11,31 @@
 namespace rumona {
 namespace {
 
+// The position of the first rows given, the rest empty.
 Cells position(std::initializer_list<std::string_view> rows) {
-    BoardText text;
-    int16_t r = 1;
+    Rows texts{};
+    std::size_t r = 0;
     for (const std::string_view row : rows)
-        text[r++].assign(row);
-    Cells board;
-    textboard(text, board);
-    return board;
+        texts[r++] = row;
+    return positionof(texts);
 }
 
 Cells startposition() {
-    BoardText text;
-    setrows(text, standardstart);
-    Cells board;
-    textboard(text, board);
-    return board;
+    return positionof(standardstart);
 }
 
-std::vector<int16_t> legalmoves(const Cells& board, int16_t side) {
+// The legal moves square by square, and as the set the game computes, which must agree.
+std::vector<int16_t> legalsquares(const Cells& board, int16_t side) {
     std::vector<int16_t> moves;
+    Squares set = 0;
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        if (islegal(board, s.column, s.row, side)) moves.push_back(i);
+        if (islegal(board, s.column, s.row, side)) {
+            moves.push_back(i);
+            set |= squarebit(i);
+        }
     }
+    EXPECT_EQ(legalmoves(board, side), set);
     return moves;
 }
 
@@ -44,8 +45,8 @@ TEST(Board, StartPosition) {
     EXPECT_EQ(board(5, 5), white);
     EXPECT_EQ(board(4, 5), black);
     EXPECT_EQ(board(5, 4), black);
-    EXPECT_EQ(legalmoves(board, black), (std::vector<int16_t>{19, 26, 37, 44}));
-    EXPECT_EQ(legalmoves(board, white), (std::vector<int16_t>{20, 29, 34, 43}));
+    EXPECT_EQ(legalsquares(board, black), (std::vector<int16_t>{19, 26, 37, 44}));
+    EXPECT_EQ(legalsquares(board, white), (std::vector<int16_t>{20, 29, 34, 43}));
     const Counts counts = countpieces(board);
     EXPECT_EQ(counts.black, 2);
     EXPECT_EQ(counts.white, 2);
@@ -56,8 +57,6 @@ TEST(Board, StartPosition) {
         EXPECT_EQ(trymove(board, flips, s.column, s.row, black), 2) << i;
     }
     FlipCount flips;
-    flips(-1, -1) = 9;  // stale entries must go
-    clearflips(flips);
     trymove(board, flips, 4, 3, black);
     for (int16_t dy = -1; dy <= 1; ++dy) {
         for (int16_t dx = -1; dx <= 1; ++dx) {
@@ -68,21 +67,18 @@ TEST(Board, StartPosition) {
 
 struct CaptureCase {
     const char* name;
-    std::vector<std::string_view> rows;
+    Rows rows;
     int16_t column, row, side;
     int16_t score;
     std::vector<std::pair<Direction, int16_t>> flips;  // directions not listed stay 0
+    friend void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Captures : public ::testing::TestWithParam<CaptureCase> {};
 
 TEST_P(Captures, ScoreAndFlipTable) {
     const CaptureCase& c = GetParam();
-    BoardText text;
-    for (std::size_t r = 0; r < c.rows.size(); ++r)
-        text[r + 1].assign(c.rows[r]);
-    Cells board;
-    textboard(text, board);
+    const Cells board = positionof(c.rows);
     FlipCount flips;
     EXPECT_EQ(trymove(board, flips, c.column, c.row, c.side), c.score);
     FlipCount expected;
@@ -144,16 +140,13 @@ TEST(Board, TrymoveKeepsEntriesOfDirectionsThatCaptureNothing) {
     EXPECT_EQ(flips(1, 0), 1);
 }
 
-TEST(Board, TextboardRules) {
-    BoardText text;
-    setrows(text, standardstart);
-    text[1].assign("12x");
-    text[2].assign("");
-    text[3].assign("2222222211");
-    text[4].assign("9a5\x01");
-    Cells board;
-    board(2, 3) = 1;
-    textboard(text, board);
+TEST(Board, PositionOfRowTexts) {
+    Rows rows = standardstart;
+    rows[0] = "12x";
+    rows[1] = "";
+    rows[2] = "2222222211";
+    rows[3] = "9a5\x01";
+    const Cells board = positionof(rows);
     const std::array<int16_t, 8> row1{1, 2, 0, 0, 0, 0, 0, 0};
     const std::array<int16_t, 8> row4{9, 0, 5, 0, 0, 0, 0, 0};
     for (int16_t c = 1; c <= 8; ++c) {

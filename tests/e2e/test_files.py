@@ -9,6 +9,11 @@ import pictures
 START = {27: "白", 28: "黒", 35: "黒", 36: "白"}
 
 
+def slotfile(n):
+    """The file of board slot n in the working directory."""
+    return f"data{n}.dat"
+
+
 class BoardFiles(GameTest):
     def test_save_reset_and_load_a_slot(self):
         a1, h8 = square("a1"), square("h8")
@@ -20,13 +25,13 @@ class BoardFiles(GameTest):
         self.expect((edited[a1], edited[h8]) == ("a1 黒", "h8 白"), "the edited squares", (edited[a1], edited[h8]))
 
         self.choose("機能", "盤面保存", "Data1")
-        path = os.path.join(self.session.workdir, "data1.dat")
+        path = os.path.join(self.session.workdir, slotfile(1))
         self.until(lambda: os.path.exists(path) and os.path.getsize(path) == 80,
-                   "data1.dat of 80 bytes in the working directory")
+                   slotfile(1) + " of 80 bytes in the working directory")
         with open(path, "rb") as f:
             rows = f.read().split(b"\r\n")
-        self.assertEqual(rows[0], b"10000000", "the first row in data1.dat")
-        self.assertEqual(rows[7], b"00000002", "the last row in data1.dat")
+        self.assertEqual(rows[0], b"10000000", "the first row in " + slotfile(1))
+        self.assertEqual(rows[7], b"00000002", "the last row in " + slotfile(1))
         self.assertEqual(len(rows), 9, "eight lines, each ended by CR LF")
 
         self.choose("機能", "盤面初期化")
@@ -40,7 +45,7 @@ class BoardFiles(GameTest):
         view = self.screen()
         shown = pictures.squares(view)
         self.expect(shown == [pictures.kind_of(n) for n in edited], "the loaded board's pictures", shown, view)
-        self.assertFalse(os.path.exists(os.path.join(self.session.workdir, "data2.dat")),
+        self.assertFalse(os.path.exists(os.path.join(self.session.workdir, slotfile(2))),
                          "saving to Data1 touched another slot")
 
 

@@ -27,6 +27,11 @@ constexpr std::string_view startfile =
     "00000000\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
     "00000000\r\n";
 
+// The file of slot n in the working folder, as a user finds it on disk.
+std::string slotfile(int n) {
+    return "data" + std::to_string(n) + ".dat";
+}
+
 void writefile(const fs::path& name, std::string_view bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -61,23 +66,23 @@ struct Shown {
 };
 
 Shown shown(const Game& g) {
-    return {g.view.pictures, std::string(g.view.text(Text::score0)),
-            std::string(g.view.text(Text::score1))};
+    return {g.view.pictures, std::string(g.view.text(Text::blackcount)),
+            std::string(g.view.text(Text::whitecount))};
 }
 
 // The pictures and the counts follow the board.
 void expectdrawn(const Game& g) {
-    const Counts counts = g.stage.countpieces();
+    const Counts counts = countpieces(g.board());
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        EXPECT_EQ(g.view.pictures[i], g.stage.board(s.row, s.column)) << "square " << i;
+        EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
-    EXPECT_EQ(g.view.text(Text::score0), std::to_string(counts.black));
-    EXPECT_EQ(g.view.text(Text::score1), std::to_string(counts.white));
+    EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(counts.black));
+    EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(counts.white));
 }
 
 void expectshows(const Game& g, const Rows& rows) {
-    EXPECT_EQ(rowsof(g.stage.board), rowsof(rows));
+    EXPECT_EQ(rowsof(g.board()), rowsof(rows));
     expectdrawn(g);
 }
 
@@ -109,13 +114,13 @@ TEST_F(BoardFiles, SavesTheStartPositionAsEightyBytes) {
     const std::string message(g.message());
     const Shown before = shown(g);
     const mode_t mask = ::umask(022);
-    g.command(Command::data1, 1);
+    g.command(Command::save, 1);
     ::umask(mask);
 
-    EXPECT_EQ(readfile("data1.dat"), startfile);
-    EXPECT_EQ(entries(), std::vector<std::string>{"data1.dat"});  // no temporary left behind
+    EXPECT_EQ(readfile(slotfile(1)), startfile);
+    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(1)});  // no temporary left behind
     struct stat status {};
-    ASSERT_EQ(::lstat("data1.dat", &status), 0);
+    ASSERT_EQ(::lstat(slotfile(1).c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(status.st_mode & 0777, 0644u);
     // A save that works says nothing and changes nothing on the screen.
@@ -134,22 +139,22 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
     for (int16_t slot = 1; slot <= 3; ++slot) {
         g.set(positions[slot - 1]);
         if (slot == 1) g.click('h', 1);  // the edited board is saved, not the text it came from
-        saved[slot - 1] = rowsof(g.stage.board);
-        g.command(Command::data1, slot);
+        saved[slot - 1] = rowsof(g.board());
+        g.command(Command::save, slot);
     }
-    EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data2.dat", "data3.dat"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{slotfile(1), slotfile(2), slotfile(3)}));
     EXPECT_EQ(saved[0][0], "12000001");
 
-    g.command(Command::allclear);
+    g.command(Command::resetboard);
     for (int16_t slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
-        g.command(Command::data2, slot);
-        EXPECT_EQ(rowsof(g.stage.board), saved[slot - 1]);
+        g.command(Command::load, slot);
+        EXPECT_EQ(rowsof(g.board()), saved[slot - 1]);
         expectdrawn(g);
         EXPECT_EQ(g.message(), slotmessage(slot, "を読み込みました。"));
         EXPECT_EQ(g.message2(), "second line");
         EXPECT_EQ(g.turn(), "EDIT");
-        EXPECT_EQ(g.stage.turnside, 0);
+        EXPECT_EQ(g.turnside(), 0);
     }
 }
 
@@ -157,34 +162,34 @@ TEST_F(BoardFiles, SaveReplacesTheOldContentsCompletely) {
     std::string old;
     for (int i = 0; i < 30; ++i)
         old += "22222222\r\n";
-    writefile("data2.dat", old);
-    g.command(Command::data1, 2);
-    EXPECT_EQ(readfile("data2.dat"), startfile);
+    writefile(slotfile(2), old);
+    g.command(Command::save, 2);
+    EXPECT_EQ(readfile(slotfile(2)), startfile);
 
     g.set(mixed);
-    g.command(Command::data1, 2);
-    EXPECT_EQ(readfile("data2.dat"),
+    g.command(Command::save, 2);
+    EXPECT_EQ(readfile(slotfile(2)),
               "12000000\r\n00000000\r\n00122100\r\n00021000\r\n00012000\r\n00000000\r\n"
               "00000002\r\n10000000\r\n");
-    EXPECT_EQ(entries(), std::vector<std::string>{"data2.dat"});
+    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(2)});
 }
 
 TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
     const std::string file =
         "34567890\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
         "00000009\r\n";
-    writefile("data1.dat", file);
-    g.command(Command::data2, 1);
+    writefile(slotfile(1), file);
+    g.command(Command::load, 1);
     for (int16_t c = 1; c <= 7; ++c) {
-        EXPECT_EQ(g.stage.board(1, c), c + 2);
+        EXPECT_EQ(g.board()(1, c), c + 2);
         EXPECT_EQ(g.view.pictures[c - 1], c + 2);  // the square shows that slot's picture
     }
     EXPECT_EQ(g.view.pictures[63], 9);
-    EXPECT_EQ(g.view.text(Text::score0), "2");
-    EXPECT_EQ(g.view.text(Text::score1), "2");
+    EXPECT_EQ(g.view.text(Text::blackcount), "2");
+    EXPECT_EQ(g.view.text(Text::whitecount), "2");
 
-    g.command(Command::data1, 3);
-    EXPECT_EQ(readfile("data3.dat"), file);
+    g.command(Command::save, 3);
+    EXPECT_EQ(readfile(slotfile(3)), file);
 }
 
 // Whatever a file that opens holds, the load takes it line by line, eight characters a line.
@@ -202,8 +207,8 @@ class BoardFileLoads : public BoardFiles, public ::testing::WithParamInterface<L
 
 TEST_P(BoardFileLoads, ReadsTheRowsByTheRules) {
     const LoadCase& c = GetParam();
-    writefile("data3.dat", c.bytes);
-    g.command(Command::data2, 3);
+    writefile(slotfile(3), c.bytes);
+    g.command(Command::load, 3);
     expectshows(g, c.rows);
     EXPECT_EQ(g.message(), slotmessage(3, "を読み込みました。"));
     EXPECT_EQ(g.message2(), "second line");
@@ -288,18 +293,18 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
     };
     const Slot slots[] = {
         {"missing", [] {}},
-        {"directory", [] { fs::create_directory("data2.dat"); }},
-        {"fifo", [] { ASSERT_EQ(::mkfifo("data2.dat", 0600), 0); }},
-        {"dangling link", [] { fs::create_symlink("nowhere.dat", "data2.dat"); }},
+        {"directory", [] { fs::create_directory(slotfile(2)); }},
+        {"fifo", [] { ASSERT_EQ(::mkfifo(slotfile(2).c_str(), 0600), 0); }},
+        {"dangling link", [] { fs::create_symlink("nowhere.dat", slotfile(2)); }},
         {"link to a directory",
          [] {
              fs::create_directory("elsewhere");
-             fs::create_symlink("elsewhere", "data2.dat");
+             fs::create_symlink("elsewhere", slotfile(2));
          }},
     };
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.name);
-        for (const fs::path& p : {fs::path("data2.dat"), fs::path("elsewhere")}) {
+        for (const fs::path& p : {fs::path(slotfile(2)), fs::path("elsewhere")}) {
             fs::remove_all(p);
         }
         slot.make();
@@ -307,8 +312,8 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
         g.view.settext(Text::message, "before");
         const Shown before = shown(g);
 
-        g.command(Command::data2, 2);
-        EXPECT_EQ(rowsof(g.stage.board), rowsof(mixed));
+        g.command(Command::load, 2);
+        EXPECT_EQ(rowsof(g.board()), rowsof(mixed));
         EXPECT_EQ(shown(g), before);
         EXPECT_EQ(g.message(), slotmessage(2, "を読み込めませんでした。"));
         EXPECT_EQ(g.message2(), "second line");
@@ -317,50 +322,50 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
 
 TEST_F(BoardFiles, ASlotThatCannotBeReplacedKeepsItsContents) {
     // A non-empty directory resists the save even for root.
-    fs::create_directory("data1.dat");
-    writefile("data1.dat/inside.txt", "old contents");
+    fs::create_directory(slotfile(1));
+    writefile(slotfile(1) + "/inside.txt", "old contents");
     g.set(mixed);
     const Shown before = shown(g);
 
-    g.command(Command::data1, 1);
+    g.command(Command::save, 1);
     EXPECT_EQ(g.message(), slotmessage(1, "を保存できませんでした。"));
     EXPECT_EQ(g.message2(), "second line");
-    EXPECT_TRUE(fs::is_directory("data1.dat"));
-    EXPECT_EQ(readfile("data1.dat/inside.txt"), "old contents");
-    EXPECT_EQ(entries(), std::vector<std::string>{"data1.dat"});  // the temporary is gone
+    EXPECT_TRUE(fs::is_directory(slotfile(1)));
+    EXPECT_EQ(readfile(slotfile(1) + "/inside.txt"), "old contents");
+    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(1)});  // the temporary is gone
     EXPECT_EQ(shown(g), before);
-    EXPECT_EQ(rowsof(g.stage.board), rowsof(mixed));
+    EXPECT_EQ(rowsof(g.board()), rowsof(mixed));
 }
 
 TEST_F(BoardFiles, ALinkAsTheSlotIsReplacedNotWrittenThrough) {
     writefile("target.txt", "old contents");
-    fs::create_symlink("target.txt", "data1.dat");
-    fs::create_symlink("nowhere/at/all.dat", "data3.dat");
+    fs::create_symlink("target.txt", slotfile(1));
+    fs::create_symlink("nowhere/at/all.dat", slotfile(3));
 
-    g.command(Command::data1, 1);
-    g.command(Command::data1, 3);
-    for (const char* slot : {"data1.dat", "data3.dat"}) {
+    g.command(Command::save, 1);
+    g.command(Command::save, 3);
+    for (const std::string& slot : {slotfile(1), slotfile(3)}) {
         SCOPED_TRACE(slot);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slot)));
         EXPECT_EQ(readfile(slot), startfile);
     }
     EXPECT_EQ(readfile("target.txt"), "old contents");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"data1.dat", "data3.dat", "target.txt"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{slotfile(1), slotfile(3), "target.txt"}));
     EXPECT_EQ(g.message2(), "second line");
 }
 
 TEST_F(BoardFiles, ResetShowsTheStartPositionAndWritesNoMessage) {
-    writefile("data1.dat", "1\r\n2\r\n");
-    g.command(Command::data2, 1);
+    writefile(slotfile(1), "1\r\n2\r\n");
+    g.command(Command::load, 1);
     g.click('d', 4);
     const std::string message(g.message());
 
-    g.command(Command::allclear);
+    g.command(Command::resetboard);
     Rows start;
     std::copy(standardstart.begin(), standardstart.end(), start.begin());
     expectshows(g, start);
-    EXPECT_EQ(g.view.text(Text::score0), "2");
-    EXPECT_EQ(g.view.text(Text::score1), "2");
+    EXPECT_EQ(g.view.text(Text::blackcount), "2");
+    EXPECT_EQ(g.view.text(Text::whitecount), "2");
     EXPECT_EQ(g.message(), message);
     EXPECT_EQ(g.message2(), "second line");
     EXPECT_EQ(g.turn(), "EDIT");
@@ -375,9 +380,12 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         Command command;
     };
     const Kind kinds[] = {
-        {"two humans", Command::c1},         {"human and owner", Command::c21},
-        {"dog and human", Command::c33},     {"dog against owner", Command::sp},
-        {"owner against dog", Command::sp2}, {"mission run", Command::mission},
+        {"two humans", Command::humans},
+        {"human and owner", Command::ownerfirstblack},
+        {"dog and human", Command::dogfirstwhite},
+        {"dog against owner", Command::dogvsowner},
+        {"owner against dog", Command::ownervsdog},
+        {"mission run", Command::missions},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -385,9 +393,9 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         g.command(kind.command);
         int events = 0;
         int humanmoves = 0;
-        while (g.stage.turnside != 0 && events < 100'000) {
+        while (g.turnside() != 0 && events < 100'000) {
             ++events;
-            for (const Menu m : {Menu::allclear, Menu::save, Menu::load}) {
+            for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
                 ASSERT_FALSE(g.view.menu(m))
                     << "menu " << static_cast<int>(m) << " at event " << events;
             }
@@ -395,15 +403,16 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
             int16_t move = nosquare;
             for (int16_t i = 0; i < 64 && move == nosquare; ++i) {
                 const Square s = squarepos(i);
-                if (g.stage.islegal(s.column, s.row, g.stage.turnside)) move = i;
+                if (islegal(g.board(), s.column, s.row, g.turnside())) move = i;
             }
             ASSERT_NE(move, nosquare) << "a human to move without a move";
             g.click(move);
             ++humanmoves;
         }
-        EXPECT_EQ(g.stage.turnside, 0) << "the match did not end";
-        EXPECT_EQ(humanmoves > 0, kind.command != Command::sp && kind.command != Command::sp2);
-        for (const Menu m : {Menu::allclear, Menu::save, Menu::load}) {
+        EXPECT_EQ(g.turnside(), 0) << "the match did not end";
+        EXPECT_EQ(humanmoves > 0,
+                  kind.command != Command::dogvsowner && kind.command != Command::ownervsdog);
+        for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
             EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
         }
     }

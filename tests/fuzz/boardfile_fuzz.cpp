@@ -12,10 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fault.empty() && !input.empty()) {
         // The same bytes again behind a first line long enough to bring the reader's 4096-byte
         // block boundary among them, where the first byte says: small inputs then meet it too.
-        // A pipe has no blocks (it is read a byte at a time), so only the file and the slot.
         std::string shifted(3968 + static_cast<unsigned char>(input[0]), '1');
         shifted.append(input.substr(1));
-        fault = rumona::test::checkboardfile(shifted, false);
+        fault = rumona::test::checkboardfile(shifted);
     }
     if (!fault.empty()) {
         std::fprintf(stderr, "board file fault: %s\n", fault.c_str());

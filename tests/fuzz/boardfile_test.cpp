@@ -25,7 +25,7 @@ struct Case {
 
 class BoardFileBytes : public ::testing::TestWithParam<Case> {};
 
-TEST_P(BoardFileBytes, ReadExactlyToTheEighthLine) {
+TEST_P(BoardFileBytes, RowsAsTheFileHoldsThem) {
     EXPECT_EQ(checkboardfile(GetParam().bytes), "");
 }
 
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, BoardFileBytes,
     ::testing::Values(
         Case{"saved", startfile},
-        // A file that goes on after its eighth line: the rest is not the board's to read.
+        // A file that goes on after its eighth line: the rest is not the board's.
         Case{"ninelines", startfile + "22222222\r\n"},
         Case{"longtail", startfile + std::string(10000, '1')},
         Case{"eighthendsincr", "1\n2\n3\n4\n5\n6\n7\n8\r9\n"},

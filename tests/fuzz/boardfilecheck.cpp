@@ -25,21 +25,14 @@ bool writeall(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string where(std::string_view how, std::size_t consumed, const FileRows& want) {
-    return std::string(how) + ": read " + std::to_string(consumed) +
-           " bytes, the eighth line's text ends at " + std::to_string(want.eighttext) +
-           " and its line end at " + std::to_string(want.eighthend);
-}
-
-std::string checkrows(std::string_view how, const BoardText& text, const FileRows& want) {
-    for (int i = 1; i <= 8; ++i) {
-        if (text[i].view() != want.rows[i - 1]) {
-            return std::string(how) + ": row " + std::to_string(i) + " is \"" +
-                   std::string(text[i].view()) + "\", the file's is \"" + want.rows[i - 1] + "\"";
+std::string checkrows(std::string_view how, const SlotRows& rows, const FileRows& want) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].view() != want.rows[i]) {
+            return std::string(how) + ": row " + std::to_string(i + 1) + " is \"" +
+                   std::string(rows[i].view()) + "\", the file's is \"" + want.rows[i] + "\"";
         }
     }
-    Cells board;
-    textboard(text, board);
+    const Cells board = positionof(textsof(rows));
     for (int16_t r = 0; r <= 9; ++r) {
         for (int16_t c = 0; c <= 9; ++c) {
             const bool frame = r == 0 || r == 9 || c == 0 || c == 9;
@@ -52,54 +45,12 @@ std::string checkrows(std::string_view how, const BoardText& text, const FileRow
     return {};
 }
 
-std::string checkconsumed(std::string_view how, std::size_t consumed, std::size_t size,
-                          const FileRows& want) {
-    const std::size_t needed = std::min(want.eighttext + 1, size);
-    if (consumed > want.eighthend)
-        return where(std::string(how) + ", past the eighth line", consumed, want);
-    if (consumed < needed)
-        return where(std::string(how) + ", short of the eighth line's end", consumed, want);
-    return {};
-}
-
 std::string inmemory(std::string_view bytes, const FileRows& want) {
     const int fd = ::memfd_create("boardfile", MFD_CLOEXEC);
     if (fd < 0 || !writeall(fd, bytes) || ::lseek(fd, 0, SEEK_SET) != 0) return "no file in memory";
-    BoardText text;
-    readrows(fd, text);
-    const off_t consumed = ::lseek(fd, 0, SEEK_CUR);
+    const SlotRows rows = readrows(fd);
     ::close(fd);
-    std::string fault = checkrows("a file", text, want);
-    if (fault.empty())
-        fault = checkconsumed("a file", static_cast<std::size_t>(consumed), bytes.size(), want);
-    return fault;
-}
-
-std::string throughpipe(std::string_view bytes, const FileRows& want) {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return "no pipe";
-    ::fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
-    if (bytes.size() > static_cast<std::size_t>(::fcntl(ends[1], F_GETPIPE_SZ))) {
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return {};  // more than the pipe holds without a reader
-    }
-    const bool written = writeall(ends[1], bytes);
-    ::close(ends[1]);
-    if (!written) {
-        ::close(ends[0]);
-        return "the pipe took not all bytes";
-    }
-    BoardText text;
-    readrows(ends[0], text);
-    std::size_t left = 0;
-    char rest[4096];
-    for (ssize_t n; (n = ::read(ends[0], rest, sizeof rest)) > 0;)
-        left += static_cast<std::size_t>(n);
-    ::close(ends[0]);
-    std::string fault = checkrows("a pipe", text, want);
-    if (fault.empty()) fault = checkconsumed("a pipe", bytes.size() - left, bytes.size(), want);
-    return fault;
+    return checkrows("a file", rows, want);
 }
 
 // A temporary working directory for one slot load, gone again afterwards: the fuzzer may end
@@ -135,23 +86,24 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
     const Place place;
     if (!place.entered) return "no temporary directory";
     {
-        std::ofstream out("data1.dat", std::ios::binary | std::ios::trunc);
+        std::ofstream out(slotname(1).path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) return "the slot file could not be written";
     }
     static FakeView view;
     static FakeClock clock;
     static Stage stage(view, clock);
-    stage.command(Command::data2, 1);
+    stage.command(Command::load, 1);
     if (view.text(Text::message) != "データ 1 を読み込みました。") {
         return "the load says \"" + std::string(view.text(Text::message)) + "\"";
     }
-    const Counts counts = stage.countpieces();
+    const Cells& board = stage.snapshot().board;
+    const Counts counts = countpieces(board);
     int16_t black = 0;
     int16_t white = 0;
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        const int16_t cell = stage.board(s.row, s.column);
+        const int16_t cell = board(s.row, s.column);
         const int expected = cellof(want.rows[s.row - 1], static_cast<std::size_t>(s.column - 1));
         if (cell != expected)
             return "the slot's square " + std::to_string(i) + " holds " + std::to_string(cell);
@@ -161,8 +113,8 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
         white = static_cast<int16_t>(white + (cell == rumona::white ? 1 : 0));
     }
     if (counts.black != black || counts.white != white ||
-        view.text(Text::score0) != std::to_string(black) ||
-        view.text(Text::score1) != std::to_string(white)) {
+        view.text(Text::blackcount) != std::to_string(black) ||
+        view.text(Text::whitecount) != std::to_string(white)) {
         return "the slot's counts are wrong";
     }
     return {};
@@ -170,10 +122,9 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
 
 }  // namespace
 
-std::string checkboardfile(std::string_view bytes, bool pipe) {
+std::string checkboardfile(std::string_view bytes) {
     const FileRows want = readreference(bytes);
     std::string fault = inmemory(bytes, want);
-    if (fault.empty() && pipe) fault = throughpipe(bytes, want);
     if (fault.empty()) fault = throughslot(bytes, want);
     return fault;
 }

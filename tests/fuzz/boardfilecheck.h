@@ -6,11 +6,9 @@
 
 namespace rumona::test {
 
-// Feeds `bytes` to readrows as a file in memory and, unless `pipe` is false, through a pipe
-// (which the reader takes a byte at a time), and to the load of a slot; returns what went wrong,
-// or nothing. The rows read must be the file's rows, the reader must read no byte past the
-// eighth line end (and no fewer than it needs), and the board must end with every cell 0..9,
-// drawn and counted.
-std::string checkboardfile(std::string_view bytes, bool pipe = true);
+// Feeds `bytes` to readrows as a file in memory and to the load of a slot; returns what went
+// wrong, or nothing. The rows read must be the file's rows, and the board must end with every
+// cell 0..9, drawn and counted.
+std::string checkboardfile(std::string_view bytes);
 
 }  // namespace rumona::test

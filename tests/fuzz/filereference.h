@@ -15,11 +15,6 @@ namespace rumona::test {
 
 struct FileRows {
     std::array<std::string, 8> rows;
-    // Where the eighth line's text ends and where its line end ends (equal without a line end,
-    // and both the file's size when it has fewer than eight lines): a reader has to read up to
-    // the first and must not read past the second.
-    std::size_t eighttext = 0;
-    std::size_t eighthend = 0;
 };
 
 // The bytes of the character at text[at], found by decoding it: a sequence counts only when its
@@ -77,16 +72,13 @@ inline FileRows readreference(std::string_view bytes) {
         const std::vector<std::string> line = characters(bytes.substr(start, at - start));
         for (std::size_t c = 0; c < line.size() && c < 8; ++c)
             last += line[c];
-        result.eighttext = at;
         if (at < bytes.size()) {
             at += bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
         }
-        result.eighthend = at;
         result.rows[lines++] = last;
     }
     for (int i = lines; i < 8; ++i)
         result.rows[i] = last;
-    if (lines < 8) result.eighttext = result.eighthend = bytes.size();
     return result;
 }
 

@@ -16,29 +16,29 @@ std::string_view word(Text label) {
         case Text::message: return "message";
         case Text::message2: return "message2";
         case Text::turn: return "turn";
-        case Text::score0: return "blackscore";
-        case Text::score1: return "whitescore";
+        case Text::blackcount: return "blackscore";
+        case Text::whitecount: return "whitescore";
     }
     return "unknown-label";
 }
 
 std::string_view word(Menu item) {
     switch (item) {
-        case Menu::game: return "game";
-        case Menu::allclear: return "allclear";
-        case Menu::gamestop: return "stop";
+        case Menu::matches: return "game";
+        case Menu::resetboard: return "allclear";
+        case Menu::stopmatch: return "stop";
         case Menu::save: return "save";
         case Menu::load: return "load";
-        case Menu::color: return "colour";
+        case Menu::designs: return "colour";
     }
     return "unknown-menu";
 }
 
 std::string_view word(Timer timer) {
     switch (timer) {
-        case Timer::softcontrol: return "softcontrol";
-        case Timer::cpucontrol: return "cpucontrol";
-        case Timer::animation: return "animation";
+        case Timer::turn: return "softcontrol";
+        case Timer::computer: return "cpucontrol";
+        case Timer::flip: return "animation";
     }
     return "unknown-timer";
 }
@@ -53,9 +53,9 @@ std::string_view word(Pointer pointer) {
 }
 
 // The commands the runs choose, with their players.
-constexpr Command dogagainstowner = Command::sp;   // dog black, owner white
-constexpr Command owneragainstdog = Command::sp2;  // owner black, dog white
-constexpr Command missions = Command::mission;
+constexpr Command dogagainstowner = Command::dogvsowner;  // dog black, owner white
+constexpr Command owneragainstdog = Command::ownervsdog;  // owner black, dog white
+constexpr Command missions = Command::missions;
 
 std::string_view word(Command item) {
     if (item == dogagainstowner) return "dog-black-owner-white";
@@ -66,13 +66,13 @@ std::string_view word(Command item) {
 
 // The events a run feeds the game.
 void startup(Stage& stage) {
-    stage.load();
+    stage.startup();
 }
 void choose(Stage& stage, Command item) {
     stage.command(item);
 }
 void click(Stage& stage, int16_t square) {
-    stage.comaclick(square);
+    stage.squareclicked(square);
 }
 void tick(Stage& stage, Timer timer) {
     stage.tick(timer);

@@ -96,16 +96,16 @@ std::vector<int16_t> legalmoves(const Stage& stage, int16_t side) {
     std::vector<int16_t> moves;
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        if (stage.islegal(s.column, s.row, side)) moves.push_back(i);
+        if (islegal(stage.snapshot().board, s.column, s.row, side)) moves.push_back(i);
     }
     return moves;
 }
 
 void expectshown(const Game& g, const Rows& rows) {
-    EXPECT_EQ(rowsof(g.stage.board), rowsof(rows));
+    EXPECT_EQ(rowsof(g.board()), rowsof(rows));
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        EXPECT_EQ(g.view.pictures[i], g.stage.board(s.row, s.column)) << "square " << i;
+        EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
 }
 
@@ -113,12 +113,12 @@ void expectshown(const Game& g, const Rows& rows) {
 void expectrunlook(const Game& g) {
     EXPECT_EQ(g.view.boardcolour, missionboardcolour);
     EXPECT_EQ(g.view.windowcolour, missionwindowcolour);
-    for (const Menu m : {Menu::color, Menu::save, Menu::load, Menu::game, Menu::allclear}) {
+    for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
         EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
     EXPECT_EQ(g.view.portrait, robotslot);
-    EXPECT_EQ(g.stage.blackplayer, human);
-    EXPECT_EQ(g.stage.whiteplayer, dog);
+    EXPECT_EQ(g.state().match.blackplayer, human);
+    EXPECT_EQ(g.state().match.whiteplayer, dog);
 }
 
 void expectblacklook(const Game& g) {
@@ -129,25 +129,25 @@ void expectblacklook(const Game& g) {
 
 // Black is to move on a mission board and the game waits for the click.
 void expectblacktomove(const Game& g) {
-    EXPECT_EQ(g.stage.turnside, black);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_EQ(g.turnside(), black);
+    EXPECT_EQ(g.state().match.passflag, 0);
     EXPECT_EQ(g.view.enabledtimers(), 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
-    EXPECT_TRUE(g.view.menu(Menu::gamestop));
+    EXPECT_TRUE(g.view.menu(Menu::stopmatch));
     expectblacklook(g);
 }
 
 // The window as the editor, after whatever ended the run.
 void expectrunover(const Game& g) {
-    EXPECT_EQ(g.stage.missionno, 0);
-    EXPECT_EQ(g.stage.turnside, 0);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_EQ(g.mission(), 0);
+    EXPECT_EQ(g.turnside(), 0);
+    EXPECT_EQ(g.state().match.passflag, 0);
     EXPECT_EQ(g.view.boardcolour, defaultboard);
     EXPECT_EQ(g.view.windowcolour, defaultwindow);
-    for (const Menu m : {Menu::color, Menu::save, Menu::load, Menu::game, Menu::allclear}) {
+    for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
         EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_FALSE(g.view.menu(Menu::gamestop));
+    EXPECT_FALSE(g.view.menu(Menu::stopmatch));
     EXPECT_EQ(g.turn(), "EDIT");
     EXPECT_EQ(g.view.turnbackground, editbackground);
     EXPECT_EQ(g.view.turntext, edittext);
@@ -155,19 +155,20 @@ void expectrunover(const Game& g) {
     EXPECT_TRUE(g.view.allpointers(Pointer::crosshair));
     EXPECT_EQ(g.view.hintsshown(), 0);
     EXPECT_EQ(g.view.enabledtimers(), 0);
-    EXPECT_EQ(g.view.timer(Timer::cpucontrol).interval, 1);
+    EXPECT_EQ(g.view.timer(Timer::computer).interval, 1);
 }
 
-// Starts a run and jumps to `mission` on a position of the test's choosing.
+// Starts a run, wins its way to `mission` and sets a position of the test's choosing there,
+// black to move.
 void startat(Game& g, int16_t mission, const Rows& rows) {
-    g.command(Command::mission);
-    g.stage.missionno = mission;
+    g.reachmission(mission);
+    g.playexchange();
     g.set(rows);
 }
 
 // Delivers ticks until the judgement has changed the mission number.
 void runtojudgement(Game& g, int16_t mission) {
-    for (int i = 0; i < 10'000 && g.stage.missionno == mission; ++i) {
+    for (int i = 0; i < 10'000 && g.mission() == mission; ++i) {
         if (!g.view.step()) break;
     }
 }
@@ -175,22 +176,22 @@ void runtojudgement(Game& g, int16_t mission) {
 TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     Game g;
     g.click('a', 1);  // an edited board, which the run replaces
-    g.command(Command::mission);
+    g.command(Command::missions);
 
     expectrunlook(g);
-    EXPECT_TRUE(g.view.menu(Menu::gamestop));
-    EXPECT_EQ(g.stage.missionno, 1);
-    EXPECT_EQ(g.stage.turnside, black);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_TRUE(g.view.menu(Menu::stopmatch));
+    EXPECT_EQ(g.mission(), 1);
+    EXPECT_EQ(g.turnside(), black);
+    EXPECT_EQ(g.state().match.passflag, 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
     expectblacklook(g);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
     EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
     expectshown(g, boardof(1).rows);
-    EXPECT_EQ(g.view.text(Text::score0), "2");
-    EXPECT_EQ(g.view.text(Text::score1), "3");
-    EXPECT_TRUE(g.view.timerenabled(Timer::softcontrol));
-    EXPECT_EQ(g.view.timer(Timer::cpucontrol).interval, 1);
+    EXPECT_EQ(g.view.text(Text::blackcount), "2");
+    EXPECT_EQ(g.view.text(Text::whitecount), "3");
+    EXPECT_TRUE(g.view.timerenabled(Timer::turn));
+    EXPECT_EQ(g.view.timer(Timer::computer).interval, 1);
 
     g.settle();
     expectblacktomove(g);
@@ -202,14 +203,12 @@ TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
     for (int16_t n = 1; n <= 7; ++n) {
         SCOPED_TRACE(testing::Message() << "mission " << n);
         Game g;
-        g.command(Command::mission);
-        g.stage.missionno = n;
-        g.stage.missionboard();
+        g.reachmission(n);
 
         const MissionBoard& b = boardof(n);
         expectshown(g, b.rows);
-        EXPECT_EQ(g.view.text(Text::score0), std::to_string(b.blacks));
-        EXPECT_EQ(g.view.text(Text::score1), std::to_string(b.whites));
+        EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(b.blacks));
+        EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(b.whites));
         EXPECT_EQ(g.message(), b.title);
         EXPECT_EQ(g.message2(), b.objective);
         EXPECT_EQ(legalmoves(g.stage, black), b.blackmoves);
@@ -258,16 +257,16 @@ TEST_P(MissionJudgement, DecidesTheRun) {
     } else {
         // The judging tick itself puts up the next board and leaves the controller running.
         const MissionBoard& next = boardof(c.mission + 1);
-        EXPECT_EQ(g.stage.missionno, c.mission + 1);
+        EXPECT_EQ(g.mission(), c.mission + 1);
         expectshown(g, next.rows);
-        EXPECT_EQ(g.view.text(Text::score0), std::to_string(next.blacks));
-        EXPECT_EQ(g.view.text(Text::score1), std::to_string(next.whites));
+        EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(next.blacks));
+        EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(next.whites));
         EXPECT_EQ(g.message(), next.title);
         EXPECT_EQ(g.message2(), next.objective);
-        EXPECT_EQ(g.stage.turnside, black);
-        EXPECT_EQ(g.stage.passflag, 1);
+        EXPECT_EQ(g.turnside(), black);
+        EXPECT_EQ(g.state().match.passflag, 1);
         expectblacklook(g);
-        EXPECT_TRUE(g.view.timerenabled(Timer::softcontrol));
+        EXPECT_TRUE(g.view.timerenabled(Timer::turn));
         EXPECT_EQ(g.view.enabledtimers(), 1);
         expectrunlook(g);
 
@@ -342,14 +341,14 @@ TEST(MissionRun, CompletionLeavesTheLastPositionInTheEditor) {
     EXPECT_EQ(g.message2(), completed2);
     expectrunover(g);
     expectshown(g, twobyone);
-    EXPECT_EQ(g.view.text(Text::score0), "2");
-    EXPECT_EQ(g.view.text(Text::score1), "1");
+    EXPECT_EQ(g.view.text(Text::blackcount), "2");
+    EXPECT_EQ(g.view.text(Text::whitecount), "1");
 
     // The editor is open again, and the next run starts over.
     g.click('d', 4);
     EXPECT_EQ(g.cell('d', 4), black);
-    g.command(Command::mission);
-    EXPECT_EQ(g.stage.missionno, 1);
+    g.command(Command::missions);
+    EXPECT_EQ(g.mission(), 1);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
 }
 
@@ -358,8 +357,8 @@ TEST(MissionRun, AFreshRunAfterALossStartsAtMissionOne) {
     startat(g, 4, onebyone);
     g.settle();
     ASSERT_EQ(g.message(), failed);
-    g.command(Command::mission);
-    EXPECT_EQ(g.stage.missionno, 1);
+    g.command(Command::missions);
+    EXPECT_EQ(g.mission(), 1);
     expectshown(g, boardof(1).rows);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
     EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
@@ -368,17 +367,16 @@ TEST(MissionRun, AFreshRunAfterALossStartsAtMissionOne) {
 
 TEST(MissionRun, StopEndsTheRun) {
     Game g;
-    g.command(Command::mission);
-    g.stage.missionno = 3;
+    g.reachmission(3);
     g.settle();
-    ASSERT_TRUE(g.view.menu(Menu::gamestop));
-    g.command(Command::gamestop);
+    ASSERT_TRUE(g.view.menu(Menu::stopmatch));
+    g.command(Command::stopmatch);
     EXPECT_EQ(g.message(), "試合を中止しました。");
     EXPECT_EQ(g.message2(), edithint);
     expectrunover(g);
 
-    g.command(Command::mission);
-    EXPECT_EQ(g.stage.missionno, 1);
+    g.command(Command::missions);
+    EXPECT_EQ(g.mission(), 1);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
 }
 
@@ -387,10 +385,10 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
     for (const End end : {End::lost, End::stopped, End::completed}) {
         SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(end));
         Game g;
-        g.command(Command::c4, 3);  // 緑色
+        g.command(Command::design, 3);  // 緑色
         ASSERT_EQ(g.view.boardcolour, (Rgb{0, 128, 0}));
         ASSERT_EQ(g.view.windowcolour, (Rgb{128, 128, 128}));
-        g.command(Command::mission);
+        g.command(Command::missions);
         EXPECT_EQ(g.view.boardcolour, missionboardcolour);
         EXPECT_EQ(g.view.windowcolour, missionwindowcolour);
         switch (end) {
@@ -401,10 +399,10 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
                 break;
             case End::stopped:
                 g.settle();
-                g.command(Command::gamestop);
+                g.command(Command::stopmatch);
                 break;
             case End::completed:
-                g.stage.missionno = 7;
+                g.reachmission(7);
                 g.set(twobyone);
                 g.settle();
                 EXPECT_EQ(g.message(), completed);
@@ -412,8 +410,8 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
         }
         EXPECT_EQ(g.view.boardcolour, defaultboard);
         EXPECT_EQ(g.view.windowcolour, defaultwindow);
-        EXPECT_TRUE(g.view.menu(Menu::color));
-        EXPECT_EQ(g.stage.missionno, 0);
+        EXPECT_TRUE(g.view.menu(Menu::designs));
+        EXPECT_EQ(g.mission(), 0);
     }
 }
 
@@ -442,28 +440,28 @@ TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
 
     ASSERT_TRUE(g.view.step());  // the controller: black passes, the robot is to move
     ASSERT_EQ(g.message(), "黒パス");
-    ASSERT_TRUE(g.view.timerenabled(Timer::cpucontrol));
+    ASSERT_TRUE(g.view.timerenabled(Timer::computer));
 
     ASSERT_TRUE(g.view.step());  // the robot's turn
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ ６");
     EXPECT_EQ(g.message2(), "シロヲスベテケセ。");
     EXPECT_EQ(g.view.portrait, robotslot);
     if (c.robotmove == nosquare) {
-        EXPECT_TRUE(g.view.timerenabled(Timer::softcontrol));
+        EXPECT_TRUE(g.view.timerenabled(Timer::turn));
     } else {
-        EXPECT_TRUE(g.view.timerenabled(Timer::animation));
-        EXPECT_EQ(squareindex(g.stage.movecol, g.stage.moverow), c.robotmove);
+        EXPECT_TRUE(g.view.timerenabled(Timer::flip));
+        EXPECT_EQ(squareindex(g.state().move.column, g.state().move.row), c.robotmove);
     }
 
     // And so on to the end of the mission, without a dog line or the dog's face in between.
-    for (int i = 0; i < 1000 && g.stage.turnside != 0 && g.view.step(); ++i) {
+    for (int i = 0; i < 1000 && g.turnside() != 0 && g.view.step(); ++i) {
         for (const std::string_view line : doglines)
             EXPECT_NE(g.message(), line);
-        if (g.stage.turnside != 0) {
+        if (g.turnside() != 0) {
             EXPECT_EQ(g.view.portrait, robotslot);
         }
     }
-    EXPECT_EQ(g.stage.turnside, 0);
+    EXPECT_EQ(g.turnside(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, MissionRobot,

@@ -44,18 +44,18 @@ constexpr std::array<Banner, 7> banners{{
 
 // Black to move in mission `n` of a run, waiting for the click.
 void expectblacktomove(const Game& g, int n) {
-    EXPECT_EQ(g.stage.missionno, n);
-    EXPECT_EQ(g.stage.turnside, black);
+    EXPECT_EQ(g.mission(), n);
+    EXPECT_EQ(g.turnside(), black);
     EXPECT_EQ(g.view.enabledtimers(), 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
-    EXPECT_TRUE(g.view.menu(Menu::gamestop));
+    EXPECT_TRUE(g.view.menu(Menu::stopmatch));
     EXPECT_EQ(g.turn(), "黒");
     EXPECT_EQ(g.view.turnbackground, (Rgb{0, 0, 0}));
     EXPECT_EQ(g.view.turntext, (Rgb{255, 255, 255}));
     EXPECT_EQ(g.view.boardcolour, missionboardcolour);
     EXPECT_EQ(g.view.windowcolour, missionwindowcolour);
     EXPECT_EQ(g.view.portrait, robotslot);
-    for (const Menu m : {Menu::color, Menu::save, Menu::load, Menu::game, Menu::allclear}) {
+    for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
         EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
 }
@@ -64,19 +64,19 @@ void expectblacktomove(const Game& g, int n) {
 void expectrunover(const Game& g, std::string_view message, std::string_view message2) {
     EXPECT_EQ(g.message(), message);
     EXPECT_EQ(g.message2(), message2);
-    EXPECT_EQ(g.stage.missionno, 0);
-    EXPECT_EQ(g.stage.turnside, 0);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_EQ(g.mission(), 0);
+    EXPECT_EQ(g.turnside(), 0);
+    EXPECT_EQ(g.state().match.passflag, 0);
     EXPECT_EQ(g.view.boardcolour, defaultboard);
     EXPECT_EQ(g.view.windowcolour, defaultwindow);
     EXPECT_EQ(g.turn(), "EDIT");
     EXPECT_EQ(g.view.turnbackground, (Rgb{192, 192, 192}));
     EXPECT_EQ(g.view.turntext, (Rgb{0, 0, 128}));
     EXPECT_EQ(g.view.portrait, 0);
-    for (const Menu m : {Menu::color, Menu::save, Menu::load, Menu::game, Menu::allclear}) {
+    for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
         EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_FALSE(g.view.menu(Menu::gamestop));
+    EXPECT_FALSE(g.view.menu(Menu::stopmatch));
     EXPECT_TRUE(g.view.allpointers(Pointer::crosshair));
     EXPECT_EQ(g.view.enabledtimers(), 0);
 }
@@ -88,19 +88,19 @@ void playclicks(Game& g, int n, const std::vector<int16_t>& clicks) {
     for (std::size_t k = 0; k < clicks.size(); ++k) {
         SCOPED_TRACE(::testing::Message()
                      << "click " << k + 1 << " of " << clicks.size() << " on square " << clicks[k]);
-        ASSERT_EQ(g.stage.missionno, n) << "the mission was judged before its last click";
+        ASSERT_EQ(g.mission(), n) << "the mission was judged before its last click";
         expectblacktomove(g, n);
         // The banner after each of the robot's turns, or the robot's pass until its next turn.
         if (g.message() != "白パス") {
             EXPECT_EQ(g.message(), banners[static_cast<std::size_t>(n - 1)].title);
         }
         const Square s = squarepos(clicks[k]);
-        ASSERT_TRUE(g.stage.islegal(s.column, s.row, black)) << "not a legal square for black";
+        ASSERT_TRUE(islegal(g.board(), s.column, s.row, black)) << "not a legal square for black";
         g.click(clicks[k]);
-        ASSERT_TRUE(g.view.timerenabled(Timer::animation));
+        ASSERT_TRUE(g.view.timerenabled(Timer::flip));
         g.settle();
     }
-    ASSERT_NE(g.stage.missionno, n) << "the mission was not judged after its last click";
+    ASSERT_NE(g.mission(), n) << "the mission was not judged after its last click";
 }
 
 // After mission `n` was won with more to come: the next board, its banner, black to move.
@@ -109,7 +109,7 @@ void expectnextmission(const Game& g, int n) {
     expectblacktomove(g, n + 1);
     EXPECT_EQ(g.message(), next.title);
     EXPECT_EQ(g.message2(), next.objective);
-    EXPECT_EQ(g.stage.passflag, 0);
+    EXPECT_EQ(g.state().match.passflag, 0);
 }
 
 // The objectives as the rules state them, for the final counts.
@@ -135,13 +135,9 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
     const bool won = std::get<1>(GetParam());
     Game g;
     g.clock.digit = play.digit;
-    g.command(Command::mission);
-    if (play.mission > 1) {
-        // The run is taken to this mission the way a win takes it there: its own board and
-        // banner, put up by the game.
-        g.stage.missionno = static_cast<int16_t>(play.mission);
-        g.stage.missionboard();
-    }
+    // The run is taken to this mission by a win of each mission before it: its own board and
+    // banner, put up by the game.
+    g.reachmission(static_cast<int16_t>(play.mission));
     EXPECT_EQ(g.message(), banners[static_cast<std::size_t>(play.mission - 1)].title);
     EXPECT_EQ(g.message2(), banners[static_cast<std::size_t>(play.mission - 1)].objective);
 
@@ -149,7 +145,7 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
     Counts final{};
     g.view.aftertick = [&] {
         g.checkinvariants();
-        if (g.stage.missionno == play.mission) final = g.stage.countpieces();
+        if (g.mission() == play.mission) final = countpieces(g.board());
     };
     playclicks(g, play.mission, won ? play.won : play.lost);
     if (::testing::Test::HasFatalFailure()) return;
@@ -178,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionPlayed,
 TEST(MissionPlayed, WholeRunToCompletion) {
     Game g;
     g.clock.script = runningdigits();
-    g.command(Command::c4, 3);  // a design chosen before the run does not come back after it
-    g.command(Command::mission);
+    g.command(Command::design, 3);  // a design chosen before the run does not come back after it
+    g.command(Command::missions);
     EXPECT_EQ(g.view.boardcolour, missionboardcolour);
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(::testing::Message() << "mission " << n);

@@ -101,8 +101,8 @@ class Search {
         clock.digitreads = p.reads;
         const literal::Tick tick = literal::computertick(p.board, white, dog, clock);
         p.reads = clock.digitreads;
-        if (tick.choice.cpusquare == nosquare) return false;
-        p.board = literal::trial(p.board, tick.choice.cpusquare, white);
+        if (tick.choice.square == nosquare) return false;
+        p.board = literal::trial(p.board, tick.choice.square, white);
         p.side = black;
         p.passflag = 0;
         return true;
@@ -237,9 +237,7 @@ class Search {
 
 Position startof(int mission, int reads) {
     Position p;
-    BoardText text;
-    setrows(text, missions[static_cast<std::size_t>(mission - 1)].rows);
-    textboard(text, p.board);
+    p.board = positionof(missions[static_cast<std::size_t>(mission - 1)].rows);
     p.reads = reads;
     return p;
 }

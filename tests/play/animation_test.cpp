@@ -23,7 +23,7 @@ Changes changed(const std::array<int16_t, 64>& before, const std::array<int16_t,
 
 TEST(Animation, WorkedExampleTickByTick) {
     Game game;
-    choose(game, Command::c1);
+    choose(game, Command::humans);
     game.view.runfor(1);
     ASSERT_EQ(game.view.enabledtimers(), 0);
     game.view.runfor(500);  // the human takes their time
@@ -32,7 +32,7 @@ TEST(Animation, WorkedExampleTickByTick) {
     game.click('d', 3);
     EXPECT_EQ(game.cell('d', 3), empty) << "a click alone places nothing";
     EXPECT_EQ(game.view.pictures[19], empty);
-    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
+    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
 
     // Placing tick, 1 ms after the click.
     game.view.runfor(1);
@@ -42,8 +42,8 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.cell('d', 3), black);
     EXPECT_EQ(game.cell('d', 4), white);
     EXPECT_EQ(game.view.pictures[27], white);
-    EXPECT_EQ(game.view.timer(Timer::animation).interval, 170);
-    EXPECT_EQ(game.stage.animstep, 1);
+    EXPECT_EQ(game.view.timer(Timer::flip).interval, 170);
+    EXPECT_EQ(game.state().move.step, 1);
 
     // Nothing for 169 ms, then the white piece turns edge-on, black face up.
     game.view.runfor(169);
@@ -53,10 +53,10 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.view.ticks, 3);
     EXPECT_EQ(game.view.pictures[27], 3);
     EXPECT_EQ(game.cell('d', 4), black) << "the cell turns with its edge-on picture";
-    EXPECT_EQ(game.view.text(Text::score0), "2") << "counts wait for the finishing tick";
-    EXPECT_EQ(game.view.text(Text::score1), "2");
+    EXPECT_EQ(game.view.text(Text::blackcount), "2") << "counts wait for the finishing tick";
+    EXPECT_EQ(game.view.text(Text::whitecount), "2");
     expectlook(game, black);
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.turnside(), black);
 
     // The finishing tick, another 170 ms on.
     game.view.runfor(169);
@@ -65,13 +65,13 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.view.ticks, 4);
     EXPECT_EQ(game.view.now, clicked + 341);
     EXPECT_EQ(game.view.pictures[27], black);
-    EXPECT_EQ(game.view.text(Text::score0), "4");
-    EXPECT_EQ(game.view.text(Text::score1), "1");
-    EXPECT_FALSE(game.view.timerenabled(Timer::animation));
-    EXPECT_EQ(game.view.timer(Timer::animation).interval, 1);
-    EXPECT_EQ(game.stage.animstep, 0);
-    EXPECT_EQ(game.stage.turnside, white);
-    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+    EXPECT_EQ(game.view.text(Text::blackcount), "4");
+    EXPECT_EQ(game.view.text(Text::whitecount), "1");
+    EXPECT_FALSE(game.view.timerenabled(Timer::flip));
+    EXPECT_EQ(game.view.timer(Timer::flip).interval, 1);
+    EXPECT_EQ(game.state().move.step, 0);
+    EXPECT_EQ(game.turnside(), white);
+    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
     expectlook(game, black);  // until the controller has run
     EXPECT_TRUE(picturesmatchboard(game));
 
@@ -88,9 +88,9 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.cell('d', 5), white);
     game.view.runfor(170);
     EXPECT_EQ(game.view.pictures[35], white);
-    EXPECT_EQ(game.view.text(Text::score0), "3");
-    EXPECT_EQ(game.view.text(Text::score1), "3");
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.view.text(Text::blackcount), "3");
+    EXPECT_EQ(game.view.text(Text::whitecount), "3");
+    EXPECT_EQ(game.turnside(), black);
     EXPECT_TRUE(picturesmatchboard(game));
 }
 
@@ -100,6 +100,7 @@ struct OrderCase {
     char column;
     int row;
     std::vector<Changes> ticks;  // picture changes of each tick after the placing one
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TurningOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -108,11 +109,11 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
     const OrderCase& c = GetParam();
     Game game;
     game.set(c.rows);
-    choose(game, Command::c1);
+    choose(game, Command::humans);
     game.settle();
-    ASSERT_EQ(game.stage.turnside, black);
+    ASSERT_EQ(game.turnside(), black);
     const int16_t move = sq(c.column, c.row);
-    const std::string before(game.view.text(Text::score0));
+    const std::string before(game.view.text(Text::blackcount));
 
     game.click(move);
     auto pictures = game.view.pictures;
@@ -123,22 +124,22 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
     for (std::size_t t = 0; t < c.ticks.size(); ++t) {
         SCOPED_TRACE("tick " + std::to_string(t + 2));
         pictures = game.view.pictures;
-        ASSERT_TRUE(game.view.timerenabled(Timer::animation));
+        ASSERT_TRUE(game.view.timerenabled(Timer::flip));
         ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.view.now, placed + 170 * static_cast<std::int64_t>(t + 1));
         EXPECT_EQ(changed(pictures, game.view.pictures), c.ticks[t]);
         for (const auto& [square, slot] : c.ticks[t]) {
             const Square s = squarepos(square);
-            EXPECT_EQ(game.stage.board(s.row, s.column), black) << "square " << square;
+            EXPECT_EQ(game.board()(s.row, s.column), black) << "square " << square;
         }
         const bool last = t + 1 == c.ticks.size();
-        EXPECT_EQ(game.view.timerenabled(Timer::animation), !last);
-        EXPECT_EQ(game.stage.turnside, last ? white : black);
+        EXPECT_EQ(game.view.timerenabled(Timer::flip), !last);
+        EXPECT_EQ(game.turnside(), last ? white : black);
         if (!last) {
-            EXPECT_EQ(game.view.text(Text::score0), before);
+            EXPECT_EQ(game.view.text(Text::blackcount), before);
         }
     }
-    EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol));
+    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
     EXPECT_TRUE(picturesmatchboard(game));
 }
 
@@ -189,16 +190,16 @@ TEST(Animation, TurnsOnlyTheOtherSidesPieces) {
     Game game;
     game.set({"00000000", "00000000", "02321000", "00000000", "00000000", "00000000", "00000000",
               "00000000"});
-    choose(game, Command::c1);
+    choose(game, Command::humans);
     game.settle();
-    ASSERT_EQ(game.stage.turnside, black);
+    ASSERT_EQ(game.turnside(), black);
     game.view.logging = true;
     game.click('a', 3);
     game.settle();
 
-    EXPECT_EQ(rowsof(game.stage.board)[2], "11311000");
-    EXPECT_EQ(game.view.text(Text::score0), "4");
-    EXPECT_EQ(game.view.text(Text::score1), "0");
+    EXPECT_EQ(rowsof(game.board())[2], "11311000");
+    EXPECT_EQ(game.view.text(Text::blackcount), "4");
+    EXPECT_EQ(game.view.text(Text::whitecount), "0");
     // Placed, b3 edge-on, d3 edge-on with c3 given the black disc, d3 final: c3 is never
     // turned edge-on.
     std::vector<std::string> pictures;

@@ -24,9 +24,9 @@ TEST(Click, EditCyclesEmptyBlackWhiteAndRedrawsTheWholeBoard) {
         EXPECT_EQ(game.cell('a', 1), step.cell);
         EXPECT_EQ(game.view.pictures[0], step.cell);
         EXPECT_EQ(game.view.pictures[63], empty);
-        EXPECT_EQ(game.view.text(Text::score0), step.blacks);
-        EXPECT_EQ(game.view.text(Text::score1), step.whites);
-        EXPECT_EQ(game.stage.turnside, 0);
+        EXPECT_EQ(game.view.text(Text::blackcount), step.blacks);
+        EXPECT_EQ(game.view.text(Text::whitecount), step.whites);
+        EXPECT_EQ(game.turnside(), 0);
         EXPECT_EQ(game.view.enabledtimers(), 0);
     }
 }
@@ -37,14 +37,14 @@ TEST(Click, EditLeavesOtherValuesAloneButRewritesTheCounts) {
     for (char column = 'a'; column <= 'g'; ++column) {
         const int16_t value = static_cast<int16_t>(3 + (column - 'a'));
         game.view.pictures[63] = 5;  // a redraw would overwrite it
-        game.view.settext(Text::score0, "x");
-        game.view.settext(Text::score1, "x");
+        game.view.settext(Text::blackcount, "x");
+        game.view.settext(Text::whitecount, "x");
         game.click(column, 1);
         EXPECT_EQ(game.cell(column, 1), value);
         EXPECT_EQ(game.view.pictures[sq(column, 1)], value);
         EXPECT_EQ(game.view.pictures[63], 5) << "nothing is redrawn";
-        EXPECT_EQ(game.view.text(Text::score0), "2");
-        EXPECT_EQ(game.view.text(Text::score1), "2");
+        EXPECT_EQ(game.view.text(Text::blackcount), "2");
+        EXPECT_EQ(game.view.text(Text::whitecount), "2");
     }
 }
 
@@ -60,7 +60,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
                           Case{{"", "", "00221000"}, {sq('c', 3), sq('a', 1)}, {17}}}) {
         Game game;
         game.set(c.rows);
-        choose(game, Command::c1);
+        choose(game, Command::humans);
         game.settle();
         Seen expected = Seen::of(game);
         for (const int16_t i : c.hints)
@@ -70,11 +70,11 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
             const Seen seen = Seen::of(game);
             EXPECT_EQ(seen, expected) << "square " << square << ":" << differences(seen, expected);
         }
-        EXPECT_EQ(shownhints(game.view), legalsquares(game.stage.board, black));
+        EXPECT_EQ(shownhints(game.view), legalsquares(game.board(), black));
     }
 
     Game game;
-    choose(game, Command::c1);
+    choose(game, Command::humans);
     game.settle();
     game.click('a', 1);
     ASSERT_EQ(game.view.hintsshown(), 4);
@@ -83,9 +83,9 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     game.click('d', 3);
     EXPECT_EQ(game.view.hintsshown(), 0);
     EXPECT_EQ(game.cell('d', 3), empty);
-    EXPECT_TRUE(game.view.timerenabled(Timer::animation));
-    EXPECT_EQ(game.stage.movecol, 4);
-    EXPECT_EQ(game.stage.moverow, 3);
+    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+    EXPECT_EQ(game.state().move.column, 4);
+    EXPECT_EQ(game.state().move.row, 3);
     game.settle();
     EXPECT_EQ(game.cell('d', 3), black);
     EXPECT_EQ(game.view.hintsshown(), 0);
@@ -97,7 +97,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     EXPECT_EQ(game.view.hintsshown(), 0);
     game.settle();
     EXPECT_EQ(game.cell('c', 5), white);
-    EXPECT_EQ(game.stage.turnside, black);
+    EXPECT_EQ(game.turnside(), black);
 }
 
 struct IgnoredCase {
@@ -105,6 +105,7 @@ struct IgnoredCase {
     std::function<void(Game&)> setup;
     char column;
     int row;
+    friend void PrintTo(const IgnoredCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IgnoredClick : public ::testing::TestWithParam<IgnoredCase> {};
@@ -114,7 +115,7 @@ TEST_P(IgnoredClick, ChangesNothing) {
     Game game;
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(game.stage.turnside, 0);
+    ASSERT_NE(game.turnside(), 0);
     const Seen before = Seen::of(game);
     game.click(c.column, c.row);
     const Seen after = Seen::of(game);
@@ -126,17 +127,17 @@ TEST_P(IgnoredClick, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Click, IgnoredClick,
     ::testing::Values(IgnoredCase{"BeforeTheFirstControllerTick",
-                                  [](Game& g) { choose(g, Command::c1); }, 'd', 3},
+                                  [](Game& g) { choose(g, Command::humans); }, 'd', 3},
                       IgnoredCase{"OwnMoveBeforeItsPiece",
                                   [](Game& g) {
-                                      choose(g, Command::c1);
+                                      choose(g, Command::humans);
                                       g.view.runfor(1);
                                       g.click('d', 3);
                                   },
                                   'c', 4},
                       IgnoredCase{"OwnMoveWhileTurning",
                                   [](Game& g) {
-                                      choose(g, Command::c1);
+                                      choose(g, Command::humans);
                                       g.view.runfor(1);
                                       g.click('d', 3);
                                       g.view.runfor(1);
@@ -144,22 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   'c', 4},
                       IgnoredCase{"ComputerChoosing",
                                   [](Game& g) {
-                                      choose(g, Command::c22);
+                                      choose(g, Command::ownersecondwhite);
                                       g.view.runfor(1);
-                                      ASSERT_TRUE(g.view.timerenabled(Timer::cpucontrol));
+                                      ASSERT_TRUE(g.view.timerenabled(Timer::computer));
                                   },
                                   'd', 3},
                       IgnoredCase{"ComputerMoveTurning",
                                   [](Game& g) {
-                                      choose(g, Command::c22);
+                                      choose(g, Command::ownersecondwhite);
                                       g.view.runfor(2);
-                                      ASSERT_TRUE(g.view.timerenabled(Timer::animation));
+                                      ASSERT_TRUE(g.view.timerenabled(Timer::flip));
                                   },
                                   'd', 4},
                       IgnoredCase{"ControllerTickAfterAPass",
                                   [](Game& g) {
                                       g.set(blackstuck);
-                                      choose(g, Command::c1);
+                                      choose(g, Command::humans);
                                       g.view.runfor(1);
                                       ASSERT_EQ(g.message(), "黒パス");
                                   },
@@ -185,7 +186,7 @@ TEST_P(ClickOutsideTheBoard, ChangesNothing) {
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const Seen before = Seen::of(game);
-    game.stage.comaclick(index);
+    game.stage.squareclicked(index);
     const Seen after = Seen::of(game);
     EXPECT_EQ(after, before) << differences(after, before);
 }
@@ -204,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](Game& g) {
                                           g.set({"21000000", "00000000", "00000000", "00021000",
                                                  "00012000", "00000000", "00000000", "00000000"});
-                                          choose(g, Command::c1);
+                                          choose(g, Command::humans);
                                           g.settle();
-                                          ASSERT_EQ(g.stage.turnside, black);
+                                          ASSERT_EQ(g.turnside(), black);
                                       }}),
         // Just outside each end, the frame's corners, and the extremes of the type.
         ::testing::Values(int16_t{-1}, int16_t{64}, int16_t{-8}, int16_t{71}, int16_t{-32768},

@@ -16,6 +16,7 @@ struct Design {
     const char* name;
     Rgb board;
     Rgb window;
+    friend void PrintTo(const Design& c, std::ostream* os) { *os << c.name; }
 };
 
 // The designs whose colours differ from the default ones, so that a return to the default shows.
@@ -29,23 +30,24 @@ constexpr std::array<Design, 4> designs{{
 constexpr Rgb defaultboard{128, 128, 0};
 constexpr Rgb defaultwindow{255, 255, 192};
 
-struct Match {
+struct MatchItem {
     Command command;
     const char* name;
+    friend void PrintTo(const MatchItem& c, std::ostream* os) { *os << c.name; }
 };
 
-constexpr std::array<Match, 11> matches{{
-    {Command::c1, "c1"},
-    {Command::c21, "c21"},
-    {Command::c22, "c22"},
-    {Command::c23, "c23"},
-    {Command::c24, "c24"},
-    {Command::c31, "c31"},
-    {Command::c32, "c32"},
-    {Command::c33, "c33"},
-    {Command::c34, "c34"},
-    {Command::sp, "sp"},
-    {Command::sp2, "sp2"},
+constexpr std::array<MatchItem, 11> matches{{
+    {Command::humans, "humans"},
+    {Command::ownerfirstblack, "ownerfirstblack"},
+    {Command::ownersecondwhite, "ownersecondwhite"},
+    {Command::ownerfirstwhite, "ownerfirstwhite"},
+    {Command::ownersecondblack, "ownersecondblack"},
+    {Command::dogfirstblack, "dogfirstblack"},
+    {Command::dogsecondwhite, "dogsecondwhite"},
+    {Command::dogfirstwhite, "dogfirstwhite"},
+    {Command::dogsecondblack, "dogsecondblack"},
+    {Command::dogvsowner, "dogvsowner"},
+    {Command::ownervsdog, "ownervsdog"},
 }};
 
 void expectdesign(const Game& g, const Design& d) {
@@ -53,28 +55,28 @@ void expectdesign(const Game& g, const Design& d) {
     EXPECT_EQ(g.view.windowcolour, d.window);
 }
 
-std::string nameof(const Match& m, const Design& d) {
+std::string nameof(const MatchItem& m, const Design& d) {
     return std::string(m.name) + "_" + d.name;
 }
 
 // Plays the match to its result, a human always taking the first legal square.
 void playout(Game& g) {
-    for (int moves = 0; moves < 100 && g.stage.turnside != 0; ++moves) {
+    for (int moves = 0; moves < 100 && g.turnside() != 0; ++moves) {
         g.settle();
-        if (g.stage.turnside == 0) break;
-        const std::vector<int16_t> legal = legalsquares(g.stage.board, g.stage.turnside);
+        if (g.turnside() == 0) break;
+        const std::vector<int16_t> legal = legalsquares(g.board(), g.turnside());
         ASSERT_FALSE(legal.empty());
         g.click(legal.front());
     }
-    ASSERT_EQ(g.stage.turnside, 0) << "the match did not end";
+    ASSERT_EQ(g.turnside(), 0) << "the match did not end";
 }
 
-class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<Match, Design>> {};
+class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
 
 TEST_P(DesignThroughAMatch, StaysAfterTheResult) {
     const auto& [match, design] = GetParam();
     Game g;
-    g.command(Command::c4, design.index);
+    g.command(Command::design, design.index);
     choose(g, match.command);
     expectdesign(g, design);
     playout(g);
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMatch,
                              return nameof(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<Match, Design>> {};
+class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
 
 TEST_P(DesignThroughAStop, StaysAfterTheStop) {
     const auto& [match, design] = GetParam();
@@ -99,17 +101,17 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
     for (int when = 0; when < 3; ++when) {
         SCOPED_TRACE(::testing::Message() << "stop point " << when);
         Game g;
-        g.command(Command::c4, design.index);
+        g.command(Command::design, design.index);
         choose(g, match.command);
         if (when >= 1) g.settle();
         if (when == 2) {
-            const std::vector<int16_t> legal = legalsquares(g.stage.board, g.stage.turnside);
+            const std::vector<int16_t> legal = legalsquares(g.board(), g.turnside());
             ASSERT_FALSE(legal.empty());
             g.click(legal.front());
             g.view.runfor(2);
-            ASSERT_TRUE(g.view.timerenabled(Timer::animation));
+            ASSERT_TRUE(g.view.timerenabled(Timer::flip));
         }
-        choose(g, Command::gamestop);
+        choose(g, Command::stopmatch);
         EXPECT_EQ(g.message(), "試合を中止しました。");
         expecteditmode(g);
         expectdesign(g, design);
@@ -127,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
 // came before it and however it ends: by a loss, by the stop command or by the last win.
 enum class RunEnd { lost, stopped, completed };
 
+const char* endname(RunEnd end);
+void PrintTo(RunEnd end, std::ostream* os) {
+    *os << endname(end);
+}
+
 const char* endname(RunEnd end) {
     switch (end) {
         case RunEnd::lost: return "Lost";
@@ -141,8 +148,8 @@ class DesignThroughAMissionRun : public ::testing::TestWithParam<std::tuple<RunE
 TEST_P(DesignThroughAMissionRun, EndsInTheDefaultColours) {
     const auto& [end, design] = GetParam();
     Game g;
-    g.command(Command::c4, design.index);
-    choose(g, Command::mission);
+    g.command(Command::design, design.index);
+    choose(g, Command::missions);
     EXPECT_EQ(g.view.boardcolour, (Rgb{255, 255, 0}));
     EXPECT_EQ(g.view.windowcolour, (Rgb{0, 0, 0}));
     switch (end) {
@@ -154,24 +161,24 @@ TEST_P(DesignThroughAMissionRun, EndsInTheDefaultColours) {
             break;
         case RunEnd::stopped:
             g.settle();
-            choose(g, Command::gamestop);
+            choose(g, Command::stopmatch);
             EXPECT_EQ(g.message(), "試合を中止しました。");
             break;
         case RunEnd::completed:
-            g.stage.missionno = 7;
+            g.reachmission(7);
             g.set({"10100000", "", "", "", "", "", "", "00000002"});
             g.settle();
             EXPECT_EQ(g.message(), "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
             break;
     }
-    EXPECT_EQ(g.stage.missionno, 0);
+    EXPECT_EQ(g.mission(), 0);
     EXPECT_EQ(g.view.boardcolour, defaultboard);
     EXPECT_EQ(g.view.windowcolour, defaultwindow);
-    EXPECT_TRUE(g.view.menu(Menu::color));
+    EXPECT_TRUE(g.view.menu(Menu::designs));
 
     // The design menu works again, and its choice lasts through the next ordinary match.
-    g.command(Command::c4, design.index);
-    choose(g, Command::c1);
+    g.command(Command::design, design.index);
+    choose(g, Command::humans);
     playout(g);
     expectdesign(g, design);
 }

@@ -26,15 +26,15 @@ inline constexpr Rgb whitebg{255, 255, 255}, whitefg{0, 0, 0};
 inline constexpr Rgb editbg{192, 192, 192}, editfg{0, 0, 128};
 
 inline bool ismatchcommand(Command item) {
-    return static_cast<int16_t>(item) <= static_cast<int16_t>(Command::sp2);
+    return static_cast<int16_t>(item) <= static_cast<int16_t>(Command::ownervsdog);
 }
 
 // A user reaches a command only through its menu, so a test may only choose what is enabled.
 inline void choose(Game& game, Command item) {
     if (ismatchcommand(item)) {
-        ASSERT_TRUE(game.view.menu(Menu::game)) << "the match menu is disabled";
-    } else if (item == Command::gamestop) {
-        ASSERT_TRUE(game.view.menu(Menu::gamestop)) << "the stop command is disabled";
+        ASSERT_TRUE(game.view.menu(Menu::matches)) << "the match menu is disabled";
+    } else if (item == Command::stopmatch) {
+        ASSERT_TRUE(game.view.menu(Menu::stopmatch)) << "the stop command is disabled";
     }
     game.command(item);
 }
@@ -61,7 +61,7 @@ inline ::testing::AssertionResult picturesmatchboard(const Game& game) {
     std::string wrong;
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        const int16_t cell = game.stage.board(s.row, s.column);
+        const int16_t cell = game.board()(s.row, s.column);
         if (game.view.pictures[i] != cell) {
             wrong += " " + std::to_string(i) + ":" + std::to_string(game.view.pictures[i]) + "≠" +
                      std::to_string(cell);
@@ -90,20 +90,20 @@ inline void expectlook(const Game& game, int16_t side) {
 // The window as it stands between matches, whichever way the last match ended.
 inline void expecteditmode(const Game& game) {
     const FakeView& v = game.view;
-    EXPECT_EQ(game.stage.turnside, 0);
-    for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load, Menu::color}) {
+    EXPECT_EQ(game.turnside(), 0);
+    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(v.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_FALSE(v.menu(Menu::gamestop));
+    EXPECT_FALSE(v.menu(Menu::stopmatch));
     expectlook(game, 0);
     EXPECT_EQ(v.portrait, 0);
     EXPECT_TRUE(v.allpointers(Pointer::crosshair));
     EXPECT_EQ(v.hintsshown(), 0);
     EXPECT_EQ(v.enabledtimers(), 0);
-    EXPECT_EQ(v.timer(Timer::cpucontrol).interval, 1);
-    EXPECT_EQ(v.timer(Timer::animation).interval, 1);
-    EXPECT_EQ(game.stage.animstep, 0);
-    EXPECT_EQ(game.stage.passflag, 0);
+    EXPECT_EQ(v.timer(Timer::computer).interval, 1);
+    EXPECT_EQ(v.timer(Timer::flip).interval, 1);
+    EXPECT_EQ(game.state().move.step, 0);
+    EXPECT_EQ(game.state().match.passflag, 0);
     EXPECT_EQ(game.message2(), edithint);
 }
 
@@ -118,11 +118,11 @@ struct Seen {
     Rgb turnbackground, turntext;
     int16_t portrait;
     Cells board;
-    std::array<int16_t, 6> state;  // turnside, passflag, animstep, movecol, moverow, missionno
+    std::array<int16_t, 6> state;  // turn side, pass flag, flip step, move square, mission
 
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
-        const Stage& s = game.stage;
+        const State& s = game.state();
         Seen seen{v.pictures,
                   v.hints,
                   v.pointers,
@@ -133,7 +133,8 @@ struct Seen {
                   v.turntext,
                   v.portrait,
                   s.board,
-                  {s.turnside, s.passflag, s.animstep, s.movecol, s.moverow, s.missionno}};
+                  {s.match.turnside, s.match.passflag, s.move.step, s.move.column, s.move.row,
+                   s.mission.number}};
         for (int16_t t = 0; t < textcount; ++t)
             seen.texts[t] = v.text(static_cast<Text>(t));
         for (int16_t t = 0; t < timercount; ++t) {

@@ -20,7 +20,7 @@ using namespace rumona::qttest;
 
 namespace {
 
-constexpr std::array<Timer, 3> alltimers{Timer::softcontrol, Timer::cpucontrol, Timer::animation};
+constexpr std::array<Timer, 3> alltimers{Timer::turn, Timer::computer, Timer::flip};
 
 // The menu tree as "name caption" lines, indented by depth; a separator reads "-".
 void describe(const QList<QAction*>& actions, int depth, QStringList& lines) {
@@ -246,8 +246,8 @@ class StageWindowTest : public QObject {
             QCOMPARE(w->hint(i)->width(), 2);
         }
         allcursors(Qt::CrossCursor);
-        QCOMPARE(text(Text::score0), QStringLiteral("2"));
-        QCOMPARE(text(Text::score1), QStringLiteral("2"));
+        QCOMPARE(text(Text::blackcount), QStringLiteral("2"));
+        QCOMPARE(text(Text::whitecount), QStringLiteral("2"));
         QCOMPARE(text(Text::turn), QStringLiteral("EDIT"));
         QCOMPARE(text(Text::message), QStringLiteral("ルモナ を楽しんでください。 "));
         QCOMPARE(text(Text::message2),
@@ -303,7 +303,7 @@ class StageWindowTest : public QObject {
             QTest::mouseClick(w->square(19), s.button);
             QCOMPARE(slot(19), s.slot);
             QCOMPARE(accessiblename(w->square(19)), QString::fromUtf8(s.name));
-            QCOMPARE(text(Text::score0), QString::fromUtf8(s.black));
+            QCOMPARE(text(Text::blackcount), QString::fromUtf8(s.black));
         }
     }
 
@@ -341,22 +341,22 @@ class StageWindowTest : public QObject {
 
     void timersfollowtheviewoperations() {
         // A long interval keeps the game's handlers out of it.
-        QTimer& t = w->timer(Timer::animation);
-        w->settimerinterval(Timer::animation, 10000);
-        w->enabletimer(Timer::animation, true);
-        QVERIFY(w->timerenabled(Timer::animation));
+        QTimer& t = w->timer(Timer::flip);
+        w->settimerinterval(Timer::flip, 10000);
+        w->enabletimer(Timer::flip, true);
+        QVERIFY(w->timerenabled(Timer::flip));
         QTest::qWait(30);
         const int left = t.remainingTime();
         QVERIFY(left < 10000);
-        w->enabletimer(Timer::animation, true);  // already enabled: not started again
+        w->enabletimer(Timer::flip, true);  // already enabled: not started again
         QVERIFY(t.remainingTime() <= left);
-        w->settimerinterval(Timer::animation, 170);
-        QVERIFY(w->timerenabled(Timer::animation));
+        w->settimerinterval(Timer::flip, 170);
+        QVERIFY(w->timerenabled(Timer::flip));
         QCOMPARE(t.interval(), 170);
-        w->enabletimer(Timer::animation, false);
-        QVERIFY(!w->timerenabled(Timer::animation));
-        QVERIFY(!w->timerenabled(Timer::softcontrol));
-        QVERIFY(!w->timerenabled(Timer::cpucontrol));
+        w->enabletimer(Timer::flip, false);
+        QVERIFY(!w->timerenabled(Timer::flip));
+        QVERIFY(!w->timerenabled(Timer::turn));
+        QVERIFY(!w->timerenabled(Timer::computer));
     }
 
     void humanmatchplaysthroughtherealtimers() {
@@ -375,8 +375,8 @@ class StageWindowTest : public QObject {
         QTRY_VERIFY(!anytimer());
         QCOMPARE(slot(19), 1);
         QCOMPARE(slot(27), 1);
-        QCOMPARE(text(Text::score0), QStringLiteral("4"));
-        QCOMPARE(text(Text::score1), QStringLiteral("1"));
+        QCOMPARE(text(Text::blackcount), QStringLiteral("4"));
+        QCOMPARE(text(Text::whitecount), QStringLiteral("1"));
         QCOMPARE(accessiblename(w->square(27)), QStringLiteral("d4 黒"));
         allcursors(Qt::UpArrowCursor);
     }
@@ -393,7 +393,7 @@ class StageWindowTest : public QObject {
             QVERIFY(fresh.square(i)->cursor().shape() != Qt::CrossCursor);
             QVERIFY(fresh.hint(i)->width() != 2);
         }
-        for (Text t : {Text::message, Text::message2, Text::score0, Text::score1})
+        for (Text t : {Text::message, Text::message2, Text::blackcount, Text::whitecount})
             QVERIFY(fresh.label(t)->text().isEmpty());
 
         fresh.open();
@@ -406,8 +406,8 @@ class StageWindowTest : public QObject {
             QCOMPARE(fresh.square(i)->cursor().shape(), Qt::CrossCursor);
             QCOMPARE(fresh.hint(i)->width(), 2);
         }
-        QCOMPARE(fresh.label(Text::score0)->text(), QStringLiteral("2"));
-        QCOMPARE(fresh.label(Text::score1)->text(), QStringLiteral("2"));
+        QCOMPARE(fresh.label(Text::blackcount)->text(), QStringLiteral("2"));
+        QCOMPARE(fresh.label(Text::whitecount)->text(), QStringLiteral("2"));
         QCOMPARE(fresh.label(Text::message)->text(),
                  QStringLiteral("ルモナ を楽しんでください。 "));
         QCOMPARE(fresh.label(Text::message2)->text(),
@@ -469,32 +469,32 @@ class StageWindowTest : public QObject {
         first.setInterval(1);
         connect(&first, &QTimer::timeout, this, [&] {
             firstticked = true;
-            w->enabletimer(Timer::animation, false);
+            w->enabletimer(Timer::flip, false);
         });
         if (stop == QStringLiteral("tick")) first.start();
-        w->game().comaclick(19);
-        QVERIFY(w->timerenabled(Timer::animation));
+        w->game().squareclicked(19);
+        QVERIFY(w->timerenabled(Timer::flip));
         QCOMPARE(slot(19), 0);
 
         // Both ticks fall due while no event is handled.
         QThread::msleep(30);
-        if (stop == QStringLiteral("now")) w->enabletimer(Timer::animation, false);
+        if (stop == QStringLiteral("now")) w->enabletimer(Timer::flip, false);
         QTest::qWait(60);
         if (stop.isEmpty()) {
             QCOMPARE(slot(19), 1);
             return;
         }
         QCOMPARE(firstticked, stop == QStringLiteral("tick"));
-        QVERIFY(!w->timerenabled(Timer::animation));
+        QVERIFY(!w->timerenabled(Timer::flip));
         QCOMPARE(slot(19), 0);
-        QCOMPARE(text(Text::score0), QStringLiteral("2"));
+        QCOMPARE(text(Text::blackcount), QStringLiteral("2"));
     }
 
     void computerthinksunderthehourglass() {
         // The dog plays black; what the squares show while its move is chosen is recorded on
         // the tick itself, which runs after the window has handed it to the game.
         std::vector<Qt::CursorShape> seen;
-        connect(&w->timer(Timer::cpucontrol), &QTimer::timeout, this, [&] {
+        connect(&w->timer(Timer::computer), &QTimer::timeout, this, [&] {
             if (!seen.empty()) return;
             for (int i = 0; i < 64; ++i)
                 seen.push_back(w->square(i)->cursor().shape());
@@ -509,8 +509,8 @@ class StageWindowTest : public QObject {
         QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
         QTRY_VERIFY(!anytimer());
         allcursors(Qt::UpArrowCursor);
-        QCOMPARE(text(Text::score0), QStringLiteral("4"));
-        QCOMPARE(text(Text::score1), QStringLiteral("1"));
+        QCOMPARE(text(Text::blackcount), QStringLiteral("4"));
+        QCOMPARE(text(Text::whitecount), QStringLiteral("1"));
         QVERIFY(w->action(QStringLiteral("gamestop"))->isEnabled());
     }
 };

@@ -33,7 +33,7 @@ StageWindow* passsplash(Program& program) {
 }
 
 bool timersidle(StageWindow* w) {
-    for (Timer t : {Timer::softcontrol, Timer::cpucontrol, Timer::animation}) {
+    for (Timer t : {Timer::turn, Timer::computer, Timer::flip}) {
         if (w->timer(t).isActive()) return false;
     }
     return true;
@@ -49,7 +49,7 @@ QStringList matchstate(StageWindow* w) {
                      .arg(w->square(i)->cursor().shape())
                      .arg(w->hint(i)->isVisible());
     }
-    for (Text t : {Text::message, Text::message2, Text::turn, Text::score0, Text::score1}) {
+    for (Text t : {Text::message, Text::message2, Text::turn, Text::blackcount, Text::whitecount}) {
         state << w->label(t)->text();
     }
     state << w->label(Text::turn)->palette().color(QPalette::Window).name();
@@ -58,7 +58,7 @@ QStringList matchstate(StageWindow* w) {
         state << a->objectName() +
                      (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
     }
-    for (Timer t : {Timer::softcontrol, Timer::cpucontrol, Timer::animation}) {
+    for (Timer t : {Timer::turn, Timer::computer, Timer::flip}) {
         state << QStringLiteral("%1/%2").arg(w->timer(t).isActive()).arg(w->timer(t).interval());
     }
     return state;
@@ -206,7 +206,8 @@ class WindowsTest : public QObject {
         w->action(QStringLiteral("hp2"))->trigger();
         QVERIFY(!w->isVisible());
         const auto pieces = [w] {
-            return w->label(Text::score0)->text().toInt() + w->label(Text::score1)->text().toInt();
+            return w->label(Text::blackcount)->text().toInt() +
+                   w->label(Text::whitecount)->text().toInt();
         };
         QTRY_VERIFY(pieces() >= 6);
         QVERIFY(!w->isVisible());
@@ -271,7 +272,7 @@ class WindowsTest : public QObject {
         QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
 
         for (int16_t invalid : {int16_t{0}, int16_t{6}}) {
-            w.game().design(invalid);
+            w.game().command(Command::design, invalid);
             QCOMPARE(boardcolour(&w), board);
             QCOMPARE(windowcolour(&w), window);
         }
@@ -309,7 +310,9 @@ class WindowsTest : public QObject {
         QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("白"));
         QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
         QTRY_VERIFY(timersidle(&w));
-        QCOMPARE(w.label(Text::score0)->text().toInt() + w.label(Text::score1)->text().toInt(), 6);
+        QCOMPARE(
+            w.label(Text::blackcount)->text().toInt() + w.label(Text::whitecount)->text().toInt(),
+            6);
     }
 
     void closingthestageendstheprogram_data() {
@@ -340,7 +343,7 @@ class WindowsTest : public QObject {
         if (!match.isEmpty()) {
             w->action(match)->trigger();
             QVERIFY(!timersidle(w));
-            if (match == QStringLiteral("sp")) QTRY_VERIFY(w->timer(Timer::animation).isActive());
+            if (match == QStringLiteral("sp")) QTRY_VERIFY(w->timer(Timer::flip).isActive());
         }
 
         QSignalSpy ended(&program, &Program::ended);

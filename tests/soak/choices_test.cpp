@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "ai/analysis.h"
 #include "ai/literal.h"
 #include "support/game.h"
 
@@ -26,24 +27,23 @@ std::string shown(const Cells& board) {
 }
 
 TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
-    Game game;
-    Stage& stage = game.stage;
     std::mt19937 rng(20251220);
+    FakeClock clock;
     int chosen = 0;
     for (int n = 0; n < 4000; ++n) {
         const Cells board = literal::randomboard(rng);
-        stage.board = board;
         for (const int16_t side : {black, white}) {
-            stage.turnside = side;
             for (int16_t i = 0; i < 64; ++i) {
                 const Square s = squarepos(i);
                 FlipCount expected;
                 const int16_t points = literal::score(board, i, side, expected);
-                stage.clearflips();
-                ASSERT_EQ(stage.trymove(s.column, s.row, side), points) << i << shown(board);
-                ASSERT_EQ(stage.flipcount.count, expected.count) << i << shown(board);
+                FlipCount flips;
+                ASSERT_EQ(trymove(board, flips, s.column, s.row, side), points)
+                    << i << shown(board);
+                ASSERT_EQ(flips.count, expected.count) << i << shown(board);
                 ASSERT_EQ(captures(board, s.column, s.row, side), points > 0) << i << shown(board);
-                ASSERT_EQ(stage.islegal(s.column, s.row, side), literal::legal(board, i, side));
+                ASSERT_EQ(islegal(board, s.column, s.row, side), literal::legal(board, i, side));
+                ASSERT_EQ(contains(legalmoves(board, side), i), literal::legal(board, i, side));
             }
 
             // The legal moves, and now and then squares that are not (occupied, or capturing
@@ -53,43 +53,26 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
                 for (int k = 0; k < 6; ++k)
                     marks[rng() % 64] = 1;
             }
+            Squares moves = 0;
+            for (int16_t i = 0; i < 64; ++i) {
+                if (marks[i] == 1) moves |= squarebit(i);
+            }
             const literal::Tables t = literal::rate(board, side, &marks);
-            stage.canplace = marks;
-            stage.cornerrisk.fill(9);  // stale entries of an earlier tick must go
-            stage.replycount.fill(9);
-            stage.rankcorners();
-            stage.rankreplies();
-            ASSERT_EQ(stage.cornerrisk, t.cornerrisk) << side << shown(board);
-            ASSERT_EQ(stage.replycount, t.replycount) << side << shown(board);
-            ASSERT_EQ(stage.board, board);
-            ASSERT_EQ(stage.workboard2, stage.workboard);
-            for (int16_t i = 63; i >= 0; --i) {
-                if (marks[i] != 1) continue;
-                ASSERT_EQ(stage.workboard, literal::trial(board, i, side)) << "the last rated move";
-                break;
-            }
-            if (n % 4 == 0) {
-                for (int16_t i = 0; i < 64; ++i) {
-                    if (marks[i] != 1) continue;
-                    const Square s = squarepos(i);
-                    ASSERT_EQ(stage.cornerafter(s.column, s.row, side), t.cornerrisk[i]) << i;
-                    ASSERT_EQ(stage.workboard, literal::trial(board, i, side)) << i;
-                    ASSERT_EQ(stage.repliesafter(s.column, s.row, side), t.replycount[i]) << i;
-                    ASSERT_EQ(stage.workboard2, literal::trial(board, i, side)) << i;
-                }
-            }
-            stage.canplace = literal::rate(board, side).canplace;
+            const Ratings ratings = rate(board, side, moves);
+            ASSERT_EQ(ratings.cornersgiven, t.cornerrisk) << side << shown(board);
+            ASSERT_EQ(ratings.replies, t.replycount) << side << shown(board);
 
             for (const int16_t player : {owner, dog}) {
-                randomclock(game.clock, rng);
-                FakeClock readings = game.clock;
+                randomclock(clock, rng);
+                FakeClock readings = clock;
                 const Choice want = literal::computertick(board, side, player, readings).choice;
-                const Choice got = player == owner ? stage.ownermove() : stage.dogmove();
-                ASSERT_EQ(got.cpusquare, want.cpusquare) << player << " " << side << shown(board);
-                ASSERT_EQ(got.risklevel, want.risklevel) << player << " " << side << shown(board);
-                ASSERT_EQ(game.clock.digitreads, readings.digitreads) << player << shown(board);
-                ASSERT_EQ(stage.board, board);
-                chosen += want.cpusquare != nosquare ? 1 : 0;
+                const Choice got = player == owner ? ownerchoice(board, side, clock)
+                                                   : dogchoice(board, side, clock);
+                ASSERT_EQ(got.square, want.square) << player << " " << side << shown(board);
+                ASSERT_EQ(got.cornersgiven, want.cornersgiven)
+                    << player << " " << side << shown(board);
+                ASSERT_EQ(clock.digitreads, readings.digitreads) << player << shown(board);
+                chosen += want.square != nosquare ? 1 : 0;
             }
         }
     }
@@ -99,39 +82,39 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
 // Plays a spectator match to its end, checking every computer tick against the rules: the
 // square chosen, the flips handed to the animation and the clock readings taken.
 int playmatch(Game& game, Command item) {
-    Stage& stage = game.stage;
     game.command(item);
     int ticks = 0;
     Timer next{};
     while (game.view.nexttimer(next)) {
-        if (next != Timer::cpucontrol) {
+        if (next != Timer::computer) {
             game.view.step();
             continue;
         }
-        const Cells board = stage.board;
-        const int16_t side = stage.turnside;
+        const Cells board = game.board();
+        const int16_t side = game.turnside();
         FakeClock readings = game.clock;
         const literal::Tick want =
-            literal::computertick(board, side, stage.playerof(side), readings);
+            literal::computertick(board, side, game.state().match.playerof(side), readings);
         game.view.step();
         ++ticks;
         EXPECT_EQ(game.clock.digitreads, readings.digitreads) << "tick " << ticks << shown(board);
-        if (want.choice.cpusquare == nosquare) {
-            EXPECT_TRUE(game.view.timerenabled(Timer::softcontrol)) << "tick " << ticks;
+        if (want.choice.square == nosquare) {
+            EXPECT_TRUE(game.view.timerenabled(Timer::turn)) << "tick " << ticks;
             continue;
         }
-        EXPECT_EQ(squareindex(stage.movecol, stage.moverow), want.choice.cpusquare)
+        const Move& move = game.state().move;
+        EXPECT_EQ(squareindex(move.column, move.row), want.choice.square)
             << "tick " << ticks << " side " << side << shown(board);
-        EXPECT_EQ(stage.flipcount.count, want.flips.count) << "tick " << ticks;
+        EXPECT_EQ(move.flips.count, want.flips.count) << "tick " << ticks;
         if (::testing::Test::HasFailure()) return ticks;
     }
-    EXPECT_EQ(stage.turnside, 0);
+    EXPECT_EQ(game.turnside(), 0);
     return ticks;
 }
 
 TEST(Choices, SpectatorMatchesUnderEveryClockDigit) {
     int ticks = 0;
-    for (const Command item : {Command::sp, Command::sp2}) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
         for (int16_t digit = 0; digit <= 9; ++digit) {
             Game game;
             game.clock.digit = digit;
@@ -147,15 +130,16 @@ TEST(Choices, SpectatorMatchesUnderRandomClocksAndBoards) {
     int ticks = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
-        for (const Command item : {Command::sp, Command::sp2}) {
+        for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
             Game game;
             game.clock.seedvalue = seed;
             game.clock.script.resize(5000);
             for (int16_t& d : game.clock.script)
                 d = static_cast<int16_t>(rng() % 10);
             if (seed % 2 == 0) {
-                game.stage.board = literal::randomboard(rng);
-                game.stage.drawboard();
+                const std::array<std::string, 8> rows = rowsof(literal::randomboard(rng));
+                game.set(
+                    Rows{rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7]});
             }
             ticks += playmatch(game, item);
             ASSERT_FALSE(HasFailure()) << "seed " << seed;

@@ -27,17 +27,17 @@ struct MatchRow {
 };
 
 constexpr std::array<MatchRow, 11> matchrows{{
-    {Command::c1, human, human, black, smileslot},
-    {Command::c21, human, owner, black, ownerslot},
-    {Command::c22, owner, human, black, ownerslot},
-    {Command::c23, owner, human, white, ownerslot},
-    {Command::c24, human, owner, white, ownerslot},
-    {Command::c31, human, dog, black, dogslot},
-    {Command::c32, dog, human, black, dogslot},
-    {Command::c33, dog, human, white, dogslot},
-    {Command::c34, human, dog, white, dogslot},
-    {Command::sp, dog, owner, black, dogslot},
-    {Command::sp2, owner, dog, black, dogslot},
+    {Command::humans, human, human, black, smileslot},
+    {Command::ownerfirstblack, human, owner, black, ownerslot},
+    {Command::ownersecondwhite, owner, human, black, ownerslot},
+    {Command::ownerfirstwhite, owner, human, white, ownerslot},
+    {Command::ownersecondblack, human, owner, white, ownerslot},
+    {Command::dogfirstblack, human, dog, black, dogslot},
+    {Command::dogsecondwhite, dog, human, black, dogslot},
+    {Command::dogfirstwhite, dog, human, white, dogslot},
+    {Command::dogsecondblack, human, dog, white, dogslot},
+    {Command::dogvsowner, dog, owner, black, dogslot},
+    {Command::ownervsdog, owner, dog, black, dogslot},
 }};
 
 const MatchRow* matchrow(Command item) {
@@ -73,7 +73,7 @@ bool achieved(Goal goal, int16_t b, int16_t w) {
 }
 
 constexpr Rgb defaultboard{128, 128, 0}, defaultwindow{255, 255, 192};
-constexpr Rgb missionboard{255, 255, 0}, missionwindow{0, 0, 0};
+constexpr Rgb setupmission{255, 255, 0}, missionwindow{0, 0, 0};
 constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
     {{128, 128, 0}, {255, 255, 192}},
     {{255, 255, 0}, {0, 0, 0}},
@@ -98,25 +98,39 @@ struct Pick {
 
 // Every command of the menus, each with the menu that must be enabled for a person to choose it.
 constexpr std::array<Pick, 26> picks{{
-    {Command::c1, 0, Menu::game},           {Command::c21, 0, Menu::game},
-    {Command::c22, 0, Menu::game},          {Command::c23, 0, Menu::game},
-    {Command::c24, 0, Menu::game},          {Command::c31, 0, Menu::game},
-    {Command::c32, 0, Menu::game},          {Command::c33, 0, Menu::game},
-    {Command::c34, 0, Menu::game},          {Command::sp, 0, Menu::game},
-    {Command::sp2, 0, Menu::game},          {Command::mission, 0, Menu::game},
-    {Command::allclear, 0, Menu::allclear}, {Command::gamestop, 0, Menu::gamestop},
-    {Command::data1, 1, Menu::save},        {Command::data1, 2, Menu::save},
-    {Command::data1, 3, Menu::save},        {Command::data2, 1, Menu::load},
-    {Command::data2, 2, Menu::load},        {Command::data2, 3, Menu::load},
-    {Command::c4, 1, Menu::color},          {Command::c4, 2, Menu::color},
-    {Command::c4, 3, Menu::color},          {Command::c4, 4, Menu::color},
-    {Command::c4, 5, Menu::color},
+    {Command::humans, 0, Menu::matches},
+    {Command::ownerfirstblack, 0, Menu::matches},
+    {Command::ownersecondwhite, 0, Menu::matches},
+    {Command::ownerfirstwhite, 0, Menu::matches},
+    {Command::ownersecondblack, 0, Menu::matches},
+    {Command::dogfirstblack, 0, Menu::matches},
+    {Command::dogsecondwhite, 0, Menu::matches},
+    {Command::dogfirstwhite, 0, Menu::matches},
+    {Command::dogsecondblack, 0, Menu::matches},
+    {Command::dogvsowner, 0, Menu::matches},
+    {Command::ownervsdog, 0, Menu::matches},
+    {Command::missions, 0, Menu::matches},
+    {Command::resetboard, 0, Menu::resetboard},
+    {Command::stopmatch, 0, Menu::stopmatch},
+    {Command::save, 1, Menu::save},
+    {Command::save, 2, Menu::save},
+    {Command::save, 3, Menu::save},
+    {Command::load, 1, Menu::load},
+    {Command::load, 2, Menu::load},
+    {Command::load, 3, Menu::load},
+    {Command::design, 1, Menu::designs},
+    {Command::design, 2, Menu::designs},
+    {Command::design, 3, Menu::designs},
+    {Command::design, 4, Menu::designs},
+    {Command::design, 5, Menu::designs},
 }};
 
 constexpr std::array<const char*, 17> commandnames{
-    "c1", "c21", "c22",     "c23",      "c24",      "c31",   "c32",   "c33", "c34",
-    "sp", "sp2", "mission", "allclear", "gamestop", "data1", "data2", "c4"};
-constexpr std::array<const char*, 3> timernames{"softcontrol", "cpucontrol", "animation"};
+    "humans",        "ownerfirstblack", "ownersecondwhite", "ownerfirstwhite", "ownersecondblack",
+    "dogfirstblack", "dogsecondwhite",  "dogfirstwhite",    "dogsecondblack",  "dogvsowner",
+    "ownervsdog",    "missions",        "resetboard",       "stopmatch",       "save",
+    "load",          "design"};
+constexpr std::array<const char*, 3> timernames{"turn", "computer", "flip"};
 
 std::string rowsof(const Cells& board) {
     std::string text;
@@ -154,7 +168,7 @@ bool oddcells(const Cells& board) {
     return false;
 }
 
-std::vector<int16_t> legalmoves(const Cells& board, int16_t side) {
+std::vector<int16_t> legalsquares(const Cells& board, int16_t side) {
     std::vector<int16_t> moves;
     for (int16_t i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
@@ -239,7 +253,7 @@ Soak::Soak(std::uint32_t seed) : seed(seed), rng(seed) {
     directory = name;
     fs::current_path(directory);
     view.stage = &stage;
-    stage.load();
+    stage.startup();
 }
 
 Soak::~Soak() {
@@ -265,10 +279,12 @@ void Soak::expect(bool holds, std::string_view rule) {
     if (holds || !failure.empty()) return;
     failure = "soak seed " + std::to_string(seed) + ", event " + std::to_string(stats.events) +
               " (" + current + "): " + std::string(rule) + "\n  turnside " +
-              std::to_string(stage.turnside) + " passflag " + std::to_string(stage.passflag) +
-              " missionno " + std::to_string(stage.missionno) + " players " +
-              std::to_string(stage.blackplayer) + "/" + std::to_string(stage.whiteplayer) +
-              " board " + rowsof(stage.board) + "\n  recent events, oldest first:";
+              std::to_string(stage.snapshot().match.turnside) + " passflag " +
+              std::to_string(stage.snapshot().match.passflag) + " missionno " +
+              std::to_string(stage.snapshot().mission.number) + " players " +
+              std::to_string(stage.snapshot().match.blackplayer) + "/" +
+              std::to_string(stage.snapshot().match.whiteplayer) + " board " +
+              rowsof(stage.snapshot().board) + "\n  recent events, oldest first:";
     const std::uint64_t first = recentcount > recent.size() ? recentcount - recent.size() : 0;
     for (std::uint64_t i = first; i < recentcount; ++i) {
         failure += "\n    " + recent[i % recent.size()];
@@ -279,7 +295,7 @@ void Soak::event() {
     // The clock moves on between events like the time of day.
     clock.digit = static_cast<int16_t>(rng() % 10);
     clock.seedvalue = static_cast<std::uint32_t>(rng());
-    const bool editing = stage.turnside == 0;
+    const bool editing = stage.snapshot().match.turnside == 0;
     const unsigned r = rng() % 1000;
     Timer next{};
     if (editing) {
@@ -335,20 +351,16 @@ void Soak::tick(Timer timer) {
 }
 
 bool Soak::hasmove(int16_t side) const {
-    return !legalmoves(stage.board, side).empty();
+    return !legalsquares(stage.snapshot().board, side).empty();
 }
 
 int16_t Soak::pickmove(int16_t side) {
-    const std::vector<int16_t> moves = legalmoves(stage.board, side);
+    const std::vector<int16_t> moves = legalsquares(stage.snapshot().board, side);
     if (moves.empty()) return static_cast<int16_t>(rng() % 64);
     if (policy == Policy::random) return moves[rng() % moves.size()];
     if (policy == Policy::dog) {
-        adviser.board = stage.board;
-        adviser.turnside = side;
-        adviser.blackplayer = dog;
-        adviser.whiteplayer = dog;
-        adviser.cpucontroltick();
-        return squareindex(adviser.movecol, adviser.moverow);
+        // The dog's own choice, as its computer's tick would make it.
+        return dogchoice(stage.snapshot().board, side, clock).square;
     }
     int16_t best = moves[rng() % moves.size()];
     int bestvalue = -1000;
@@ -357,11 +369,11 @@ int16_t Soak::pickmove(int16_t side) {
         if (policy == Policy::greedy) {
             FlipCount flips;
             const Square s = squarepos(m);
-            value = trymove(stage.board, flips, s.column, s.row, side);
+            value = trymove(stage.snapshot().board, flips, s.column, s.row, side);
         } else {
             // Corners first, then as few replies as possible, away from the X-squares.
-            const Cells after = played(stage.board, m, side);
-            value = -static_cast<int>(legalmoves(after, opponent(side)).size());
+            const Cells after = played(stage.snapshot().board, m, side);
+            value = -static_cast<int>(legalsquares(after, opponent(side)).size());
             if (m == 0 || m == 7 || m == 56 || m == 63) value += 100;
             if (m == 9 || m == 14 || m == 49 || m == 54) value -= 20;
         }
@@ -374,21 +386,21 @@ int16_t Soak::pickmove(int16_t side) {
 }
 
 void Soak::click() {
-    const bool humanturn =
-        stage.turnside != 0 && !stage.computertomove() && view.enabledtimers() == 0;
-    const int16_t square =
-        humanturn && rng() % 10 < 7 ? pickmove(stage.turnside) : static_cast<int16_t>(rng() % 64);
+    const bool humanturn = stage.snapshot().match.turnside != 0 &&
+                           !stage.snapshot().match.computertomove() && view.enabledtimers() == 0;
+    const int16_t square = humanturn && rng() % 10 < 7 ? pickmove(stage.snapshot().match.turnside)
+                                                       : static_cast<int16_t>(rng() % 64);
     const Before b = snapshot();
     note("click " + std::to_string(square));
     ++stats.clicks;
-    stage.comaclick(square);
+    stage.squareclicked(square);
     afterclick(square, b);
     checkall();
 }
 
 void Soak::command() {
     Pick pick{};
-    if (stage.turnside == 0) {
+    if (stage.snapshot().match.turnside == 0) {
         // In edit mode mostly what leads on to a match worth playing.
         const unsigned r = rng() % 100;
         if (r < 30) {
@@ -405,9 +417,11 @@ void Soak::command() {
         pick = rng() % 120 == 0 ? picks[13] : picks[rng() % picks.size()];
     }
     // An index out of range, as no menu sends, must change nothing either.
-    if ((pick.item == Command::data1 || pick.item == Command::data2 || pick.item == Command::c4) &&
+    if ((pick.item == Command::save || pick.item == Command::load ||
+         pick.item == Command::design) &&
         rng() % 50 == 0) {
-        pick.index = rng() % 2 == 0 ? 0 : static_cast<int16_t>(pick.item == Command::c4 ? 6 : 4);
+        pick.index =
+            rng() % 2 == 0 ? 0 : static_cast<int16_t>(pick.item == Command::design ? 6 : 4);
     }
     std::string name = commandnames[static_cast<int>(pick.item)];
     if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
@@ -473,43 +487,45 @@ void Soak::changefile() {
 }
 
 Soak::Before Soak::snapshot() const {
-    Before b{stage.board,
-             stage.turnside,
-             stage.passflag,
-             stage.missionno,
-             stage.animstep,
-             stage.blackplayer,
-             stage.whiteplayer,
+    Before b{stage.snapshot().board,
+             stage.snapshot().match.turnside,
+             stage.snapshot().match.passflag,
+             stage.snapshot().mission.number,
+             stage.snapshot().move.step,
+             stage.snapshot().match.blackplayer,
+             stage.snapshot().match.whiteplayer,
              {},
              false,
              std::string(view.text(Text::message2))};
     for (int i = 0; i < timercount; ++i)
         b.timers[i] = view.timerenabled(static_cast<Timer>(i));
-    b.hasmove = stage.turnside != 0 && hasmove(stage.turnside);
+    b.hasmove = stage.snapshot().match.turnside != 0 && hasmove(stage.snapshot().match.turnside);
     return b;
 }
 
 // ---- What each event must do -----------------------------------------------------------------
 
 void Soak::aftertick(Timer timer, const Before& b) {
-    const Counts counts = stage.countpieces();
+    const Counts counts = countpieces(stage.snapshot().board);
     const auto playerof = [&](int16_t side) {
         return side == black ? b.blackplayer : b.whiteplayer;
     };
 
-    if (timer == Timer::softcontrol) {
+    if (timer == Timer::turn) {
         // Only a won mission brings a new board.
-        expect(stage.board == b.board || stage.missionno == b.missionno + 1,
-               "the controller changes no cell");
+        expect(
+            stage.snapshot().board == b.board || stage.snapshot().mission.number == b.missionno + 1,
+            "the controller changes no cell");
         if (b.hasmove) {
             // Hand-off to the side to move.
-            expect(stage.turnside == b.turnside && stage.passflag == 0,
+            expect(stage.snapshot().match.turnside == b.turnside &&
+                       stage.snapshot().match.passflag == 0,
                    "a hand-off keeps the side");
             const bool computer = playerof(b.turnside) > 0;
             expected = {lookof(b.turnside), computer ? Pointer::hourglass : Pointer::uparrow,
                         !computer};
             expect(view.enabledtimers() == (computer ? 1 : 0) &&
-                       view.timerenabled(Timer::cpucontrol) == computer,
+                       view.timerenabled(Timer::computer) == computer,
                    "after a hand-off only the computer's timer runs, and only for a computer");
             return;
         }
@@ -517,20 +533,22 @@ void Soak::aftertick(Timer timer, const Before& b) {
             // A pass: the other side is to move.
             ++stats.passes;
             const int16_t next = opponent(b.turnside);
-            expect(stage.turnside == next && stage.passflag == 1, "a pass switches the side");
+            expect(stage.snapshot().match.turnside == next && stage.snapshot().match.passflag == 1,
+                   "a pass switches the side");
             expect(view.text(Text::message) == (b.turnside == black ? "黒パス" : "白パス") &&
                        view.text(Text::message2).empty(),
                    "a pass is announced");
             const bool computer = playerof(next) > 0;
             expected = {lookof(next), computer ? Pointer::hourglass : Pointer::uparrow, !computer};
-            expect(view.timerenabled(computer ? Timer::cpucontrol : Timer::softcontrol),
+            expect(view.timerenabled(computer ? Timer::computer : Timer::turn),
                    "after a pass a computer chooses, or the controller tests the human again");
             return;
         }
         // Neither side can move: the result, or a mission's judgement.
         if (b.missionno == 0) {
             ++stats.results;
-            expect(stage.turnside == 0, "the second side without a move ends the match");
+            expect(stage.snapshot().match.turnside == 0,
+                   "the second side without a move ends the match");
             expect(
                 view.text(Text::message) == (counts.black == counts.white ? "勝敗！  同点！ "
                                              : counts.black > counts.white ? "勝敗！  黒の勝ち！"
@@ -545,15 +563,17 @@ void Soak::aftertick(Timer timer, const Before& b) {
         if (won && b.missionno < 7) {
             ++stats.missionswon;
             const MissionRow& next = missionrows[b.missionno];
-            expect(stage.missionno == b.missionno + 1 && stage.turnside == black,
+            expect(stage.snapshot().mission.number == b.missionno + 1 &&
+                       stage.snapshot().match.turnside == black,
                    "a won mission leads on to the next");
             expect(counts.black == next.black && counts.white == next.white,
                    "the next mission's board is shown");
-            expect(view.timerenabled(Timer::softcontrol), "the next mission's controller is due");
+            expect(view.timerenabled(Timer::turn), "the next mission's controller is due");
             expected.look = blacklook;  // the pointers and the stop menu stay as they were
             return;
         }
-        expect(stage.turnside == 0 && stage.missionno == 0, "the mission run ends");
+        expect(stage.snapshot().match.turnside == 0 && stage.snapshot().mission.number == 0,
+               "the mission run ends");
         expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
                "the run ends in the default colours");
         if (won) {
@@ -571,24 +591,25 @@ void Soak::aftertick(Timer timer, const Before& b) {
         return;
     }
 
-    if (timer == Timer::cpucontrol) {
-        expect(stage.board == b.board, "the computer's tick changes no cell");
-        expect(stage.turnside == b.turnside && stage.passflag == b.passflag,
+    if (timer == Timer::computer) {
+        expect(stage.snapshot().board == b.board, "the computer's tick changes no cell");
+        expect(stage.snapshot().match.turnside == b.turnside &&
+                   stage.snapshot().match.passflag == b.passflag,
                "the computer's tick keeps the side");
-        expect(!view.timerenabled(Timer::cpucontrol), "the computer's tick disables itself");
+        expect(!view.timerenabled(Timer::computer), "the computer's tick disables itself");
         if (!b.hasmove) {
-            expect(view.timerenabled(Timer::softcontrol), "without a move the controller runs");
+            expect(view.timerenabled(Timer::turn), "without a move the controller runs");
             return;
         }
-        const Square s{stage.movecol, stage.moverow};
-        expect(view.timerenabled(Timer::animation), "a chosen move is animated");
+        const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
+        expect(view.timerenabled(Timer::flip), "a chosen move is animated");
         expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
                    islegal(b.board, s.column, s.row, b.turnside),
                "the computer chooses a legal move");
         if (!failure.empty()) return;
         FlipCount flips;
         trymove(b.board, flips, s.column, s.row, b.turnside);
-        expect(stage.flipcount.count == flips.count,
+        expect(stage.snapshot().move.flips.count == flips.count,
                "the animation gets the chosen move's flips only");
         ++stats.moves;
         return;
@@ -596,27 +617,30 @@ void Soak::aftertick(Timer timer, const Before& b) {
 
     // The animation.
     if (b.animstep == 0) {
-        expect(stage.board(stage.moverow, stage.movecol) == b.turnside && stage.animstep == 1 &&
-                   view.timer(Timer::animation).interval == 170 && stage.passflag == 0,
+        expect(stage.snapshot().board(stage.snapshot().move.row, stage.snapshot().move.column) ==
+                       b.turnside &&
+                   stage.snapshot().move.step == 1 && view.timer(Timer::flip).interval == 170 &&
+                   stage.snapshot().match.passflag == 0,
                "the first tick places the piece");
         return;
     }
     const int16_t before =
         b.turnside == black ? countpieces(b.board).black : countpieces(b.board).white;
     const int16_t now = b.turnside == black ? counts.black : counts.white;
-    if (view.timerenabled(Timer::animation)) {
-        expect(now == before + 1 && stage.turnside == b.turnside, "a tick turns one piece");
+    if (view.timerenabled(Timer::flip)) {
+        expect(now == before + 1 && stage.snapshot().match.turnside == b.turnside,
+               "a tick turns one piece");
         return;
     }
-    expect(stage.board == b.board, "the last tick turns nothing");
-    expect(stage.turnside == opponent(b.turnside) && stage.animstep == 0 &&
-               view.timerenabled(Timer::softcontrol),
+    expect(stage.snapshot().board == b.board, "the last tick turns nothing");
+    expect(stage.snapshot().match.turnside == opponent(b.turnside) &&
+               stage.snapshot().move.step == 0 && view.timerenabled(Timer::turn),
            "the last tick passes the turn to the controller");
     // Every captured piece has turned.
-    const Square s{stage.movecol, stage.moverow};
+    const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
     for (const Direction d : directions) {
-        for (int16_t k = 1; k <= stage.flipcount(d.dy, d.dx); ++k) {
-            const int16_t cell = stage.board(s.row + k * d.dy, s.column + k * d.dx);
+        for (int16_t k = 1; k <= stage.snapshot().move.flips(d.dy, d.dx); ++k) {
+            const int16_t cell = stage.snapshot().board(s.row + k * d.dy, s.column + k * d.dx);
             expect(cell == b.turnside || cell > white, "every captured piece has turned");
         }
     }
@@ -626,7 +650,7 @@ void Soak::afterclick(int16_t square, const Before& b) {
     const Square s = squarepos(square);
     const bool busy = b.timers[0] || b.timers[1] || b.timers[2];
     if (busy || (b.turnside != 0 && (b.turnside == black ? b.blackplayer : b.whiteplayer) > 0)) {
-        expect(stage.board == b.board && view.enabledtimers() == (busy ? 1 : 0),
+        expect(stage.snapshot().board == b.board && view.enabledtimers() == (busy ? 1 : 0),
                "a click while the game is busy or the computer is to move does nothing");
         return;
     }
@@ -637,14 +661,14 @@ void Soak::afterclick(int16_t square, const Before& b) {
             cell = static_cast<int16_t>((cell + 1) % 3);
             ++stats.edits;
         }
-        expect(stage.board == edited && view.enabledtimers() == 0,
+        expect(stage.snapshot().board == edited && view.enabledtimers() == 0,
                "an edit click cycles empty, black and white");
         return;
     }
-    expect(stage.board == b.board, "a move click changes no cell itself");
+    expect(stage.snapshot().board == b.board, "a move click changes no cell itself");
     if (islegal(b.board, s.column, s.row, b.turnside)) {
-        expect(view.timerenabled(Timer::animation) && stage.movecol == s.column &&
-                   stage.moverow == s.row && view.hintsshown() == 0,
+        expect(view.timerenabled(Timer::flip) && stage.snapshot().move.column == s.column &&
+                   stage.snapshot().move.row == s.row && view.hintsshown() == 0,
                "a legal click starts the move");
         ++stats.moves;
         return;
@@ -659,38 +683,44 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
         ++stats.matches;
         stats.spectator += spectator ? 1 : 0;
         policy = static_cast<Policy>(rng() % 4);
-        expect(stage.blackplayer == row->blackplayer && stage.whiteplayer == row->whiteplayer &&
-                   stage.turnside == row->firstside,
+        expect(stage.snapshot().match.blackplayer == row->blackplayer &&
+                   stage.snapshot().match.whiteplayer == row->whiteplayer &&
+                   stage.snapshot().match.turnside == row->firstside,
                "the match command sets the players and the first side");
-        expect(stage.board == b.board, "a match starts from the board as it is");
+        expect(stage.snapshot().board == b.board, "a match starts from the board as it is");
         expect(message.empty() && view.text(Text::message2).empty(),
                "both message lines are emptied");
         expect(view.portrait == row->portrait, "the opponent's portrait is shown");
-        expect(view.enabledtimers() == 1 && view.timerenabled(Timer::softcontrol),
+        expect(view.enabledtimers() == 1 && view.timerenabled(Timer::turn),
                "the controller is due");
-        expected = {item == Command::c1 ? expected.look : blacklook, Pointer::uparrow, !spectator};
+        expected = {item == Command::humans ? expected.look : blacklook, Pointer::uparrow,
+                    !spectator};
         return;
     }
     switch (item) {
-        case Command::mission:
+        case Command::missions:
             ++stats.missions;
             policy = static_cast<Policy>(rng() % 4);
-            expect(stage.missionno == 1 && stage.turnside == black && stage.blackplayer == human &&
-                       stage.whiteplayer == dog,
+            expect(stage.snapshot().mission.number == 1 &&
+                       stage.snapshot().match.turnside == black &&
+                       stage.snapshot().match.blackplayer == human &&
+                       stage.snapshot().match.whiteplayer == dog,
                    "the mission command starts mission 1, the human black against the robot");
-            expect(stage.countpieces().black == 2 && stage.countpieces().white == 3,
+            expect(countpieces(stage.snapshot().board).black == 2 &&
+                       countpieces(stage.snapshot().board).white == 3,
                    "mission 1's board is shown");
-            expect(view.boardcolour == missionboard && view.windowcolour == missionwindow,
+            expect(view.boardcolour == setupmission && view.windowcolour == missionwindow,
                    "a mission run shows its colours");
-            expect(view.timerenabled(Timer::softcontrol), "the controller is due");
+            expect(view.timerenabled(Timer::turn), "the controller is due");
             expected = {blacklook, Pointer::uparrow, true};
             return;
-        case Command::gamestop:
+        case Command::stopmatch:
             ++stats.stops;
-            expect(stage.turnside == 0 && stage.missionno == 0 && view.enabledtimers() == 0 &&
-                       stage.animstep == 0,
+            expect(stage.snapshot().match.turnside == 0 && stage.snapshot().mission.number == 0 &&
+                       view.enabledtimers() == 0 && stage.snapshot().move.step == 0,
                    "the stop returns to edit mode and ends any animation");
-            expect(stage.board == b.board, "the board keeps what was played before the stop");
+            expect(stage.snapshot().board == b.board,
+                   "the board keeps what was played before the stop");
             expect(message == "試合を中止しました。", "the stop is announced");
             if (b.missionno > 0) {
                 expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
@@ -698,17 +728,18 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             }
             expected = {editlook, Pointer::crosshair, false};
             return;
-        case Command::allclear: {
-            const Counts counts = stage.countpieces();
-            expect(counts.black == 2 && counts.white == 2 && stage.board(4, 4) == white &&
-                       stage.board(4, 5) == black && stage.board(5, 4) == black &&
-                       stage.board(5, 5) == white,
-                   "the reset shows the start position");
+        case Command::resetboard: {
+            const Counts counts = countpieces(stage.snapshot().board);
+            expect(
+                counts.black == 2 && counts.white == 2 && stage.snapshot().board(4, 4) == white &&
+                    stage.snapshot().board(4, 5) == black &&
+                    stage.snapshot().board(5, 4) == black && stage.snapshot().board(5, 5) == white,
+                "the reset shows the start position");
             return;
         }
-        case Command::data1: {
+        case Command::save: {
             if (index < 1 || index > 3) {
-                expect(stage.board == b.board, "a save to no slot does nothing");
+                expect(stage.snapshot().board == b.board, "a save to no slot does nothing");
                 return;
             }
             ++stats.saves;
@@ -722,7 +753,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             std::string want;
             for (int16_t r = 1; r <= 8; ++r) {
                 for (int16_t c = 1; c <= 8; ++c)
-                    want += static_cast<char>('0' + stage.board(r, c));
+                    want += static_cast<char>('0' + stage.snapshot().board(r, c));
                 want += "\r\n";
             }
             expect(fs::is_regular_file(fs::symlink_status(path, error)) && fileof(path) == want,
@@ -733,9 +764,9 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             }
             return;
         }
-        case Command::data2: {
+        case Command::load: {
             if (index < 1 || index > 3) {
-                expect(stage.board == b.board, "a load from no slot does nothing");
+                expect(stage.snapshot().board == b.board, "a load from no slot does nothing");
                 return;
             }
             ++stats.loads;
@@ -743,7 +774,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             std::error_code error;
             if (!fs::is_regular_file(fs::status(path, error))) {
                 expect(message == slotmessage(index, "を読み込めませんでした。") &&
-                           stage.board == b.board,
+                           stage.snapshot().board == b.board,
                        "a slot that is no file loads nothing and says so");
                 return;
             }
@@ -754,16 +785,16 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
                     want(r, c) = static_cast<int16_t>(test::cellof(rows.rows[r - 1], c - 1));
                 }
             }
-            expect(stage.board == want, "the load shows the file's rows");
+            expect(stage.snapshot().board == want, "the load shows the file's rows");
             expect(message == slotmessage(index, "を読み込みました。"), "the load is announced");
             for (int16_t i = 0; i < 64; ++i) {
                 const Square s = squarepos(i);
-                expect(view.pictures[i] == stage.board(s.row, s.column),
+                expect(view.pictures[i] == stage.snapshot().board(s.row, s.column),
                        "a load draws every square");
             }
             return;
         }
-        case Command::c4:
+        case Command::design:
             if (index >= 1 && index <= 5) {
                 expect(view.boardcolour == designs[index - 1].first &&
                            view.windowcolour == designs[index - 1].second,
@@ -778,7 +809,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
 
 void Soak::checkall() {
     if (!failure.empty()) return;
-    const Stage& s = stage;
+    const State& s = stage.snapshot();
     expect(view.enabledtimers() <= 1, "at most one timer is enabled");
 
     for (int16_t r = 0; r <= 9; ++r) {
@@ -801,66 +832,71 @@ void Soak::checkall() {
                view.turntext == text,
            "the turn label shows the expected look");
     expect(view.allpointers(expected.pointer), "every square shows the expected pointer");
-    expect(view.menu(Menu::gamestop) == expected.gamestop, "the stop menu is as expected");
+    expect(view.menu(Menu::stopmatch) == expected.gamestop, "the stop menu is as expected");
 
-    const bool animating = view.timerenabled(Timer::animation);
-    const bool editing = s.turnside == 0;
-    const bool editmenus = view.menu(Menu::game) && view.menu(Menu::allclear) &&
+    const bool animating = view.timerenabled(Timer::flip);
+    const bool editing = s.match.turnside == 0;
+    const bool editmenus = view.menu(Menu::matches) && view.menu(Menu::resetboard) &&
                            view.menu(Menu::save) && view.menu(Menu::load);
-    const bool nomenus = !view.menu(Menu::game) && !view.menu(Menu::allclear) &&
+    const bool nomenus = !view.menu(Menu::matches) && !view.menu(Menu::resetboard) &&
                          !view.menu(Menu::save) && !view.menu(Menu::load);
     if (editing) {
         expect(view.enabledtimers() == 0, "no timer is enabled in edit mode");
-        expect(editmenus && !view.menu(Menu::gamestop) && view.menu(Menu::color),
+        expect(editmenus && !view.menu(Menu::stopmatch) && view.menu(Menu::designs),
                "edit mode offers game, reset, save, load and design, and no stop");
         expect(view.allpointers(Pointer::crosshair) && view.text(Text::turn) == editlook,
                "edit mode shows the crosshair and the edit look");
-        expect(s.missionno == 0 && s.passflag == 0 && s.animstep == 0 && view.portrait == 0 &&
-                   view.hintsshown() == 0,
+        expect(s.mission.number == 0 && s.match.passflag == 0 && s.move.step == 0 &&
+                   view.portrait == 0 && view.hintsshown() == 0,
                "edit mode keeps no match state");
         expect(view.text(Text::message2) == edithint || view.text(Text::message2) == alldone2,
                "edit mode shows the edit hint");
-        expect(view.timer(Timer::cpucontrol).interval == 1, "the computer answers at once again");
+        expect(view.timer(Timer::computer).interval == 1, "the computer answers at once again");
     } else {
-        expect(s.turnside == black || s.turnside == white, "the side to move is black or white");
+        expect(s.match.turnside == black || s.match.turnside == white,
+               "the side to move is black or white");
         expect(nomenus, "a match disables game, reset, save and load");
-        expect(view.menu(Menu::color) == (s.missionno == 0), "only a mission run locks the design");
-        expect(s.missionno >= 0 && s.missionno <= 7 && (s.passflag == 0 || s.passflag == 1),
+        expect(view.menu(Menu::designs) == (s.mission.number == 0),
+               "only a mission run locks the design");
+        expect(s.mission.number >= 0 && s.mission.number <= 7 &&
+                   (s.match.passflag == 0 || s.match.passflag == 1),
                "the match state is in range");
-        if (s.missionno > 0) {
-            expect(view.boardcolour == missionboard && view.windowcolour == missionwindow &&
+        if (s.mission.number > 0) {
+            expect(view.boardcolour == setupmission && view.windowcolour == missionwindow &&
                        view.portrait == robotslot,
                    "a mission run shows its colours and the robot");
         }
-        const bool spectator = s.blackplayer > 0 && s.whiteplayer > 0;
-        expect(view.timer(Timer::cpucontrol).interval == (spectator ? 300 : 1),
+        const bool spectator = s.match.blackplayer > 0 && s.match.whiteplayer > 0;
+        expect(view.timer(Timer::computer).interval == (spectator ? 300 : 1),
                "only a spectator match waits before each computer move");
-        const bool computer = s.computertomove();
-        if (animating || view.timerenabled(Timer::cpucontrol)) {
+        const bool computer = s.match.computertomove();
+        if (animating || view.timerenabled(Timer::computer)) {
             // A move being chosen or animated: the table of situations applies as it stands.
-            expect(view.text(Text::turn) == lookof(s.turnside), "the turn label shows the mover");
+            expect(view.text(Text::turn) == lookof(s.match.turnside),
+                   "the turn label shows the mover");
             expect(
                 view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow) &&
-                    view.menu(Menu::gamestop) == !computer,
+                    view.menu(Menu::stopmatch) == !computer,
                 "a computer's move shows the hourglass and no stop, a human's the arrow and stop");
         }
-        if (view.timerenabled(Timer::cpucontrol)) {
+        if (view.timerenabled(Timer::computer)) {
             expect(computer, "only a computer chooses on its timer");
         }
         if (view.enabledtimers() == 0) {
-            expect(!computer && hasmove(s.turnside), "a human is handed the move only with a move");
-            expect(view.text(Text::turn) == lookof(s.turnside) &&
-                       view.allpointers(Pointer::uparrow) && view.menu(Menu::gamestop),
+            expect(!computer && hasmove(s.match.turnside),
+                   "a human is handed the move only with a move");
+            expect(view.text(Text::turn) == lookof(s.match.turnside) &&
+                       view.allpointers(Pointer::uparrow) && view.menu(Menu::stopmatch),
                    "a human to move sees the arrow, the side and the stop");
         }
     }
 
     if (!animating) {
-        expect(s.animstep == 0 && view.timer(Timer::animation).interval == 1,
+        expect(s.move.step == 0 && view.timer(Timer::flip).interval == 1,
                "an animation at rest is ready for the next move");
-        const Counts counts = s.countpieces();
-        expect(view.text(Text::score0) == countof(counts.black) &&
-                   view.text(Text::score1) == countof(counts.white),
+        const Counts counts = countpieces(s.board);
+        expect(view.text(Text::blackcount) == countof(counts.black) &&
+                   view.text(Text::whitecount) == countof(counts.white),
                "the count labels show the board's counts");
         // Cells 3..9 in a captured line get the mover's picture from the animation, so only a
         // board of the three ordinary values must show exactly its cells.
@@ -876,7 +912,7 @@ void Soak::checkall() {
         bool same = !editing && view.enabledtimers() == 0;
         for (int16_t i = 0; i < 64 && same; ++i) {
             const Square q = squarepos(i);
-            same = view.hints[i] == islegal(s.board, q.column, q.row, s.turnside);
+            same = view.hints[i] == islegal(s.board, q.column, q.row, s.match.turnside);
         }
         expect(same, "hints show exactly the legal moves of a human to move");
     }

@@ -95,10 +95,6 @@ class Soak {
     test::FakeClock clock;
     Stage stage{view, clock};
 
-    // A second game that only chooses: the human plays the dog's move when the policy says so.
-    test::FakeView adviserview;
-    Stage adviser{adviserview, clock};
-
     std::uint32_t seed;
     std::mt19937 rng;
     Expected expected{"EDIT", Pointer::crosshair, false};

@@ -8,18 +8,19 @@ namespace rumona::test {
 namespace {
 
 const char* textname(Text t) {
-    static constexpr const char* names[] = {"message", "message2", "turn", "score0", "score1"};
+    static constexpr const char* names[] = {"message", "message2", "turn", "blackcount",
+                                            "whitecount"};
     return names[static_cast<int>(t)];
 }
 
 const char* menuname(Menu m) {
-    static constexpr const char* names[] = {"game", "allclear", "gamestop",
-                                            "save", "load",     "color"};
+    static constexpr const char* names[] = {"matches", "resetboard", "stopmatch",
+                                            "save",    "load",       "designs"};
     return names[static_cast<int>(m)];
 }
 
 const char* timername(Timer t) {
-    static constexpr const char* names[] = {"softcontrol", "cpucontrol", "animation"};
+    static constexpr const char* names[] = {"turn", "computer", "flip"};
     return names[static_cast<int>(t)];
 }
 

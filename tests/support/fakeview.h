@@ -42,23 +42,25 @@ class FakeView : public View {
     bool timerenabled(Timer timer) const override;
 
     // ---- What is shown ------------------------------------------------------------------
-    // What the start-up writes starts out as values it never writes, so that only a start-up
-    // that writes it can show it. What the window is built with (no hints shown, the portrait
-    // empty, the default colours, every menu but the stop enabled, the timers stopped at 1 ms)
-    // it is built with here too: the Qt tests check the real window's.
+    // Everything starts out as values the game never writes, so that only what the start-up
+    // writes shows: the opening state of the window is the start-up's alone. Menus start the
+    // other way round from how the start-up leaves them; the timers start stopped, as a new
+    // timer is.
     static constexpr int16_t nowidth = -1;
+    static constexpr int16_t noportrait = -1;
+    static constexpr int16_t nointerval = -1;
     static constexpr Rgb nocolour{1, 2, 3};
     static constexpr std::string_view notext = "(nothing written)";
     std::array<int16_t, 64> pictures;
-    std::array<bool, 64> hints{};
+    std::array<bool, 64> hints;
     std::array<int16_t, 64> hintwidths;
     std::array<Pointer, 64> pointers;
     Rgb turnbackground = nocolour;
     Rgb turntext = nocolour;
-    int16_t portrait = 0;
-    Rgb boardcolour{128, 128, 0};
-    Rgb windowcolour{255, 255, 192};
-    std::array<bool, menucount> menus{true, true, false, true, true, true};
+    int16_t portrait = noportrait;
+    Rgb boardcolour = nocolour;
+    Rgb windowcolour = nocolour;
+    std::array<bool, menucount> menus{false, false, true, false, false, false};
     std::array<TimerState, timercount> timers{};
 
     std::string_view text(Text label) const;
@@ -98,7 +100,10 @@ class FakeView : public View {
   public:
     FakeView() {
         pictures.fill(nopicture);
+        hints.fill(true);
         hintwidths.fill(nowidth);
+        for (TimerState& t : timers)
+            t.interval = nointerval;
         pointers.fill(Pointer::hourglass);
         for (int16_t t = 0; t < textcount; ++t)
             settext(static_cast<Text>(t), notext);

@@ -12,8 +12,6 @@
 
 namespace rumona::test {
 
-using Rows = std::array<std::string_view, 8>;
-
 inline int16_t sq(char column, int row) {
     return squareindex(static_cast<int16_t>(column - 'a' + 1), static_cast<int16_t>(row));
 }
@@ -44,21 +42,25 @@ struct Game {
     Game() {
         view.stage = &stage;
         view.aftertick = [this] { checkinvariants(); };
-        stage.load();
+        stage.startup();
     }
     Game(const Game&) = delete;
 
     void checkinvariants() const {
         if (!checking) return;
         EXPECT_LE(view.enabledtimers(), 1) << "more than one timer enabled at " << view.now;
-        if (stage.turnside == 0) {
+        if (state().match.turnside == 0) {
             EXPECT_EQ(view.enabledtimers(), 0) << "a timer enabled in edit mode at " << view.now;
         }
     }
 
-    void set(const Rows& rows) { stage.loadrows(rows); }
+    void set(const Rows& rows) { stage.setposition(rows); }
+    const State& state() const { return stage.snapshot(); }
+    const Cells& board() const { return stage.snapshot().board; }
+    int16_t turnside() const { return stage.snapshot().match.turnside; }
+    int16_t mission() const { return stage.snapshot().mission.number; }
     void click(int16_t square) {
-        stage.comaclick(square);
+        stage.squareclicked(square);
         checkinvariants();
     }
     void click(char column, int row) { click(sq(column, row)); }
@@ -71,6 +73,38 @@ struct Game {
         click(column, row);
         settle();
     }
+    // Starts a mission run unless one is under way, and wins the missions before n on the way: each
+    // on a board all black, where neither side can move and black holds every square, which meets
+    // every goal. Mission n then stands as the run sets it up, black to move.
+    void reachmission(int16_t n) {
+        if (mission() == 0) command(Command::missions);
+        static constexpr Rows allblack{"11111111", "11111111", "11111111", "11111111",
+                                       "11111111", "11111111", "11111111", "11111111"};
+        while (mission() != 0 && mission() < n) {
+            const int16_t won = mission();
+            set(allblack);
+            while (mission() == won && view.step()) {
+            }
+        }
+        ASSERT_EQ(mission(), n);
+    }
+    // A won mission ends on a pass, which stays pending into the next one until black's first
+    // move. Black and the robot make a move each, so that the mission stands with no pass
+    // pending, black to move and the controller about to run, as at the start of a run.
+    void playexchange() {
+        if (state().match.passflag == 0) return;
+        ASSERT_TRUE(view.step());  // black has a move on every mission board
+        const Squares legal = legalmoves(board(), black);
+        int16_t move = 0;
+        while (move < 64 && !contains(legal, move))
+            ++move;
+        ASSERT_LT(move, 64);
+        click(move);
+        while (!(turnside() == black && view.timerenabled(Timer::turn) &&
+                 state().match.passflag == 0)) {
+            ASSERT_TRUE(view.step());
+        }
+    }
     // Runs ticks until the game waits for a human or has returned to edit mode.
     void settle() { ASSERT_TRUE(view.rununtilidle()); }
 
@@ -78,7 +112,7 @@ struct Game {
     std::string_view message2() const { return view.text(Text::message2); }
     std::string_view turn() const { return view.text(Text::turn); }
     int16_t cell(char column, int row) const {
-        return stage.board(static_cast<int16_t>(row), static_cast<int16_t>(column - 'a' + 1));
+        return board()(static_cast<int16_t>(row), static_cast<int16_t>(column - 'a' + 1));
     }
 };
 

@@ -11,21 +11,22 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     FakeClock clock;
     Stage stage{view, clock};
     view.stage = &stage;
-    // The fake starts on values the start-up never writes (no picture, hourglass pointers, no
-    // hint width, unwritten texts, a turn colour of no look): each one read below is the
-    // start-up's own.
+    // The fake starts on values the start-up never writes (no picture, hints shown, hourglass
+    // pointers, no hint width, unwritten texts, colours of no look or design, no portrait, the
+    // menus the other way round, no timer interval): each one read below is the start-up's own.
     ASSERT_EQ(view.pictures[0], FakeView::nopicture);
     ASSERT_EQ(view.pointers[0], Pointer::hourglass);
     ASSERT_EQ(view.hintwidths[0], FakeView::nowidth);
     ASSERT_EQ(view.turnbackground, FakeView::nocolour);
-    ASSERT_EQ(view.text(Text::score0), FakeView::notext);
-    // Nor does a game state the start-up sets survive it.
-    stage.blackplayer = stage.whiteplayer = dog;
-    stage.turnside = white;
-    stage.missionno = 3;
-    stage.boardtext[4].assign("22222222");
-    stage.board(1, 1) = white;
-    stage.load();
+    ASSERT_EQ(view.text(Text::blackcount), FakeView::notext);
+    ASSERT_TRUE(view.hints[0]);
+    ASSERT_EQ(view.boardcolour, FakeView::nocolour);
+    ASSERT_EQ(view.windowcolour, FakeView::nocolour);
+    ASSERT_EQ(view.portrait, FakeView::noportrait);
+    ASSERT_FALSE(view.menu(Menu::matches));
+    ASSERT_TRUE(view.menu(Menu::stopmatch));
+    ASSERT_EQ(view.timer(Timer::turn).interval, FakeView::nointerval);
+    stage.startup();
 
     for (int16_t i = 0; i < 64; ++i) {
         const int16_t expected = i == 27 || i == 36 ? white : i == 28 || i == 35 ? black : empty;
@@ -34,34 +35,32 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
         EXPECT_EQ(view.hintwidths[i], 2) << "hint " << i;
     }
     EXPECT_TRUE(view.allpointers(Pointer::crosshair));
-    EXPECT_EQ(view.text(Text::score0), "2");
-    EXPECT_EQ(view.text(Text::score1), "2");
+    EXPECT_EQ(view.text(Text::blackcount), "2");
+    EXPECT_EQ(view.text(Text::whitecount), "2");
     EXPECT_EQ(view.text(Text::turn), "EDIT");
     EXPECT_EQ(view.turnbackground, (Rgb{192, 192, 192}));
     EXPECT_EQ(view.turntext, (Rgb{0, 0, 128}));
     EXPECT_EQ(view.text(Text::message), "ルモナ を楽しんでください。 ");
     EXPECT_EQ(view.text(Text::message2), "試合中でないのでコマ配置の変更が可能です。");
-    // What the window is built with, which the start-up leaves as it is.
     EXPECT_EQ(view.portrait, 0);
-    for (const Menu m : {Menu::game, Menu::allclear, Menu::save, Menu::load, Menu::color}) {
+    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_FALSE(view.menu(Menu::gamestop));
+    EXPECT_FALSE(view.menu(Menu::stopmatch));
     EXPECT_EQ(view.boardcolour, (Rgb{128, 128, 0}));
     EXPECT_EQ(view.windowcolour, (Rgb{255, 255, 192}));
     EXPECT_EQ(view.enabledtimers(), 0);
     for (int16_t t = 0; t < timercount; ++t)
         EXPECT_EQ(view.timers[t].interval, 1) << "timer " << t;
 
-    EXPECT_EQ(stage.turnside, 0);
-    EXPECT_EQ(stage.blackplayer, 0);
-    EXPECT_EQ(stage.whiteplayer, 0);
-    EXPECT_EQ(stage.missionno, 0);
-    // Zero as created; the start-up does not touch them.
-    EXPECT_EQ(stage.passflag, 0);
-    EXPECT_EQ(stage.animstep, 0);
-    for (int16_t r = 1; r <= 8; ++r)
-        EXPECT_EQ(stage.boardtext[r].view(), standardstart[r - 1]);
+    const State& state = stage.snapshot();
+    EXPECT_EQ(state.match.turnside, 0);
+    EXPECT_EQ(state.match.blackplayer, human);
+    EXPECT_EQ(state.match.whiteplayer, human);
+    EXPECT_EQ(state.mission.number, 0);
+    EXPECT_EQ(state.match.passflag, 0);
+    EXPECT_EQ(state.move.step, 0);
+    EXPECT_EQ(state.board, positionof(standardstart));
 
     // Nothing is pending: time passing brings no tick.
     view.runfor(10'000);

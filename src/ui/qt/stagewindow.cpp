@@ -64,8 +64,7 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     buildmenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const std::array<Timer, timercount> ids{Timer::softcontrol, Timer::cpucontrol,
-                                            Timer::animation};
+    const std::array<Timer, timercount> ids{Timer::turn, Timer::computer, Timer::flip};
     for (const Timer id : ids) {
         QTimer& t = timers[static_cast<std::size_t>(id)];
         t.setTimerType(Qt::PreciseTimer);
@@ -98,7 +97,7 @@ void StageWindow::buildcontrols() {
         auto* square = new SquareWidget(i, area);
         square->setGeometry(twiprect(120 + 480 * (i % 8), 120 + 480 * (i / 8), 510, 510));
         connect(square, &SquareWidget::clicked, this,
-                [this](int index) { stage.comaclick(static_cast<int16_t>(index)); });
+                [this](int index) { stage.squareclicked(static_cast<int16_t>(index)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
         coma[static_cast<std::size_t>(i)] = square;
     }
@@ -199,42 +198,44 @@ void StageWindow::buildmenus() {
     };
 
     QMenu* game = addmenu(bar, QStringLiteral("game"), QStringLiteral("試合"));
-    addaction(game, QStringLiteral("c1"), QStringLiteral("人間同士"), command(Command::c1));
+    addaction(game, QStringLiteral("c1"), QStringLiteral("人間同士"), command(Command::humans));
     const std::array<QString, 4> captions{
         QStringLiteral("初めに打つ（黒）"), QStringLiteral("後から打つ（白）"),
         QStringLiteral("初めに打つ（白）"), QStringLiteral("後から打つ（黒）")};
     QMenu* c2 = addmenu(game, QStringLiteral("c2"), QStringLiteral("ムクルの飼い主（初心者向け）"));
-    const std::array<Command, 4> owners{Command::c21, Command::c22, Command::c23, Command::c24};
+    const std::array<Command, 4> owners{Command::ownerfirstblack, Command::ownersecondwhite,
+                                        Command::ownerfirstwhite, Command::ownersecondblack};
     for (std::size_t i = 0; i < 4; ++i) {
         addaction(c2, QStringLiteral("c2%1").arg(i + 1), captions[i], command(owners[i]));
     }
     QMenu* c3 = addmenu(game, QStringLiteral("c3"), QStringLiteral("ムクル（一般向け）"));
-    const std::array<Command, 4> dogs{Command::c31, Command::c32, Command::c33, Command::c34};
+    const std::array<Command, 4> dogs{Command::dogfirstblack, Command::dogsecondwhite,
+                                      Command::dogfirstwhite, Command::dogsecondblack};
     for (std::size_t i = 0; i < 4; ++i) {
         addaction(c3, QStringLiteral("c3%1").arg(i + 1), captions[i], command(dogs[i]));
     }
     QMenu* fun = addmenu(game, QStringLiteral("fun"), QStringLiteral("犬 VS その飼い主"));
     addaction(fun, QStringLiteral("sp"), QStringLiteral("ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
-              command(Command::sp));
+              command(Command::dogvsowner));
     addaction(fun, QStringLiteral("sp2"), QStringLiteral("飼い主（黒） ＶＳ ムクル（白）（観戦）"),
-              command(Command::sp2));
+              command(Command::ownervsdog));
     addaction(game, QStringLiteral("mission"), QStringLiteral("ロボ（ミッションモード）"),
-              command(Command::mission));
+              command(Command::missions));
 
     QMenu* control = addmenu(bar, QStringLiteral("control"), QStringLiteral("機能"));
     QAction* allclear = addaction(control, QStringLiteral("allclear"), QStringLiteral("盤面初期化"),
-                                  command(Command::allclear));
+                                  command(Command::resetboard));
     QAction* gamestop = addaction(control, QStringLiteral("gamestop"), QStringLiteral("試合中止"),
-                                  command(Command::gamestop));
+                                  command(Command::stopmatch));
     gamestop->setEnabled(false);
     control->addSeparator()->setObjectName(QStringLiteral("line2"));
     QMenu* save = addmenu(control, QStringLiteral("save"), QStringLiteral("盤面保存"));
     QMenu* load = addmenu(control, QStringLiteral("load"), QStringLiteral("盤面読み込み"));
     for (int16_t n = 1; n <= 3; ++n) {
         addaction(save, QStringLiteral("data1(%1)").arg(n), QStringLiteral("Data%1").arg(n),
-                  command(Command::data1, n));
+                  command(Command::save, n));
         addaction(load, QStringLiteral("data2(%1)").arg(n), QStringLiteral("Data%1").arg(n),
-                  command(Command::data2, n));
+                  command(Command::load, n));
     }
 
     QMenu* color = addmenu(bar, QStringLiteral("color"), QStringLiteral("デザイン"));
@@ -243,7 +244,7 @@ void StageWindow::buildmenus() {
                                          QStringLiteral("灰色")};
     for (int16_t n = 1; n <= 5; ++n) {
         addaction(color, QStringLiteral("c4(%1)").arg(n), designs[static_cast<std::size_t>(n - 1)],
-                  command(Command::c4, n));
+                  command(Command::design, n));
     }
 
     QMenu* hc = addmenu(bar, QStringLiteral("hc"), QStringLiteral("ヘルプ"));
@@ -255,12 +256,12 @@ void StageWindow::buildmenus() {
         if (onversion) onversion();
     });
 
-    menus[static_cast<std::size_t>(Menu::game)] = game->menuAction();
-    menus[static_cast<std::size_t>(Menu::allclear)] = allclear;
-    menus[static_cast<std::size_t>(Menu::gamestop)] = gamestop;
+    menus[static_cast<std::size_t>(Menu::matches)] = game->menuAction();
+    menus[static_cast<std::size_t>(Menu::resetboard)] = allclear;
+    menus[static_cast<std::size_t>(Menu::stopmatch)] = gamestop;
     menus[static_cast<std::size_t>(Menu::save)] = save->menuAction();
     menus[static_cast<std::size_t>(Menu::load)] = load->menuAction();
-    menus[static_cast<std::size_t>(Menu::color)] = color->menuAction();
+    menus[static_cast<std::size_t>(Menu::designs)] = color->menuAction();
 }
 
 QAction* StageWindow::action(const QString& name) const {
@@ -272,8 +273,8 @@ QLabel* StageWindow::label(Text text) const {
         case Text::message: return message;
         case Text::message2: return message2;
         case Text::turn: return turn;
-        case Text::score0: return score[0];
-        case Text::score1: return score[1];
+        case Text::blackcount: return score[0];
+        case Text::whitecount: return score[1];
     }
     return nullptr;
 }
@@ -281,7 +282,7 @@ QLabel* StageWindow::label(Text text) const {
 void StageWindow::open() {
     adjustSize();
     centreonscreen(this);
-    stage.load();
+    stage.startup();
 }
 
 void StageWindow::arrow(int index, int dx, int dy) {

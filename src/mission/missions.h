@@ -1,0 +1,123 @@
+// The run of seven missions against the robot: each mission's board, title, objective and
+// goal, and the judgement at the end of its match.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "board/board.h"
+#include "ui/view.h"
+
+namespace rumona {
+
+inline constexpr int16_t missioncount = 7;
+
+// A mission run paints the board yellow on a black window.
+inline constexpr Rgb missionboardcolour{255, 255, 0};
+inline constexpr Rgb missionwindowcolour{0, 0, 0};
+
+inline constexpr std::string_view allmissionscomplete = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
+inline constexpr std::string_view allmissionsverdict = "あなたのリバースの腕はプロ級です。";
+inline constexpr std::string_view missionfailed = "ミッション失敗";
+
+// What black must hold at the end of a mission's match: more pieces than white, all 64
+// squares, at least 15 pieces, or every white piece gone.
+enum class Goal : int16_t { defeat, all64, fifteen, wipeout };
+
+struct Mission {
+    std::string_view title;
+    std::string_view objective;
+    Goal goal;
+    Rows rows;
+};
+
+// Each board is laid out as it stands, row 1 at the top.
+// clang-format off
+inline constexpr std::array<Mission, 7> missions{{
+    {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。", Goal::defeat, {
+        "20000000",
+        "00000000",
+        "00000000",
+        "00021000",
+        "00012000",
+        "00000000",
+        "00000000",
+        "00000000",
+    }},
+    {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。", Goal::all64, {
+        "00200200",
+        "02022020",
+        "20000002",
+        "02100120",
+        "00200200",
+        "02011020",
+        "20000002",
+        "02022020",
+    }},
+    {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。", Goal::fifteen, {
+        "22222222",
+        "20000002",
+        "20000002",
+        "20021002",
+        "20012002",
+        "20000002",
+        "20000002",
+        "22222222",
+    }},
+    {"ＭＩＳＳＩＯＮ ４", "ワタシヲタオセ。", Goal::defeat, {
+        "20000002",
+        "00000000",
+        "00000000",
+        "00021000",
+        "00012000",
+        "00000000",
+        "00000000",
+        "20000002",
+    }},
+    {"ＭＩＳＳＩＯＮ ５", "ワタシヲタオセ。", Goal::defeat, {
+        "00000000",
+        "00000000",
+        "00000000",
+        "00020000",
+        "00012000",
+        "00000000",
+        "00000000",
+        "00000000",
+    }},
+    {"ＭＩＳＳＩＯＮ ６", "シロヲスベテケセ。", Goal::wipeout, {
+        "00000000",
+        "00000000",
+        "00000000",
+        "00021000",
+        "00012000",
+        "00000000",
+        "00000000",
+        "00000000",
+    }},
+    {"ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。", Goal::defeat, {
+        "02222220",
+        "20000002",
+        "20000002",
+        "20021002",
+        "20012002",
+        "20000002",
+        "20000002",
+        "02222220",
+    }},
+}};
+// clang-format on
+
+constexpr bool achieved(Goal goal, Counts counts) {
+    const int16_t b = counts.black;
+    const int16_t w = counts.white;
+    switch (goal) {
+        case Goal::defeat: return b > w;
+        case Goal::all64: return b >= 64;
+        case Goal::fifteen: return b >= 15;
+        case Goal::wipeout: return w == 0;
+    }
+    return false;
+}
+
+}  // namespace rumona

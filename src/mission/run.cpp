@@ -1,0 +1,72 @@
+// A mission run: seven boards against the robot, each judged at the end of its match.
+#include "mission/missions.h"
+#include "stage.h"
+
+namespace rumona {
+
+void Stage::startmissions() {
+    view.enablemenu(Menu::save, false);
+    view.enablemenu(Menu::load, false);
+    view.setboardcolour(missionboardcolour);
+    view.setwindowcolour(missionwindowcolour);
+    view.enablemenu(Menu::designs, false);
+    state.match.blackplayer = human;
+    state.match.whiteplayer = dog;
+    state.match.turnside = black;
+    ++state.mission.number;
+    blacklook();
+    view.enabletimer(Timer::turn, true);
+    view.enablemenu(Menu::matches, false);
+    view.enablemenu(Menu::resetboard, false);
+    view.enablemenu(Menu::stopmatch, true);
+    view.showportrait(robotslot);
+    setupmission();
+    setpointers(Pointer::uparrow);
+}
+
+// The board and banner of the mission under way, or after the seventh the end of the run.
+void Stage::setupmission() {
+    const int16_t number = state.mission.number;
+    if (number >= 1 && number <= missioncount) {
+        setposition(missions[number - 1].rows);
+        showmissionbanner();
+        return;
+    }
+    if (number != missioncount + 1) return;
+    view.settext(Text::message, allmissionscomplete);
+    editmode(allmissionsverdict);
+    endmissionrun();
+}
+
+// Whatever ends a run, the window returns in the default colours, not in a design chosen
+// before it.
+void Stage::endmissionrun() {
+    if (state.mission.number > 0) defaultcolours();
+    state.mission.number = 0;
+    view.enablemenu(Menu::designs, true);
+}
+
+void Stage::showmissionbanner() {
+    const int16_t number = state.mission.number;
+    if (number < 1 || number > missioncount) return;
+    view.settext(Text::message, missions[number - 1].title);
+    view.settext(Text::message2, missions[number - 1].objective);
+}
+
+bool Stage::judgemission(Counts counts) {
+    const int16_t number = state.mission.number;
+    if (number < 1 || number > missioncount) return false;
+    if (achieved(missions[number - 1].goal, counts)) {
+        state.match.turnside = black;
+        ++state.mission.number;
+        blacklook();
+        view.enabletimer(Timer::turn, true);
+        setupmission();
+        return true;
+    }
+    endmissionrun();
+    view.settext(Text::message, missionfailed);
+    return false;
+}
+
+}  // namespace rumona
