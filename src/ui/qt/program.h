@@ -24,7 +24,8 @@ class Program : public QObject {
     VersionDialog* version() const { return versionin.get(); }
     HelpWindow* help() const { return helpwindow.get(); }
 
-    void openstage();  // what the splash's timer does
+    void buildstage();  // the main window, hidden, ready to be shown
+    void openstage();   // what the splash's timer does
     void showversion();
     void showhelp();
 

@@ -97,8 +97,8 @@ void StageWindow::buildcontrols() {
     for (int i = 0; i < 64; ++i) {
         auto* square = new SquareWidget(i, area);
         square->setGeometry(twiprect(120 + 480 * (i % 8), 120 + 480 * (i / 8), 510, 510));
-        connect(square, &SquareWidget::clicked, this,
-                [this](int index) { stage.comaclick(static_cast<int16_t>(index)); });
+        connect(square, &QAbstractButton::clicked, this,
+                [this, i] { stage.comaclick(static_cast<int16_t>(i)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
         coma[static_cast<std::size_t>(i)] = square;
     }

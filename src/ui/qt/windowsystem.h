@@ -1,0 +1,26 @@
+// What the program asks of the window system beyond Qt's own calls: the frame a window manager
+// will put around a window before it is shown, and keeping a window out of task bars and pagers.
+// Both matter only on X11; elsewhere the platform decides and these do nothing.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace rumona::qt {
+
+// The frame the window system puts around `window`, in the window's own (device-independent)
+// pixels. Before the window is first shown, an X11 window manager that supports the request
+// tells how large it will make the frame; without a window manager the frame is empty.
+QMargins framemargins(QWidget* window);
+
+// Marks a window that is about to be shown as one that task bars and pagers leave out.
+void skiptaskbar(QWidget* window);
+
+// Where a client area of `client` size goes so that the whole window, `frame` included, stands
+// centred on `screen`: the top, then the left, each half the room left over.
+QRect centredclient(const QRect& screen, const QSize& client, const QMargins& frame);
+
+}  // namespace rumona::qt
