@@ -158,13 +158,39 @@ class Agent:
 
     def op_press(self, req):
         """Presses a menu item as a screen reader's user would."""
-        node = self.menuitem(req["window"], req["path"])
+        return self.doaction(self.menuitem(req["window"], req["path"]))
+
+    def op_act(self, req):
+        """Presses a client-area control (by child index) or a window's direct child (by name)
+        through its accessibility action, as a screen reader's activate does."""
+        if "index" in req:
+            node = self.clientarea(req["window"]).get_child_at_index(req["index"])
+        else:
+            found = [c for c in self.children(self.window(req["window"])) if c.get_name() == req["name"]]
+            if not found:
+                raise LookupError(f"no {req['name']!r} in window {req['window']!r}")
+            node = found[0]
+        return self.doaction(node)
+
+    @staticmethod
+    def doaction(node):
         names = [node.get_action_name(i) for i in range(node.get_n_actions())]
         for wanted in ("press", "click", "activate"):
             for i, name in enumerate(names):
                 if name.lower() == wanted:
                     return node.do_action(i)
-        raise LookupError(f"{node.get_name()!r} offers no press or click action, only {names}")
+        raise LookupError(f"{node.get_role_name()} {node.get_name()!r} offers no press or click action, only {names}")
+
+    def op_dump(self, req):
+        """The whole accessibility tree of the program, for the record of a failed test."""
+        def walk(node, depth):
+            info = self.describe(node, actions=True)
+            if depth < 12:
+                kids = self.children(node)
+                if kids:
+                    info["children"] = [walk(c, depth + 1) for c in kids if c is not None]
+            return info
+        return [walk(w, 0) for w in self.windows()]
 
     def op_watch(self, req):
         """Reads one control's name as fast as the bus allows until it matches or time is up.
