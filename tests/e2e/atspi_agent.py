@@ -51,8 +51,7 @@ class Agent:
         raise LookupError(f"no application with process id {self.pid} on the accessibility bus")
 
     def windows(self):
-        app = self.application()
-        return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+        return self.children(self.application())
 
     def window(self, name):
         for w in self.windows():
@@ -62,7 +61,9 @@ class Agent:
 
     @staticmethod
     def children(node):
-        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+        # A child that went away between the count and the reading comes back as None.
+        kids = (node.get_child_at_index(i) for i in range(node.get_child_count()))
+        return [c for c in kids if c is not None]
 
     def clientarea(self, window):
         """A window's client area: its first child that is not the menu bar."""
@@ -161,12 +162,16 @@ class Agent:
         return self.doaction(self.menuitem(req["window"], req["path"]))
 
     def op_act(self, req):
-        """Presses a client-area control (by child index) or a window's direct child (by name)
+        """Presses a client-area control (by child index) or a window's control (by name)
         through its accessibility action, as a screen reader's activate does."""
         if "index" in req:
             node = self.clientarea(req["window"]).get_child_at_index(req["index"])
         else:
-            found = [c for c in self.children(self.window(req["window"])) if c.get_name() == req["name"]]
+            found, todo = [], [self.window(req["window"])]
+            while todo and not found:
+                kids = self.children(todo.pop(0))
+                found = [c for c in kids if c.get_name() == req["name"]]
+                todo += kids
             if not found:
                 raise LookupError(f"no {req['name']!r} in window {req['window']!r}")
             node = found[0]

@@ -25,9 +25,17 @@ class VersionDialog(GameTest):
             return None  # the main window is still up
         if not any(w["name"] == "" and "showing" in w["states"] for w in windows):
             return None
-        tree = self.session.ask("tree", window="", depth=1)
-        return {"rect": tree["rect"], "labels": [c["name"] for c in tree["children"] if c["role"] == "label"],
-                "buttons": [c for c in tree["children"] if c["role"] == "push button"]}
+        tree = self.session.ask("tree", window="", depth=3)
+        # The lines and the button, in order, however deep the dialog's frame holds them.
+        found = []
+
+        def walk(node):
+            for c in node.get("children", []):
+                found.append(c)
+                walk(c)
+        walk(tree)
+        return {"rect": tree["rect"], "labels": [c["name"] for c in found if c["role"] == "label"],
+                "buttons": [c for c in found if c["role"] == "push button"]}
 
     def dialogwindow(self):
         """The dialog's X window: the program's one window of the dialog's size."""
