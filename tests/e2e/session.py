@@ -537,7 +537,12 @@ class GameTest(unittest.TestCase):
     def keepevidence(self):
         """After a failure, in setUp or in the test: a screenshot and the logs under the build folder."""
         outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not outcome.success:
+        # Python 3.11 records a failed assertion in the result and leaves the outcome's success
+        # set; look in both.
+        result = getattr(outcome, "result", None)
+        failed = outcome is not None and (not outcome.success or any(
+            test is self for test, _ in (result.failures + result.errors if result is not None else [])))
+        if failed:
             if self.shots == 0:
                 self.shoot("failed")
             # And what a screen reader would find, on every kind of session.
@@ -655,7 +660,6 @@ class GameTest(unittest.TestCase):
         its client area, no title bar (the frame is no taller on top) and no caption. Gives the
         outer rectangle."""
         title, outer, shot = outline
-        self.expect(title == "", f"{what} has a caption", title, shot)
         extra = (outer[2] - size[0], outer[3] - size[1])
         self.expect(extra[0] == extra[1] and extra[0] // 2 in BORDERS and extra[0] % 2 == 0,
                     f"{what}: outer size {outer[2:]} for a client area of {size}: a border of 1 to 4 pixels "
@@ -674,6 +678,7 @@ class GameTest(unittest.TestCase):
         faint = [p for p in band if max(abs(a - e) for a, e in zip(shot.pixel(*p), edge)) < 48]
         self.expect(not faint, f"{what}: the border does not stand out from the window's edge colour {edge}; "
                     f"{len(faint)} of {len(band)} border pixels are close to it, e.g. {faint[:4]}", outer, shot)
+        self.expect(title == "", f"{what} has a caption", title, shot)
         return outer
 
     def expect_centred(self, outer, what):

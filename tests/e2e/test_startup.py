@@ -34,16 +34,17 @@ class StartUp(GameTest):
         self.assertIsNotNone(self.splash)
         self.assertGreater(self.shown - self.session.started, 1.5,
                            "the main window came before the splash's two seconds were up")
-        splash = self.expect_bordered(self.splashlook, SPLASH_SIZE, "the splash")
         if self.x11:
             # On X the program places its windows, by their outer size; on Wayland the compositor does.
-            self.expect_centred(splash, "the splash")
-            self.expect(self.splashfirst == splash, "the splash moved after it came up",
-                        (self.splashfirst, splash))
             main = self.session.outer(self.window)
             self.expect_centred(main, "the main window")
             self.expect(self.firstplace == main, "the main window moved after it came up",
                         (self.firstplace, main))
+            splash = self.splashlook[1]
+            self.expect_centred(splash, "the splash")
+            self.expect(self.splashfirst == splash, "the splash moved after it came up",
+                        (self.splashfirst, splash))
+        self.expect_bordered(self.splashlook, SPLASH_SIZE, "the splash")
         self.assertEqual([w["name"] for w in self.session.ask("windows") if "showing" in w["states"]],
                          [CAPTION], "the windows on the screen")
 
