@@ -53,13 +53,15 @@ class VersionDialog(GameTest):
         window = self.dialogwindow() if self.x11 else "dialog"
         came = self.session.outer(window) if self.x11 else None
         time.sleep(0.3)
-        outer = self.expect_bordered(self.outline(window, DIALOG_SIZE), DIALOG_SIZE, "the version dialog")
+        look = self.outline(window, DIALOG_SIZE)
+        outer = look[1]
         if self.x11:
             self.expect(came == outer, "the version dialog moved after it came up", (came, outer))
             if first is None:
                 self.expect_centred(outer, "the version dialog")
             else:
                 self.expect(outer == first, "the version dialog's place the second time", (first, outer))
+        self.expect_bordered(look, DIALOG_SIZE, "the version dialog")
         return window, shown, outer
 
     def back_in_main_window(self, place):
