@@ -143,7 +143,9 @@ class WindowsTest : public QObject {
               Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
             QVERIFY(!(flags & hint));
         }
-        QCOMPARE(v->windowType(), Qt::Dialog);
+        // A utility window, which task bars leave out, transient for the main window.
+        QCOMPARE(v->windowType(), Qt::Tool);
+        QCOMPARE(v->windowHandle()->transientParent(), w->windowHandle());
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(v->windowTitle().isEmpty());
         QCOMPARE(v->client()->size(), QSize(241, 163));

@@ -46,6 +46,8 @@ void Program::showversion() {
         });
     }
     versionin->show();
+    // A window manager gives no focus of its own to a utility window such as the dialog.
+    versionin->activateWindow();
 }
 
 void Program::showhelp() {

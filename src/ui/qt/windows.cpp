@@ -20,6 +20,7 @@ void centreonscreen(QWidget* window) {
     const QMargins frame = framemargins(window);
     window->setGeometry(
         centredclient(QGuiApplication::primaryScreen()->geometry(), window->size(), frame));
+    keepplace(window);
 }
 
 const QColor FramedWindow::bordercolour(96, 96, 96);
@@ -92,7 +93,7 @@ void Splash::paintEvent(QPaintEvent* event) {
 }
 
 VersionDialog::VersionDialog(QWidget* mainwindow, std::function<void()> dismissed)
-    : FramedWindow(QSize(px(3615), px(2445)), Qt::Dialog, mainwindow),
+    : FramedWindow(QSize(px(3615), px(2445)), Qt::Tool, mainwindow),
       dismissed(std::move(dismissed)) {
     setObjectName(QStringLiteral("versionin"));
     setWindowIcon(Pictures::get().icon());

@@ -86,7 +86,8 @@ class HelpWindow : public QWidget {
 
 // Centres a top-level window on the screen by its outer size, frame included: on X11 the window
 // manager is asked for the frame before the window is shown, so the window does not move once
-// it is up. On Wayland the compositor places windows and this changes nothing.
+// it is up, nor when it is hidden and shown again. On Wayland the compositor places windows and
+// this changes nothing.
 void centreonscreen(QWidget* window);
 
 // Hands the help command line to the system; false when the viewer could not be started.

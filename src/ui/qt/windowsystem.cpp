@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -109,6 +110,30 @@ void x11skiptaskbar(xcb_connection_t* c, xcb_window_t window) {
     xcb_flush(c);
 }
 
+class PlaceKeeper : public QObject {
+  public:
+    explicit PlaceKeeper(QWidget* window) : QObject(window), window(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window || event->spontaneous()) return false;
+        // Hidden: the window system has yet to report anything of the withdrawal. Shown: the
+        // platform window is not shown yet, so the place is set before it appears.
+        if (event->type() == QEvent::Hide) {
+            place = window->geometry();
+        } else if (event->type() == QEvent::Show && place.isValid() &&
+                   window->geometry() != place) {
+            window->setGeometry(place);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window;
+    QRect place;
+};
+
 QMargins scaled(const QMargins& device, qreal ratio) {
     if (ratio == 1.0) return device;
     const auto logical = [ratio](int value) { return static_cast<int>(std::lround(value / ratio)); };
@@ -121,7 +146,9 @@ QMargins scaled(const QMargins& device, qreal ratio) {
 QMargins framemargins(QWidget* window) {
     window->winId();  // creates the platform window of a top-level widget
     QWindow* handle = window->windowHandle();
-    if (handle == nullptr) return {};
+    // A window that asked for no frame gets none; a window manager asked for its frame in
+    // advance would tell the frame of an ordinary window.
+    if (handle == nullptr || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
     // Once the window manager has framed the window, Qt knows the frame itself.
     const QMargins known = handle->frameMargins();
     if (!known.isNull() || handle->isExposed()) return known;
@@ -130,6 +157,13 @@ QMargins framemargins(QWidget* window) {
                       handle->devicePixelRatio());
     }
     return {};
+}
+
+void keepplace(QWidget* window) {
+    const QString name = QStringLiteral("placekeeper");
+    if (window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr) {
+        (new PlaceKeeper(window))->setObjectName(name);
+    }
 }
 
 void skiptaskbar(QWidget* window) {

@@ -16,6 +16,11 @@ namespace rumona::qt {
 // tells how large it will make the frame; without a window manager the frame is empty.
 QMargins framemargins(QWidget* window);
 
+// Keeps a window where it stood when it is hidden and shown again. A window manager that takes
+// its frame away from a withdrawn window may leave the window where the frame stood, which
+// would move it up by the frame's height at each hide and show.
+void keepplace(QWidget* window);
+
 // Marks a window that is about to be shown as one that task bars and pagers leave out.
 void skiptaskbar(QWidget* window);
 
