@@ -65,8 +65,7 @@ Asked readcommandline(QCommandLineParser& parser, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setApplicationName(QStringLiteral("rumona"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(RUMONA_VERSION));
+    rumona::qt::nameprogram();
 
     QCommandLineParser parser;
     switch (readcommandline(parser, argc, argv)) {
@@ -91,10 +90,6 @@ int main(int argc, char** argv) {
     // The platform is Qt's and the user's choice (QT_QPA_PLATFORM): native Wayland in a Wayland
     // session where Qt's Wayland plugin is installed, X11 elsewhere.
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("ルモナ"));
-    // The app id by which a Wayland shell finds the menu entry and its icon; on X11 the
-    // menu entry names the window class instead.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rumona"));
     QApplication::setFont(rumona::qt::pgothic(9, false));
     // Hidden windows would keep the process alive; it ends when the main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);

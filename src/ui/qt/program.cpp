@@ -1,8 +1,18 @@
 #include "ui/qt/program.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace rumona::qt {
+
+void nameprogram() {
+    QCoreApplication::setApplicationName(QStringLiteral("rumona"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RUMONA_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ルモナ"));
+    // The installed menu entry is org.example.rumona.desktop; on X11 it names the window class.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rumona"));
+}
 
 Program::Program(Clock& clock, std::function<bool()> starthelp)
     : clock(clock), starthelp(std::move(starthelp)) {
