@@ -327,7 +327,7 @@ void StageWindow::setturncolours(Rgb background, Rgb text) {
 }
 
 void StageWindow::showportrait(int16_t slot) {
-    enemy->setPixmap(Pictures::get().slot(slot));
+    enemy->setPixmap(Pictures::sharp(Pictures::get().slot(slot), enemy->devicePixelRatio()));
     static const std::array<QString, 9> names{QStringLiteral("対戦者 なし"),
                                               QString(),
                                               QString(),

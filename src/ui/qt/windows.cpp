@@ -64,7 +64,7 @@ Splash::Splash(std::function<void()> opengame)
     ima = new QLabel(area);
     ima->setObjectName(QStringLiteral("Ima"));
     ima->setGeometry(px(0), px(-120), 261, 130);
-    ima->setPixmap(Pictures::get().logo());
+    ima->setPixmap(Pictures::sharp(Pictures::get().logo(), ima->devicePixelRatio()));
     ima->setAccessibleName(QStringLiteral("ルモナ 3.0"));
     centreonscreen(this);
 
