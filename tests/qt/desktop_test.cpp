@@ -103,16 +103,15 @@ class DesktopTest : public QObject {
         QTest::addColumn<QPoint>("at");
         // Worked out by hand: the outer top is (screen height - outer height) / 2 and the client
         // area lies the frame's top below it; likewise across.
-        QTest::newRow("no window manager") << QRect(0, 0, 1280, 1024) << QSize(329, 356)
-                                           << QMargins() << QPoint(475, 334);
+        QTest::newRow("no window manager")
+            << QRect(0, 0, 1280, 1024) << QSize(329, 356) << QMargins() << QPoint(475, 334);
         QTest::newRow("title bar of 37") << QRect(0, 0, 1280, 1024) << QSize(329, 356)
                                          << QMargins(0, 37, 0, 0) << QPoint(475, 352);
         QTest::newRow("frame all round, second screen")
             << QRect(1280, 0, 1920, 1080) << QSize(265, 126) << QMargins(4, 30, 6, 4)
             << QPoint(1280 + 822 + 4, 460 + 30);
-        QTest::newRow("larger than the screen")
-            << QRect(0, 0, 200, 100) << QSize(241, 163) << QMargins(0, 37, 0, 0)
-            << QPoint(-20, -50 + 37);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 200, 100) << QSize(241, 163)
+                                                << QMargins(0, 37, 0, 0) << QPoint(-20, -50 + 37);
     }
 
     void centringcountstheframe() {
@@ -150,7 +149,8 @@ class DesktopTest : public QObject {
         Program program(clock, [] { return true; });
         QTimer& gameopen = program.splash()->gameopen();
         // The timer was started when the splash was shown, inside the constructor.
-        const qint64 shown = sincestart.elapsed() - (gameopen.interval() - gameopen.remainingTime());
+        const qint64 shown =
+            sincestart.elapsed() - (gameopen.interval() - gameopen.remainingTime());
         // A coarse timer may be 5 % off, a tenth of a second either way.
         QCOMPARE(gameopen.timerType(), Qt::PreciseTimer);
         QCOMPARE(gameopen.interval(), 2000);
@@ -183,8 +183,9 @@ class DesktopTest : public QObject {
         QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0
                             << QStringLiteral("^rumona 3\\.0\\n$") << QStringLiteral("^$");
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
-                                << QStringLiteral("^Usage: \\S*rumona \\[options\\]\\n(.*\\n)*.*"
-                                                  "-v, --version.*\\n")
+                                << QStringLiteral(
+                                       "^Usage: \\S*rumona \\[options\\]\\n(.*\\n)*.*"
+                                       "-v, --version.*\\n")
                                 << QStringLiteral("^$");
         QTest::newRow("-h with a Qt option")
             << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-h")}
@@ -276,10 +277,9 @@ class DesktopTest : public QObject {
         QTest::addColumn<QString>("white");
         // d3 from empty: two steps in edit mode; in a match the first click makes black's move
         // and the second comes while it is being made, so it is ignored.
-        QTest::newRow("edit mode") << QString() << 2 << QStringLiteral("2")
-                                   << QStringLiteral("3");
-        QTest::newRow("in a match") << QStringLiteral("c1") << 1 << QStringLiteral("4")
-                                    << QStringLiteral("1");
+        QTest::newRow("edit mode") << QString() << 2 << QStringLiteral("2") << QStringLiteral("3");
+        QTest::newRow("in a match")
+            << QStringLiteral("c1") << 1 << QStringLiteral("4") << QStringLiteral("1");
     }
 
     void doubleclickcountstwice() {

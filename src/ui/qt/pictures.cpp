@@ -78,8 +78,8 @@ Pictures::Pictures() {
 
 QPixmap Pictures::sharp(const QPixmap& picture, qreal ratio) {
     if (picture.isNull() || ratio == picture.devicePixelRatio()) return picture;
-    QPixmap enlarged = picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio,
-                                      Qt::FastTransformation);
+    QPixmap enlarged =
+        picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     enlarged.setDevicePixelRatio(ratio);
     return enlarged;
 }

@@ -46,7 +46,10 @@ void FramedWindow::paintEvent(QPaintEvent*) {
 
 void FramedWindow::showEvent(QShowEvent* event) {
     // Sent before the platform window is shown, while the window system can still take the state.
-    if (!event->spontaneous()) skiptaskbar(this);
+    if (!event->spontaneous()) {
+        skiptaskbar(this);
+        notitle(this);
+    }
     QWidget::showEvent(event);
 }
 

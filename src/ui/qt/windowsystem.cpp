@@ -44,8 +44,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 // The 32-bit items of a window property of the given type; empty when it is not set.
 std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
                                xcb_atom_t type) {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, name, type, 0, 4096), nullptr));
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 4096), nullptr));
     if (!reply || reply->type != type || reply->format != 32) return {};
     const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return {items, items + xcb_get_property_value_length(reply.get()) / 4};
@@ -58,8 +58,7 @@ xcb_window_t rootof(xcb_connection_t* c, xcb_window_t window) {
 }
 
 bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted) {
-    const std::vector<uint32_t> atoms =
-        property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const std::vector<uint32_t> atoms = property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
 }
 
@@ -136,7 +135,9 @@ class PlaceKeeper : public QObject {
 
 QMargins scaled(const QMargins& device, qreal ratio) {
     if (ratio == 1.0) return device;
-    const auto logical = [ratio](int value) { return static_cast<int>(std::lround(value / ratio)); };
+    const auto logical = [ratio](int value) {
+        return static_cast<int>(std::lround(value / ratio));
+    };
     return {logical(device.left()), logical(device.top()), logical(device.right()),
             logical(device.bottom())};
 }
@@ -157,6 +158,16 @@ QMargins framemargins(QWidget* window) {
                       handle->devicePixelRatio());
     }
     return {};
+}
+
+void notitle(QWidget* window) {
+    if (xcb_connection_t* c = x11connection()) {
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        for (const char* name : {"WM_NAME", "_NET_WM_NAME", "WM_ICON_NAME", "_NET_WM_ICON_NAME"}) {
+            xcb_delete_property(c, id, atom(c, name));
+        }
+        xcb_flush(c);
+    }
 }
 
 void keepplace(QWidget* window) {

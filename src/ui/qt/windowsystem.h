@@ -24,6 +24,10 @@ void keepplace(QWidget* window);
 // Marks a window that is about to be shown as one that task bars and pagers leave out.
 void skiptaskbar(QWidget* window);
 
+// Takes away the title Qt gives every window (the program's name when it has none of its own),
+// for a window that carries no title. Only X11 lets a program do without one.
+void notitle(QWidget* window);
+
 // Where a client area of `client` size goes so that the whole window, `frame` included, stands
 // centred on `screen`: the top, then the left, each half the room left over.
 QRect centredclient(const QRect& screen, const QSize& client, const QMargins& frame);
