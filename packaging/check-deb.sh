@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree and checks what it holds: the program, its menu
-# entry, its icons, its metadata and its copyright in their places, and dependencies that
-# dpkg-shlibdeps computed from the binary.
+# entry, its icons, its metadata, its manual page and its copyright in their places,
+# dependencies that dpkg-shlibdeps computed from the binary, and what it recommends.
 # Usage: check-deb.sh BUILD_DIR OUT_DIR APPID
 set -euo pipefail
 build=$1
@@ -29,7 +29,8 @@ for path in ./usr/bin/rumona \
             ./usr/share/icons/hicolor/32x32/apps/rumona.png \
             ./usr/share/icons/hicolor/64x64/apps/rumona.png \
             ./usr/share/icons/hicolor/128x128/apps/rumona.png \
-            ./usr/share/doc/rumona/copyright; do
+            ./usr/share/doc/rumona/copyright \
+            ./usr/share/man/man6/rumona.6.gz; do
   grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
 done
 
@@ -40,6 +41,10 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ ", $depends" == *", $library (>= "* ]] || fail "Depends lacks $library with a version"
 done
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the section is not games"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+# Without Qt's Wayland plugin the game would fall back to XWayland in a Wayland session.
+[[ ", $recommends," == *", qt6-wayland,"* ]] || fail "Recommends lacks qt6-wayland"
 
 root=$out/root
 dpkg-deb -x "$deb" "$root"
@@ -56,10 +61,19 @@ grep -qx "Icon=rumona" "$root/usr/share/applications/$appid.desktop" || fail "th
 grep -qx "Exec=rumona" "$root/usr/share/applications/$appid.desktop" || fail "the menu entry starts another program"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$appid.metainfo.xml" >/dev/null ||
   fail "the installed metadata is not valid"
+# On X11 a desktop shell ties the window to its menu entry by the window's class.
+grep -qx "StartupWMClass=rumona" "$root/usr/share/applications/$appid.desktop" ||
+  fail "the menu entry names another window class"
+manpage=$root/usr/share/man/man6/rumona.6.gz
+if [[ -f $manpage ]]; then
+  warnings=$(gzip -dc "$manpage" | groff -man -Tutf8 -ww -z 2>&1)
+  [[ -z $warnings ]] || fail "the manual page does not format cleanly: $warnings"
+  gzip -dc "$manpage" | grep -q '^\.TH RUMONA 6 ' || fail "the manual page is not in section 6"
+fi
 
 if [[ $failed -ne 0 ]]; then
   echo "package contents:"
   dpkg-deb -c "$deb"
   exit 1
 fi
-echo "the package holds the program, its menu entry, icons, metadata and copyright"
+echo "the package holds the program, its menu entry, icons, metadata, manual page and copyright"

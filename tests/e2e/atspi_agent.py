@@ -51,8 +51,7 @@ class Agent:
         raise LookupError(f"no application with process id {self.pid} on the accessibility bus")
 
     def windows(self):
-        app = self.application()
-        return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+        return self.children(self.application())
 
     def window(self, name):
         for w in self.windows():
@@ -62,7 +61,9 @@ class Agent:
 
     @staticmethod
     def children(node):
-        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+        # A child that went away between the count and the reading comes back as None.
+        kids = (node.get_child_at_index(i) for i in range(node.get_child_count()))
+        return [c for c in kids if c is not None]
 
     def clientarea(self, window):
         """A window's client area: its first child that is not the menu bar."""
@@ -158,13 +159,43 @@ class Agent:
 
     def op_press(self, req):
         """Presses a menu item as a screen reader's user would."""
-        node = self.menuitem(req["window"], req["path"])
+        return self.doaction(self.menuitem(req["window"], req["path"]))
+
+    def op_act(self, req):
+        """Presses a client-area control (by child index) or a window's control (by name)
+        through its accessibility action, as a screen reader's activate does."""
+        if "index" in req:
+            node = self.clientarea(req["window"]).get_child_at_index(req["index"])
+        else:
+            found, todo = [], [self.window(req["window"])]
+            while todo and not found:
+                kids = self.children(todo.pop(0))
+                found = [c for c in kids if c.get_name() == req["name"]]
+                todo += kids
+            if not found:
+                raise LookupError(f"no {req['name']!r} in window {req['window']!r}")
+            node = found[0]
+        return self.doaction(node)
+
+    @staticmethod
+    def doaction(node):
         names = [node.get_action_name(i) for i in range(node.get_n_actions())]
         for wanted in ("press", "click", "activate"):
             for i, name in enumerate(names):
                 if name.lower() == wanted:
                     return node.do_action(i)
-        raise LookupError(f"{node.get_name()!r} offers no press or click action, only {names}")
+        raise LookupError(f"{node.get_role_name()} {node.get_name()!r} offers no press or click action, only {names}")
+
+    def op_dump(self, req):
+        """The whole accessibility tree of the program, for the record of a failed test."""
+        def walk(node, depth):
+            info = self.describe(node, actions=True)
+            if depth < 12:
+                kids = self.children(node)
+                if kids:
+                    info["children"] = [walk(c, depth + 1) for c in kids if c is not None]
+            return info
+        return [walk(w, 0) for w in self.windows()]
 
     def op_watch(self, req):
         """Reads one control's name as fast as the bus allows until it matches or time is up.

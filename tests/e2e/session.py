@@ -1,10 +1,18 @@
 """The real program in a private desktop session, and a test case that drives it as a person would.
 
-Each test gets its own X server (Xvfb), its own D-Bus session with the accessibility bus
+Each test gets its own display server, its own D-Bus session with the accessibility bus
 (at-spi-bus-launcher, which brings up at-spi2-registryd), and the program started in a fresh
-working directory. Menu commands go through the accessibility tree (the way a screen reader's
-user chooses them) or the keyboard, squares are clicked with the mouse where they stand on the
-screen, texts are read from the accessibility tree and colours from screenshots.
+working directory. The display server is one of three kinds, chosen by RUMONA_E2E_SESSION:
+
+- "x11": a bare X server (Xvfb) with no window manager;
+- "mutter": the same X server managed by GNOME's window manager, which frames the windows;
+- "wayland": a headless Wayland compositor (weston) with the program on Qt's Wayland platform.
+
+Menu commands go through the accessibility tree (the way a screen reader's user chooses them) or
+the keyboard, squares are clicked with the mouse where they stand on the screen, texts are read
+from the accessibility tree and colours from screenshots. On Wayland no client can move the
+pointer, type or learn where the compositor put a window: there squares and buttons are pressed
+through their accessibility actions, and windows are found on the screenshots.
 
 Every process a session starts carries a token in its environment; closing the session ends
 them by their process ids, including those started on its behalf (the accessibility bus and
@@ -31,6 +39,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = os.environ.get("RUMONA_E2E_PYTHON", "/usr/bin/python3")
 LAUNCHER_PLACES = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
+KINDS = ("x11", "mutter", "wayland")
+SCREEN_SIZE = (1024, 768)
+# The Wayland desktop is one flat colour, so that a window stands out from it on a screenshot.
+WAYLAND_DESKTOP = 0x204060
+
 CAPTION = "ルモナ"
 WELCOME = "ルモナ を楽しんでください。 "
 EDIT_HINT = "試合中でないのでコマ配置の変更が可能です。"
@@ -47,6 +60,15 @@ def twiprect(left, top, width, height):
 
 CLIENT_SIZE = (px(4935), px(4995))
 SPLASH_SIZE = (px(3945), px(1860))
+DIALOG_SIZE = (px(3615), px(2445))
+# The splash and the version dialog have a thin fixed border outside their client areas.
+BORDERS = range(1, 5)
+
+
+def bordered(size, rect):
+    """True when `rect` is a window of client size `size`, with or without its thin border."""
+    extra = (rect[2] - size[0], rect[3] - size[1])
+    return extra[0] == extra[1] and extra[0] in (0,) + tuple(2 * b for b in BORDERS)
 LABELS = {
     "turn": twiprect(4080, 480, 735, 375),
     "score0": twiprect(4080, 1440, 735, 375),
@@ -74,7 +96,42 @@ def square(name):
 # ---- screenshots ------------------------------------------------------------------------------
 
 class Screenshot:
-    """An RGB picture of the whole screen, read from the PNG that ImageMagick's import wrote."""
+    """An RGB picture of the whole screen: read from the X server, or from the PNG that weston's
+    screenshooter wrote."""
+
+    @classmethod
+    def grab(cls, display, path):
+        """The X screen's root window as the server holds it, kept as a PNG at `path`.
+
+        Read straight from the server: ImageMagick's import walks every window a window
+        manager has made and takes more than a second for it under mutter."""
+        from Xlib import X, display as xdisplay  # python3-xlib, for Debian's python
+        connection = xdisplay.Display(display)
+        try:
+            screen = connection.screen()
+            width, height = screen.width_in_pixels, screen.height_in_pixels
+            data = screen.root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        finally:
+            connection.close()
+        if len(data) != width * height * 4:
+            raise SessionError(f"the X server gave {len(data)} bytes for a {width}x{height} screen")
+        rgb = bytearray(width * height * 3)
+        # 24-bit depth comes as blue, green, red and a padding byte per pixel.
+        rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
+        shot = cls.__new__(cls)
+        shot.path, shot.width, shot.height = path, width, height
+        stride = width * 3
+        shot.rows = [rgb[y * stride:(y + 1) * stride] for y in range(height)]
+        shot.save(path)
+        return shot
+
+    def save(self, path):
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        raw = b"".join(b"\0" + bytes(row) for row in self.rows)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                    + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
 
     def __init__(self, path):
         self.path = path
@@ -131,6 +188,15 @@ class Screenshot:
         row = self.rows[y]
         return (row[3 * x], row[3 * x + 1], row[3 * x + 2])
 
+    def background(self):
+        """The colour that most of the screen's edge shows: the desktop's."""
+        edge = {}
+        for x in range(self.width):
+            for y in (0, self.height - 1):
+                c = self.pixel(x, y)
+                edge[c] = edge.get(c, 0) + 1
+        return max(edge, key=edge.get)
+
     def count(self, rect, colour):
         x0, y0, w, h = rect
         return sum(1 for y in range(y0, y0 + h) for x in range(x0, x0 + w) if self.pixel(x, y) == colour)
@@ -143,7 +209,10 @@ class SessionError(RuntimeError):
 
 
 class Session:
-    def __init__(self, program, artifacts):
+    def __init__(self, program, artifacts, kind="x11"):
+        if kind not in KINDS:
+            raise SessionError(f"no session of kind {kind!r}; there are {KINDS}")
+        self.kind = kind
         self.program = program
         self.artifacts = artifacts
         self.token = uuid.uuid4().hex
@@ -178,9 +247,28 @@ class Session:
         return proc
 
     def start(self):
+        if self.kind == "wayland":
+            self._startbus()
+            self._startweston()
+            platform = "wayland"
+        else:
+            self._startx()
+            self._startbus()
+            if self.kind == "mutter":
+                self._startmutter()
+            platform = "xcb"
+        game_env = dict(self.env, QT_QPA_PLATFORM=platform, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        QT_ACCESSIBILITY="1")
+        self.game = self.spawn("rumona", [self.program], env=game_env, cwd=self.workdir)
+        self.started = time.monotonic()
+        self.agent = self.spawn("agent", [SYSTEM_PYTHON, os.path.join(HERE, "atspi_agent.py"),
+                                          str(self.game.pid)],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def _startx(self):
         # The X server picks a free display itself and tells us which.
         reader, writer = os.pipe()
-        self.spawn("xvfb", ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
+        self.spawn("xvfb", ["Xvfb", "-displayfd", str(writer), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
                             "-nolisten", "tcp", "-noreset"], pass_fds=[writer])
         os.close(writer)
         try:
@@ -190,6 +278,7 @@ class Session:
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
 
+    def _startbus(self):
         bus = self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
                                   "--print-address=1"], stdout=subprocess.PIPE)
         address = self._readline(bus.stdout.fileno(), 10, "the D-Bus session did not start")
@@ -201,13 +290,39 @@ class Session:
         self.spawn("atspi", [launcher, "--launch-immediately"])
         self._until(lambda: self._hasowner("org.a11y.Bus"), 10, "the accessibility bus did not start")
 
-        game_env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        QT_ACCESSIBILITY="1")
-        self.game = self.spawn("rumona", [self.program], env=game_env, cwd=self.workdir)
-        self.started = time.monotonic()
-        self.agent = self.spawn("agent", [SYSTEM_PYTHON, os.path.join(HERE, "atspi_agent.py"),
-                                          str(self.game.pid)],
-                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    def _startmutter(self):
+        self.spawn("mutter", ["mutter", "--x11", "--replace", "--sm-disable"])
+        # A window manager that has taken over the screen names itself on the root window; only
+        # then does the program's first window go through it.
+        def managing():
+            if self.processes[-1][1].poll() is not None:
+                raise SessionError("mutter ended: " + self.log("mutter")[-2000:])
+            return "window id #" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+        self._until(managing, 20, "mutter did not take over the screen")
+
+    def _startweston(self):
+        # Headless, drawn in memory by the CPU; the debugging protocol lets the test take
+        # screenshots. The desktop is a flat colour with no panel, so windows are easy to find,
+        # and windows come and go without fading, so a screenshot shows only what is up.
+        config = os.path.join(self.root, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[core]\nidle-time=0\n\n[shell]\nbackground-color=0xff%06x\n"
+                    "panel-position=none\nlocking=false\nanimation=none\nclose-animation=none\n"
+                    "startup-animation=none\nfocus-animation=none\n" % WAYLAND_DESKTOP)
+        socket = "wayland-rumona"
+        self.spawn("weston", ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug",
+                              "--width=%d" % SCREEN_SIZE[0], "--height=%d" % SCREEN_SIZE[1],
+                              "--socket=" + socket, "--config=" + config])
+        weston = self.processes[-1][1]
+
+        def up():
+            if weston.poll() is not None:
+                raise SessionError("weston ended: " + self.log("weston")[-2000:])
+            # The desktop is drawn once the shell's own client has set up its background.
+            return os.path.exists(os.path.join(self.runtime, socket)) and "launching" in self.log("weston")
+        self._until(up, 20, "weston did not open its socket")
+        self.env["WAYLAND_DISPLAY"] = socket
+        self.env.pop("DISPLAY", None)
 
     @staticmethod
     def _readline(fd, timeout, failure):
@@ -313,9 +428,10 @@ class Session:
             raise LookupError(answer["error"])
         return answer["result"]
 
-    # ---- X -------------------------------------------------------------------------------
-    def x(self, *argv, check=True):
-        out = subprocess.run(list(argv), env=self.env, capture_output=True, text=True, timeout=20)
+    # ---- the display server --------------------------------------------------------------
+    def x(self, *argv, check=True, cwd=None):
+        """Runs a client of the display server in the session and gives what it printed."""
+        out = subprocess.run(list(argv), env=self.env, capture_output=True, text=True, timeout=20, cwd=cwd)
         if check and out.returncode != 0:
             raise SessionError(f"{' '.join(argv)} failed: {out.stderr.strip()}")
         return out.stdout
@@ -339,9 +455,33 @@ class Session:
                  for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
         return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"], value["Height"])
 
+    def frame(self, window):
+        """The window manager's frame round an X window (left, right, top, bottom); none without one."""
+        out = self.x("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", check=False)
+        found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(v) for v in found.groups()) if found else (0, 0, 0, 0)
+
+    def outer(self, window):
+        """An X window's outer rectangle on the screen, the window manager's frame included."""
+        x, y, w, h = self.geometry(window)
+        left, right, top, bottom = self.frame(window)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
     def screenshot(self, path):
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        self.x("import", "-display", self.display, "-window", "root", "PNG24:" + path)
+        if self.kind != "wayland":
+            try:
+                return Screenshot.grab(self.display, path)
+            except ImportError:
+                raise SessionError("python3-xlib is missing: scripts/setup test installs it") from None
+        # weston's screenshooter writes the whole output, named by the time, where it runs.
+        where = tempfile.mkdtemp(dir=self.root)
+        self.x("weston-screenshooter", cwd=where)
+        shots = os.listdir(where)
+        if len(shots) != 1:
+            raise SessionError(f"weston-screenshooter left {shots}")
+        shutil.move(os.path.join(where, shots[0]), path)
+        os.rmdir(where)
         return Screenshot(path)
 
 
@@ -350,6 +490,7 @@ class Session:
 class GameTest(unittest.TestCase):
     """Starts the program for each test and waits until the splash has made way for the main window."""
 
+    kind = os.environ.get("RUMONA_E2E_SESSION", "x11")
     program = os.environ.get("RUMONA_PROGRAM", "")
     artifacts = os.environ.get("RUMONA_E2E_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "rumona-e2e-shots")
     wait_timeout = 15.0
@@ -358,7 +499,7 @@ class GameTest(unittest.TestCase):
         if not self.program or not os.access(self.program, os.X_OK):
             self.fail(f"RUMONA_PROGRAM must name the rumona binary, not {self.program!r}")
         self.shots = 0
-        self.session = Session(self.program, self.artifacts)
+        self.session = Session(self.program, self.artifacts, self.kind)
         self.addCleanup(self.session.close)
         self.addCleanup(self.keepevidence)  # cleanups run last-in first-out: before the close
         try:
@@ -366,68 +507,195 @@ class GameTest(unittest.TestCase):
         except SessionError as error:
             self.fail(f"the test session did not start: {error}")
         self.splash = self.until(lambda: self.splashwindow(), "the splash window to appear")
+        self.splashshown()
         self.window = self.until(lambda: self.mainwindow(explain=True), "the main window to replace the splash")
         self.shown = time.monotonic()
+        self.firstplace = self.session.outer(self.window) if self.x11 else None
         self.origin = self.clientorigin()
         self.place = self.findcontrols()
+        if self.session.kind == "mutter":
+            # A window manager gives a new window the focus as it maps it; wait for that, as a
+            # person sees the window come up before they click into it.
+            self.until(self.hasfocus, "the main window to get the focus from the window manager")
+            # And the pointer comes into the window before the first click, as a hand brings it
+            # there: under mutter a first click that jumps the pointer in from outside the window
+            # was now and then lost (about one run in four); moving in first never lost one.
+            self.session.x("xdotool", "mousemove", "--sync", str(self.origin[0] + 2), str(self.origin[1] + 2))
+            time.sleep(0.2)
+
+    def hasfocus(self):
+        out = self.session.x("xdotool", "getactivewindow", check=False).strip()
+        return out.isdigit() and int(out) == self.window
+
+    @property
+    def x11(self):
+        return self.session.kind != "wayland"
+
+    def splashshown(self):
+        """Called once the splash is on the screen, for a test to look at it while it stands."""
 
     def keepevidence(self):
         """After a failure, in setUp or in the test: a screenshot and the logs under the build folder."""
         outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not outcome.success:
+        # Python 3.11 records a failed assertion in the result and leaves the outcome's success
+        # set; look in both.
+        result = getattr(outcome, "result", None)
+        failed = outcome is not None and (not outcome.success or any(
+            test is self for test, _ in (result.failures + result.errors if result is not None else [])))
+        if failed:
             if self.shots == 0:
                 self.shoot("failed")
+            # And what a screen reader would find, on every kind of session.
+            try:
+                tree = self.session.ask("dump")
+            except (LookupError, SessionError) as error:
+                tree = {"error": str(error)}
+            os.makedirs(self.artifacts, exist_ok=True)
+            name = re.sub(r"[^\w.-]+", "_", f"{self.session.kind}.{self.id().split('.', 1)[-1]}-atspi.json")
+            with open(os.path.join(self.artifacts, name), "w") as f:
+                json.dump(tree, f, ensure_ascii=False, indent=1)
             # What the program and the accessibility reader printed goes with the screenshot.
-            for what in ("rumona", "agent"):
+            for what in ("rumona", "agent", "mutter", "weston"):
                 text = self.session.log(what)
                 if text:
                     os.makedirs(self.artifacts, exist_ok=True)
-                    name = re.sub(r"[^\w.-]+", "_", f"{self.id().split('.', 1)[-1]}-{what}.log")
+                    name = re.sub(r"[^\w.-]+", "_", f"{self.session.kind}.{self.id().split('.', 1)[-1]}-{what}.log")
                     with open(os.path.join(self.artifacts, name), "w") as f:
                         f.write(text)
 
     # ---- windows -------------------------------------------------------------------------
     def splashwindow(self):
         # The splash has no caption of its own; it is the program's window of the splash's size.
-        return next((w for w, _, g in self.session.visible() if g[2:] == SPLASH_SIZE), None)
+        if not self.x11:
+            return next(("splash" for w in self.session.ask("windows")
+                         if "showing" in w["states"] and w["name"] == "" and bordered(SPLASH_SIZE, w["rect"])),
+                        None)
+        return next((w for w, _, g in self.session.visible() if bordered(SPLASH_SIZE, g)), None)
 
     def mainwindow(self, explain=False):
         """The main window once it is up and the splash has gone; with `explain`, what is up
-        instead is raised as a LookupError."""
-        shown = self.session.visible()
-        if any(g[2:] == SPLASH_SIZE for _, _, g in shown):
+        instead is raised as a LookupError.
+
+        On X it is the program's X window; on Wayland, where a client sees no window of its
+        own on the screen, the accessibility tree tells that it is up."""
+        if not self.x11:
+            shown = [(w["name"], w["rect"]) for w in self.session.ask("windows") if "showing" in w["states"]]
+        else:
+            shown = [(title, g) for _, title, g in self.session.visible()]
+        if any(title == "" and bordered(SPLASH_SIZE, g) for title, g in shown):
             return None
-        found = next((w for w, title, g in shown if title == CAPTION and g[2] == CLIENT_SIZE[0]), None)
-        if found is None and shown and explain:
+        hits = [i for i, (title, g) in enumerate(shown) if title == CAPTION and g[2] == CLIENT_SIZE[0]]
+        if not hits and shown and explain:
             # Say what is there instead, so that a wrong caption or size reads plainly.
             raise LookupError(f"no window captioned {CAPTION!r} and {CLIENT_SIZE[0]} pixels wide; "
-                              f"the program shows {[(title, g) for _, title, g in shown]}")
-        return found
+                              f"the program shows {shown}")
+        if not hits:
+            return None
+        return self.session.visible()[hits[0]][0] if self.x11 else "main"
 
     def clientorigin(self):
         """The client area's top-left corner on the screen: the window's place, below the menu bar.
 
         The window is mapped first and centred right after, so this waits until the place that
-        X reports and the place that the accessibility tree reports agree.
+        X reports and the place that the accessibility tree reports agree. On Wayland the
+        accessibility tree counts from the window's own corner, and the place on the screen is
+        found on a screenshot.
         """
         def probe():
-            x, y, _, _ = self.session.geometry(self.window)
             bar = self.session.ask("menubar", window=CAPTION)
             if not bar:
                 raise LookupError("the main window has no menu bar")
             area = self.session.ask("controls", window=CAPTION)["area"]["rect"]
+            if not self.x11:
+                return (tuple(area[:2]), tuple(area[:2])), tuple(area[2:])
+            x, y, _, _ = self.session.geometry(self.window)
             origin = (x, y + bar["rect"][3])
             if tuple(area[:2]) != origin:
                 raise LookupError(f"the client area stands at {area[:2]}, not below the menu bar at {origin}")
-            return origin, tuple(area[2:])
-        origin, size = self.until(probe, "the main window to settle with its client area below the menu bar")
+            return (origin, origin), tuple(area[2:])
+        (self.treeorigin, origin), size = self.until(probe, "the main window to settle with its client area below the menu bar")
         self.assertEqual(size, CLIENT_SIZE, "the client area's size")
+        if not self.x11:
+            origin = self.until(lambda: self.findclient(self.session.screenshot(self.artifact("find", keep=False))),
+                                "the main window's client area on a screenshot")
         return origin
 
+    def findclient(self, shot):
+        """Where the client area of the main window stands on a screenshot, found by its colours
+        as they are at the start: the first point of the window's colour, read row by row from
+        the top, with the board's colour where square a1 shows it."""
+        window, board = (255, 255, 192), (128, 128, 0)
+        for y in range(shot.height - CLIENT_SIZE[1] + 1):
+            row = shot.rows[y]
+            for x in range(shot.width - CLIENT_SIZE[0] + 1):
+                if (row[3 * x], row[3 * x + 1], row[3 * x + 2]) == window:
+                    if shot.pixel(x + 12, y + 12) == board and shot.pixel(x + 2, y + 2) == window:
+                        return (x, y)
+        return None
+
+    def outline(self, window, size):
+        """A bordered window's place and look: its caption, its outer rectangle on the screen
+        (frame included) and the screenshot it was read from. On X the rectangle comes from
+        the window's geometry and the window manager's frame; on Wayland from the screenshot,
+        as the one thing there that is not the flat desktop."""
+        shot = self.session.screenshot(self.artifact("outline", keep=False))
+        if self.x11:
+            title = self.session.x("xdotool", "getwindowname", str(window)).rstrip("\n")
+            return title, self.session.outer(window), shot
+        title = next(w["name"] for w in self.session.ask("windows") if "showing" in w["states"])
+        desktop = shot.background()
+        x0 = y0 = None
+        for y, row in enumerate(shot.rows):
+            xs = [x for x in range(shot.width) if (row[3 * x], row[3 * x + 1], row[3 * x + 2]) != desktop]
+            if xs:
+                if y0 is None:
+                    y0, x0, x1 = y, xs[0], xs[-1]
+                x0, x1, y1 = min(x0, xs[0]), max(x1, xs[-1]), y
+        if y0 is None:
+            self.fail(f"nothing but the desktop on the screenshot {shot.path}")
+        return title, (x0, y0, x1 - x0 + 1, y1 - y0 + 1), shot
+
+    def expect_bordered(self, outline, size, what):
+        """A splash or dialog, as `outline` saw it: a thin visible border of even width all round
+        its client area, no title bar (the frame is no taller on top) and no caption. Gives the
+        outer rectangle."""
+        title, outer, shot = outline
+        extra = (outer[2] - size[0], outer[3] - size[1])
+        self.expect(extra[0] == extra[1] and extra[0] // 2 in BORDERS and extra[0] % 2 == 0,
+                    f"{what}: outer size {outer[2:]} for a client area of {size}: a border of 1 to 4 pixels "
+                    "all round, with no title bar, adds 2 to 8 pixels to both", outer, shot)
+        b = extra[0] // 2
+        x, y, w, h = outer
+        band = [(px_, py) for py in range(y, y + h) for px_ in range(x, x + w)
+                if not (x + b <= px_ < x + w - b and y + b <= py < y + h - b)]
+        inside = [(px_, py) for py in range(y + b, y + h - b) for px_ in range(x + b, x + w - b)
+                  if not (x + b < px_ < x + w - b - 1 and y + b < py < y + h - b - 1)]
+        inner = {}
+        for p in inside:
+            c = shot.pixel(*p)
+            inner[c] = inner.get(c, 0) + 1
+        edge = max(inner, key=inner.get)
+        faint = [p for p in band if max(abs(a - e) for a, e in zip(shot.pixel(*p), edge)) < 48]
+        self.expect(not faint, f"{what}: the border does not stand out from the window's edge colour {edge}; "
+                    f"{len(faint)} of {len(band)} border pixels are close to it, e.g. {faint[:4]}", outer, shot)
+        self.expect(title == "", f"{what} has a caption", title, shot)
+        return outer
+
+    def expect_centred(self, outer, what):
+        """The outer rectangle centred on the screen to within a pixel either way."""
+        off = (outer[0] - (SCREEN_SIZE[0] - outer[2]) / 2, outer[1] - (SCREEN_SIZE[1] - outer[3]) / 2)
+        self.expect(abs(off[0]) <= 1 and abs(off[1]) <= 1,
+                    f"{what} is not centred on the {SCREEN_SIZE} screen by its outer rectangle {outer}: "
+                    f"off by {off}", outer)
+
     # ---- waiting and failing -------------------------------------------------------------
-    def artifact(self, label):
+    def artifact(self, label, keep=True):
+        """Where a screenshot goes: under the build folder to keep, else in the session's folder."""
+        if not keep:
+            self.screens = getattr(self, "screens", 0) + 1
+            return os.path.join(self.session.root, f"{label}-{self.screens}.png")
         self.shots += 1
-        name = f"{self.id().split('.', 1)[-1]}-{self.shots}-{label}.png"
+        name = f"{self.session.kind}.{self.id().split('.', 1)[-1]}-{self.shots}-{label}.png"
         return os.path.join(self.artifacts, re.sub(r"[^\w.-]+", "_", name))
 
     def shoot(self, label, view=None):
@@ -475,7 +743,7 @@ class GameTest(unittest.TestCase):
 
     def at(self, controls, rect, role=None):
         """The control standing at `rect` of the client area."""
-        want = [self.origin[0] + rect[0], self.origin[1] + rect[1], rect[2], rect[3]]
+        want = [self.treeorigin[0] + rect[0], self.treeorigin[1] + rect[1], rect[2], rect[3]]
         return next((c for c in controls if c["rect"] == want and (role is None or c["role"] == role)), None)
 
     def findcontrols(self):
@@ -553,23 +821,37 @@ class GameTest(unittest.TestCase):
             self.fail(f"no menu item {' > '.join(path)}: {error}; screenshot {shot}")
 
     def click(self, index):
-        """Clicks square `index` with the primary mouse button in the middle of its picture."""
+        """Clicks square `index` with the primary mouse button in the middle of its picture; on
+        Wayland, where no client moves the pointer, presses it through the accessibility tree."""
+        if not self.x11:
+            try:
+                self.session.ask("act", window=CAPTION, index=self.place[index])
+            except LookupError as error:
+                self.fail(f"cannot press square {squarename(index)}: {error}")
+            return
         x, y, w, h = squarerect(index)
         # The server takes the motion and the click in order, so the click lands where it moved.
         self.session.x("xdotool", "mousemove", str(self.origin[0] + x + w // 2),
                        str(self.origin[1] + y + h // 2), "click", "1")
 
+    def needkeyboard(self):
+        if not self.x11:
+            self.skipTest("a Wayland client cannot type into another program's window")
+
     def keys(self, *names):
         self.session.x("xdotool", "key", "--delay", "40", *names)
 
-    def focuswindow(self):
-        self.session.x("xdotool", "windowfocus", "--sync", str(self.window))
+    def focuswindow(self, window=None):
+        window = self.window if window is None else window
+        if self.session.kind == "mutter":
+            # Under a window manager a window gets the focus by asking the manager for it.
+            self.session.x("xdotool", "windowactivate", "--sync", str(window))
+        else:
+            self.session.x("xdotool", "windowfocus", "--sync", str(window))
 
     def screen(self):
         """A screenshot of the whole screen, read in client-area coordinates."""
-        self.screens = getattr(self, "screens", 0) + 1
-        path = os.path.join(self.session.root, f"screen-{self.screens}.png")
-        return ClientView(self.session.screenshot(path), self.origin)
+        return ClientView(self.session.screenshot(self.artifact("screen", keep=False)), self.origin)
 
 
 class ClientView:

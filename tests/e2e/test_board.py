@@ -25,6 +25,7 @@ class BoardEditing(GameTest):
                                            for i in range(1, 64)], "the other squares changed")
 
     def test_keyboard_moves_between_squares_and_edits_with_space_and_enter(self):
+        self.needkeyboard()
         self.focuswindow()
         view = self.screen()
         self.expect(pictures.focus_rings(view) == [], "a focus ring is drawn before any key was pressed",

@@ -1,8 +1,10 @@
-"""The version dialog, reached through the menus with the keyboard, and the way back."""
+"""The version dialog, reached through the menus with the keyboard (or, on Wayland, the accessibility
+tree), how it stands on the screen, and the way back."""
 
+import time
 import unittest
 
-from session import CAPTION, GameTest, WELCOME
+from session import CAPTION, DIALOG_SIZE, GameTest, WELCOME, bordered
 
 LINES = ["<製品名>  ルモナ", "<ﾊﾞｰｼﾞｮﾝ>  3.0", "質問、意見は以下のアドレスまで", "an e-mail address",
          "このソフトの最新版は以下のページで", "a web address"]
@@ -23,45 +25,92 @@ class VersionDialog(GameTest):
             return None  # the main window is still up
         if not any(w["name"] == "" and "showing" in w["states"] for w in windows):
             return None
-        tree = self.session.ask("tree", window="", depth=1)
-        return {"rect": tree["rect"], "labels": [c["name"] for c in tree["children"] if c["role"] == "label"],
-                "buttons": [c for c in tree["children"] if c["role"] == "push button"]}
+        tree = self.session.ask("tree", window="", depth=3)
+        # The lines and the button, in order, however deep the dialog's frame holds them.
+        found = []
 
-    def back_in_main_window(self, place):
-        self.until(lambda: self.mainwindow() and self.session.geometry(self.mainwindow())[:2] == place,
-                   "the main window back at its place")
-        self.expect(self.dialog() is None and self.session.ask("windows")[0]["name"] == CAPTION,
-                    "the version dialog is still up")
-        self.wait_texts("the main window's texts unchanged", message=WELCOME, turn="EDIT")
+        def walk(node):
+            for c in node.get("children", []):
+                found.append(c)
+                walk(c)
+        walk(tree)
+        return {"rect": tree["rect"], "labels": [c["name"] for c in found if c["role"] == "label"],
+                "buttons": [c for c in found if c["role"] == "push button"]}
 
-    def test_version_dialog_through_the_keyboard_and_back(self):
-        place = self.session.geometry(self.window)[:2]
-        self.focuswindow()
-        # Alt opens the menu bar at 試合; ヘルプ is the fourth menu, ﾊﾞｰｼﾞｮﾝ情報 its last item.
-        self.keys("alt")
-        self.until(lambda: "focused" in self.menustate("試合")["states"], "Alt to open the menu bar at 試合")
-        self.keys("Right", "Right", "Right", "Down")
-        self.until(lambda: "showing" in self.menustate("ヘルプ")["items"][0]["states"], "the help menu to open")
-        self.keys("Down", "Return")
+    def dialogwindow(self):
+        """The dialog's X window: the program's one window of the dialog's size."""
+        found = [w for w, _, g in self.session.visible() if bordered(DIALOG_SIZE, g)]
+        self.expect(len(found) == 1, "the version dialog's X window", self.session.visible())
+        return found[0]
+
+    def expect_dialog(self, first=None):
+        """The dialog is up with its lines and button, bordered, untitled and in place: centred
+        the first time, where it was the first time after that. Gives its outer rectangle."""
         shown = self.until(self.dialog, "the version dialog in place of the main window")
         self.expect(readable(shown["labels"]) == LINES, "the version dialog's lines", shown["labels"])
         self.expect([b["name"] for b in shown["buttons"]] == ["確認"], "the dialog's button", shown["buttons"])
         self.expect(self.mainwindow() is None, "the main window stays up under the version dialog")
+        window = self.dialogwindow() if self.x11 else "dialog"
+        came = self.session.outer(window) if self.x11 else None
+        time.sleep(0.3)
+        look = self.outline(window, DIALOG_SIZE)
+        outer = look[1]
+        if self.x11:
+            self.expect(came == outer, "the version dialog moved after it came up", (came, outer))
+            if first is None:
+                self.expect_centred(outer, "the version dialog")
+            else:
+                self.expect(outer == first, "the version dialog's place the second time", (first, outer))
+        self.expect_bordered(look, DIALOG_SIZE, "the version dialog")
+        return window, shown, outer
 
-        x, y, w, h = shown["buttons"][0]["rect"]
-        self.session.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    def back_in_main_window(self, place):
+        def back():
+            window = self.mainwindow()
+            if window and self.x11:
+                outer = self.session.outer(window)
+                if outer != place:
+                    raise LookupError(f"the main window is back at {outer}, not at {place}")
+            return window
+        self.until(back, "the main window back at its place")
+        self.expect(self.dialog() is None and self.session.ask("windows")[0]["name"] == CAPTION,
+                    "the version dialog is still up")
+        self.wait_texts("the main window's texts unchanged", message=WELCOME, turn="EDIT")
+
+    def test_version_dialog_and_back(self):
+        place = self.session.outer(self.window) if self.x11 else None
+        if self.x11:
+            self.focuswindow()
+            # Alt opens the menu bar at 試合; ヘルプ is the fourth menu, ﾊﾞｰｼﾞｮﾝ情報 its last item.
+            self.keys("alt")
+            self.until(lambda: "focused" in self.menustate("試合")["states"], "Alt to open the menu bar at 試合")
+            self.keys("Right", "Right", "Right", "Down")
+            self.until(lambda: "showing" in self.menustate("ヘルプ")["items"][0]["states"], "the help menu to open")
+            self.keys("Down", "Return")
+        else:
+            self.choose("ヘルプ", "ﾊﾞｰｼﾞｮﾝ情報")
+        window, shown, outer = self.expect_dialog()
+        self.press_ok(shown, mouse=True)
         self.back_in_main_window(place)
 
         # Once more through the accessibility tree; it comes back where it was the first time,
         # and Enter on its button dismisses it.
         self.choose("ヘルプ", "ﾊﾞｰｼﾞｮﾝ情報")
-        again = self.until(self.dialog, "the version dialog a second time")
-        self.expect(again["rect"] == shown["rect"], "the dialog's place the second time", again["rect"])
-        dialogs = [w for w, title, g in self.session.visible() if list(g) == shown["rect"]]
-        self.expect(len(dialogs) == 1, "the dialog's X window", self.session.visible())
-        self.session.x("xdotool", "windowfocus", "--sync", str(dialogs[0]))
-        self.keys("Return")
+        window, shown, _ = self.expect_dialog(first=outer)
+        if self.x11:
+            self.focuswindow(window)
+            self.keys("Return")
+        else:
+            self.press_ok(shown)
         self.back_in_main_window(place)
+
+    def press_ok(self, shown, mouse=False):
+        """Presses the dialog's button: with the mouse on X when asked, else as a screen reader does."""
+        if mouse and self.x11:
+            x, y, w, h = shown["buttons"][0]["rect"]
+            self.session.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        else:
+            self.session.ask("act", window="", name="確認")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 """Start-up: the splash, then the main window in edit mode, its menus and what it shows."""
 
+import time
 import unittest
 
-from session import CAPTION, EDIT_HINT, LABELS, WELCOME, GameTest, squarename
+from session import CAPTION, EDIT_HINT, LABELS, SPLASH_SIZE, WELCOME, GameTest, squarename
 import pictures
 
 MENUS = {
@@ -21,12 +22,29 @@ MENUS = {
 
 
 class StartUp(GameTest):
+    def splashshown(self):
+        # Where the splash stood when it came up, and how it looks a moment later.
+        self.splashfirst = self.session.outer(self.splash) if self.x11 else None
+        time.sleep(0.3)
+        self.splashlook = self.outline(self.splash, SPLASH_SIZE)
+
     def test_splash_gives_way_to_the_main_window_in_edit_mode(self):
         # setUp saw the splash and then the main window without it; the splash stands for two
         # seconds, so the main window cannot have come much sooner.
         self.assertIsNotNone(self.splash)
         self.assertGreater(self.shown - self.session.started, 1.5,
                            "the main window came before the splash's two seconds were up")
+        if self.x11:
+            # On X the program places its windows, by their outer size; on Wayland the compositor does.
+            main = self.session.outer(self.window)
+            self.expect_centred(main, "the main window")
+            self.expect(self.firstplace == main, "the main window moved after it came up",
+                        (self.firstplace, main))
+            splash = self.splashlook[1]
+            self.expect_centred(splash, "the splash")
+            self.expect(self.splashfirst == splash, "the splash moved after it came up",
+                        (self.splashfirst, splash))
+        self.expect_bordered(self.splashlook, SPLASH_SIZE, "the splash")
         self.assertEqual([w["name"] for w in self.session.ask("windows") if "showing" in w["states"]],
                          [CAPTION], "the windows on the screen")
 
@@ -42,6 +60,10 @@ class StartUp(GameTest):
         self.expect(names == want, "the squares' names after the start-up", names)
 
         view = self.screen()
+        if self.x11:
+            # The search that finds the client area on Wayland's screenshots finds it where X has it.
+            found = self.findclient(view.shot)
+            self.expect(found == self.origin, "the client area found on the screenshot", found, view)
         shown = pictures.squares(view)
         self.expect(shown == [pictures.kind_of(n) for n in want],
                     "the pictures on the squares do not match their names", shown, view)

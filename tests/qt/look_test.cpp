@@ -450,7 +450,7 @@ class LookTest : public QObject {
         splash = std::make_unique<Splash>([] {});
         splash->gameopen().stop();
         splash->show();
-        version = std::make_unique<VersionDialog>([] {});
+        version = std::make_unique<VersionDialog>(stage.get(), [] {});
         version->show();
         QVERIFY(QTest::qWaitForWindowExposed(stage.get()));
         QVERIFY(QTest::qWaitForWindowExposed(splash.get()));

@@ -81,23 +81,26 @@ class WindowsTest : public QObject {
         QPointer<Splash> splash = program.splash();
         QVERIFY(splash);
         QVERIFY(QTest::qWaitForWindowExposed(splash));
-        QVERIFY(program.stage() == nullptr);
+        // The main window is made ready behind the splash, and only shown at its end.
+        QTRY_VERIFY(program.stage() != nullptr);
+        QVERIFY(!program.stage()->isVisible());
 
         const Qt::WindowFlags flags = splash->windowFlags();
-        const Qt::WindowType type = splash->windowType();
-        QVERIFY(type == Qt::SplashScreen || type == Qt::Tool);
+        QCOMPARE(splash->windowType(), Qt::SplashScreen);
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(splash->windowTitle().isEmpty());
-        QCOMPARE(splash->size(), QSize(263, 124));
-        QCOMPARE(splash->frameGeometry().size(), QSize(263, 124));
+        // The client area keeps its size; the drawn frame lies around it.
+        QCOMPARE(splash->client()->geometry(), QRect(1, 1, 263, 124));
+        QCOMPARE(splash->frameGeometry().size(), QSize(265, 126));
         QCOMPARE(splash->minimumSize(), splash->maximumSize());
         const QRect outer = splash->frameGeometry();
         QCOMPARE(outer.topLeft(), centredon(splash->screen()->geometry(), outer.size()));
 
+        QCOMPARE(splash->picture()->parentWidget(), splash->client());
         QCOMPARE(splash->picture()->geometry(), QRect(0, -8, 261, 130));
         QCOMPARE(splash->picture()->pixmap().size(), QSize(261, 130));
         // The logo stops two pixels short of the right and lower edges; the background shows.
-        QCOMPARE(paintedat(splash, QPoint(262, 123)), QColor(Qt::white));
+        QCOMPARE(paintedat(splash->client(), QPoint(262, 123)), QColor(Qt::white));
 
         QTimer& gameopen = splash->gameopen();
         QCOMPARE(gameopen.interval(), 2000);
@@ -140,9 +143,12 @@ class WindowsTest : public QObject {
               Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
             QVERIFY(!(flags & hint));
         }
-        QVERIFY(v->windowType() == Qt::Tool || v->windowType() == Qt::SplashScreen);
+        // A utility window, which task bars leave out, transient for the main window.
+        QCOMPARE(v->windowType(), Qt::Tool);
+        QCOMPARE(v->windowHandle()->transientParent(), w->windowHandle());
+        QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(v->windowTitle().isEmpty());
-        QCOMPARE(v->size(), QSize(241, 163));
+        QCOMPARE(v->client()->size(), QSize(241, 163));
         QCOMPARE(v->minimumSize(), v->maximumSize());
 
         const QColor teal(0, 128, 128);
@@ -172,7 +178,7 @@ class WindowsTest : public QObject {
                      qPrintable(label->text()));
             QCOMPARE(label->geometry(), l.place);
             QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
-            QCOMPARE(label->parentWidget(), v);
+            QCOMPARE(label->parentWidget(), v->client());
         }
         QCOMPARE(v->okbutton()->text(), QStringLiteral("確認"));
         QCOMPARE(v->okbutton()->geometry(), fromtwips(120, 2040, 3375, 375));

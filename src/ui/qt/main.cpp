@@ -1,13 +1,95 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <array>
+#include <cstdio>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/program.h"
 #include "ui/qt/systemclock.h"
 
+namespace {
+
+// The options every Qt program takes (the platform, its plugins, the style, X11's display and
+// name). QApplication takes them off the command line itself, but the command line is read
+// before there is one, so they are known here too and not mistaken for unknown options.
+struct QtOption {
+    const char* name;
+    bool value;
+};
+constexpr std::array<QtOption, 16> qtoptions{{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+}};
+
+enum class Asked { play, answer, error };
+
+// Reads the command line without a display, so that --help, --version and a mistake are
+// answered at once, even where no window could be opened.
+Asked readcommandline(QCommandLineParser& parser, int argc, char** argv) {
+    parser.setApplicationDescription(QStringLiteral("犬のムクルやその飼い主と対戦するリバーシ"));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const QtOption& o : qtoptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name));
+        if (o.value) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) return Asked::error;
+    if (!parser.positionalArguments().isEmpty()) return Asked::error;
+    for (const char* asked : {"help", "help-all", "version"}) {
+        if (parser.isSet(QString::fromLatin1(asked))) return Asked::answer;
+    }
+    return Asked::play;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    rumona::qt::nameprogram();
+
+    QCommandLineParser parser;
+    switch (readcommandline(parser, argc, argv)) {
+        case Asked::play: break;
+        case Asked::answer: {
+            // The help or the version, printed by Qt, which then ends the program.
+            const QCoreApplication plain(argc, argv);
+            parser.process(plain);
+            return 0;
+        }
+        case Asked::error: {
+            const QString error = !parser.errorText().isEmpty()
+                                      ? parser.errorText()
+                                      : QStringLiteral("Unexpected argument '%1'.")
+                                            .arg(parser.positionalArguments().value(0));
+            std::fprintf(stderr, "rumona: %s\nTry 'rumona --help' for more information.\n",
+                         qPrintable(error));
+            return 1;
+        }
+    }
+
+    // The platform is Qt's and the user's choice (QT_QPA_PLATFORM): native Wayland in a Wayland
+    // session where Qt's Wayland plugin is installed, X11 elsewhere.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("rumona"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ルモナ"));
     QApplication::setFont(rumona::qt::pgothic(9, false));
     // Hidden windows would keep the process alive; it ends when the main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -76,6 +76,14 @@ Pictures::Pictures() {
     titlelogo = drawlogo();
 }
 
+QPixmap Pictures::sharp(const QPixmap& picture, qreal ratio) {
+    if (picture.isNull() || ratio == picture.devicePixelRatio()) return picture;
+    QPixmap enlarged =
+        picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(ratio);
+    return enlarged;
+}
+
 const QPixmap& Pictures::slot(int index) const {
     if (index < 0 || index >= static_cast<int>(slotpictures.size())) return none;
     return slotpictures[static_cast<std::size_t>(index)];

@@ -16,6 +16,10 @@ class Pictures {
     const QIcon& icon() const { return windowicon; }
     const QPixmap& logo() const { return titlelogo; }
 
+    // A picture enlarged for a screen of `ratio` device pixels to a pixel, each pixel a block of
+    // its own colour: labels would otherwise smooth it into a blur.
+    static QPixmap sharp(const QPixmap& picture, qreal ratio);
+
   private:
     Pictures();
     std::array<QPixmap, 9> slotpictures;

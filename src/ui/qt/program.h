@@ -12,6 +12,11 @@
 
 namespace rumona::qt {
 
+// The program's names: "rumona" for the command line and X11's window class, the version, the
+// name shown to the user, and the desktop file by which a Wayland shell finds the program's menu
+// entry and icon. Set before the application object exists, so --version can answer without one.
+void nameprogram();
+
 class Program : public QObject {
     Q_OBJECT
   public:
@@ -24,7 +29,8 @@ class Program : public QObject {
     VersionDialog* version() const { return versionin.get(); }
     HelpWindow* help() const { return helpwindow.get(); }
 
-    void openstage();  // what the splash's timer does
+    void buildstage();  // the main window, hidden, ready to be shown
+    void openstage();   // what the splash's timer does
     void showversion();
     void showhelp();
 

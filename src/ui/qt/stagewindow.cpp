@@ -96,8 +96,8 @@ void StageWindow::buildcontrols() {
     for (int i = 0; i < 64; ++i) {
         auto* square = new SquareWidget(i, area);
         square->setGeometry(twiprect(120 + 480 * (i % 8), 120 + 480 * (i / 8), 510, 510));
-        connect(square, &SquareWidget::clicked, this,
-                [this](int index) { stage.squareclicked(static_cast<int16_t>(index)); });
+        connect(square, &QAbstractButton::clicked, this,
+                [this, i] { stage.squareclicked(static_cast<int16_t>(i)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
         coma[static_cast<std::size_t>(i)] = square;
     }
@@ -328,7 +328,7 @@ void StageWindow::setturncolours(Rgb background, Rgb text) {
 }
 
 void StageWindow::showportrait(int16_t slot) {
-    enemy->setPixmap(Pictures::get().slot(slot));
+    enemy->setPixmap(Pictures::sharp(Pictures::get().slot(slot), enemy->devicePixelRatio()));
     static const std::array<QString, 9> names{QStringLiteral("対戦者 なし"),
                                               QString(),
                                               QString(),

@@ -27,7 +27,7 @@ QString squarename(int index, int slot) {
 
 }  // namespace
 
-SquareWidget::SquareWidget(int index, QWidget* parent) : QWidget(parent), square(index) {
+SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent), square(index) {
     setObjectName(QStringLiteral("coma%1").arg(index));
     setFocusPolicy(Qt::TabFocus);
     nameforaccessibility();
@@ -58,40 +58,33 @@ void SquareWidget::paintEvent(QPaintEvent*) {
 }
 
 void SquareWidget::mousePressEvent(QMouseEvent* event) {
-    // A click counts once the primary button comes up over the square it went down on.
-    pressed = event->button() == Qt::LeftButton;
     // The mouse takes over from the keyboard: the focus frame goes.
     if (hasFocus() && parentWidget() != nullptr) parentWidget()->setFocus(Qt::MouseFocusReason);
-    event->accept();
-}
-
-void SquareWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed = false;
-    if (click) emit clicked(square);
+    // A click counts once the primary button comes up over the square it went down on; a
+    // double click arrives as a second press, so it counts twice.
+    QAbstractButton::mousePressEvent(event);
 }
 
 void SquareWidget::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Space:
         case Qt::Key_Return:
-        case Qt::Key_Enter: emit clicked(square); return;
+        case Qt::Key_Enter: click(); return;
         case Qt::Key_Left: emit arrow(square, -1, 0); return;
         case Qt::Key_Right: emit arrow(square, 1, 0); return;
         case Qt::Key_Up: emit arrow(square, 0, -1); return;
         case Qt::Key_Down: emit arrow(square, 0, 1); return;
-        default: QWidget::keyPressEvent(event);
+        default: QAbstractButton::keyPressEvent(event);
     }
 }
 
 void SquareWidget::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    QAbstractButton::focusInEvent(event);
     update();
 }
 
 void SquareWidget::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+    QAbstractButton::focusOutEvent(event);
     update();
 }
 

@@ -1,6 +1,7 @@
 // The drawn controls of the main window: the squares, the hint circles and the plain shapes.
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
@@ -8,8 +9,9 @@
 namespace rumona::qt {
 
 // One square of the board: a single-line border around a 32 x 32 picture that lets the board
-// colour show through. A primary click reports the square's index.
-class SquareWidget : public QWidget {
+// colour show through. A button: a primary click, a double click (two clicks), the keyboard and
+// an accessibility tool's press all come out as clicked().
+class SquareWidget : public QAbstractButton {
     Q_OBJECT
   public:
     SquareWidget(int index, QWidget* parent);
@@ -18,13 +20,11 @@ class SquareWidget : public QWidget {
     int index() const { return square; }
 
   signals:
-    void clicked(int index);
     void arrow(int index, int dx, int dy);  // an arrow key asks for a neighbouring square
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -33,7 +33,6 @@ class SquareWidget : public QWidget {
     void nameforaccessibility();
     int square;
     int current = 0;
-    bool pressed = false;
 };
 
 // A red outline circle drawn in front of its square; the mouse goes through it.

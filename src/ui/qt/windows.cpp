@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -11,49 +12,95 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/windowsystem.h"
 
 namespace rumona::qt {
 
 void centreonscreen(QWidget* window) {
-    window->winId();  // creates the platform window of a top-level widget
-    const QMargins frame =
-        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    window->move(
-        centred(QGuiApplication::primaryScreen()->geometry(), window->size().grownBy(frame)));
+    const QMargins frame = framemargins(window);
+    window->setGeometry(
+        centredclient(QGuiApplication::primaryScreen()->geometry(), window->size(), frame));
+    keepplace(window);
+}
+
+const QColor FramedWindow::bordercolour(96, 96, 96);
+
+FramedWindow::FramedWindow(QSize clientsize, Qt::WindowFlags type, QWidget* parent)
+    : QWidget(parent, type | Qt::FramelessWindowHint) {
+    setFixedSize(clientsize.grownBy(QMargins(border, border, border, border)));
+    area = new QWidget(this);
+    area->setObjectName(QStringLiteral("client"));
+    area->setGeometry(QRect(QPoint(border, border), clientsize));
+}
+
+void FramedWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bordercolour);
+    // The frame is the window less its client area; the client area paints itself.
+    p.drawRect(QRect(0, 0, width(), border));
+    p.drawRect(QRect(0, height() - border, width(), border));
+    p.drawRect(QRect(0, border, border, height() - 2 * border));
+    p.drawRect(QRect(width() - border, border, border, height() - 2 * border));
+}
+
+void FramedWindow::showEvent(QShowEvent* event) {
+    // Sent before the platform window is shown, while the window system can still take the state.
+    if (!event->spontaneous()) {
+        skiptaskbar(this);
+        notitle(this);
+    }
+    QWidget::showEvent(event);
 }
 
 Splash::Splash(std::function<void()> opengame)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
     setObjectName(QStringLiteral("startgame"));
     setWindowIcon(Pictures::get().icon());
-    setFixedSize(px(3945), px(1860));
-    QPalette palette = this->palette();
+    QWidget* area = client();
+    QPalette palette = area->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
 
     // The logo stands 120 twips above the client area, so its top rows are cut off.
-    ima = new QLabel(this);
+    ima = new QLabel(area);
     ima->setObjectName(QStringLiteral("Ima"));
     ima->setGeometry(px(0), px(-120), 261, 130);
-    ima->setPixmap(Pictures::get().logo());
+    ima->setPixmap(Pictures::sharp(Pictures::get().logo(), ima->devicePixelRatio()));
     ima->setAccessibleName(QStringLiteral("ルモナ 3.0"));
     centreonscreen(this);
 
+    // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
+    timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
-    timer.setInterval(2000);
+    timer.setInterval(showtime);
     connect(&timer, &QTimer::timeout, this, [this, opengame] {
         close();
         opengame();
     });
-    timer.start();
 }
 
-VersionDialog::VersionDialog(std::function<void()> dismissed)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint), dismissed(std::move(dismissed)) {
+void Splash::showEvent(QShowEvent* event) {
+    FramedWindow::showEvent(event);
+    // The two seconds count from the show; the splash is shown only once.
+    if (!timer.isActive()) timer.start();
+}
+
+void Splash::paintEvent(QPaintEvent* event) {
+    FramedWindow::paintEvent(event);
+    if (firstpaint) {
+        firstpaint = false;
+        emit painted();
+    }
+}
+
+VersionDialog::VersionDialog(QWidget* mainwindow, std::function<void()> dismissed)
+    : FramedWindow(QSize(px(3615), px(2445)), Qt::Tool, mainwindow),
+      dismissed(std::move(dismissed)) {
     setObjectName(QStringLiteral("versionin"));
     setWindowIcon(Pictures::get().icon());
-    setFixedSize(px(3615), px(2445));
+    QWidget* area = client();
 
     struct Line {
         int index;
@@ -74,7 +121,7 @@ VersionDialog::VersionDialog(std::function<void()> dismissed)
          olive},
     }};
     for (const Line& l : lines) {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(area);
         label->setObjectName(QStringLiteral("mes%1").arg(l.index));
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
@@ -85,7 +132,7 @@ VersionDialog::VersionDialog(std::function<void()> dismissed)
         label->setPalette(palette);
         mes[static_cast<std::size_t>(l.index)] = label;
     }
-    okok = new QPushButton(QStringLiteral("確認"), this);
+    okok = new QPushButton(QStringLiteral("確認"), area);
     okok->setObjectName(QStringLiteral("okok"));
     okok->setGeometry(twiprect(120, 2040, 3375, 375));
     okok->setDefault(true);

@@ -11,24 +11,56 @@
 
 namespace rumona::qt {
 
-// The start-up window: the title logo for two seconds, then the main window.
-class Splash : public QWidget {
+// A window without a title bar that draws its own thin, fixed frame: one line of pixels around
+// the client area, whose controls are children of client(). Drawn by the window itself, the
+// frame shows alike under any window manager, under none, and on Wayland. Task bars and pagers
+// leave such a window out.
+class FramedWindow : public QWidget {
     Q_OBJECT
   public:
+    static constexpr int border = 1;
+    static const QColor bordercolour;
+
+    FramedWindow(QSize clientsize, Qt::WindowFlags type, QWidget* parent = nullptr);
+    QWidget* client() const { return area; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QWidget* area;
+};
+
+// The start-up window: the title logo for two seconds, then the main window.
+class Splash : public FramedWindow {
+    Q_OBJECT
+  public:
+    static constexpr int showtime = 2000;  // milliseconds from the show to the main window
+
     explicit Splash(std::function<void()> opengame);
     QTimer& gameopen() { return timer; }
     QLabel* picture() const { return ima; }
 
+  signals:
+    void painted();  // the logo has been drawn for the first time
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     QLabel* ima;
     QTimer timer;
+    bool firstpaint = true;
 };
 
-// The version dialog: loaded and centred once, then only hidden and shown again.
-class VersionDialog : public QWidget {
+// The version dialog, transient for the main window: loaded and centred once, then only hidden
+// and shown again.
+class VersionDialog : public FramedWindow {
     Q_OBJECT
   public:
-    explicit VersionDialog(std::function<void()> dismissed);
+    VersionDialog(QWidget* mainwindow, std::function<void()> dismissed);
     QLabel* line(int index) const { return mes[static_cast<std::size_t>(index)]; }
     QPushButton* okbutton() const { return okok; }
 
@@ -52,8 +84,10 @@ class HelpWindow : public QWidget {
     QTextBrowser* text;
 };
 
-// Centres a top-level window on the screen by its outer size, frame included where the
-// platform knows it before the window is shown.
+// Centres a top-level window on the screen by its outer size, frame included: on X11 the window
+// manager is asked for the frame before the window is shown, so the window does not move once
+// it is up, nor when it is hidden and shown again. On Wayland the compositor places windows and
+// this changes nothing.
 void centreonscreen(QWidget* window);
 
 // Hands the help command line to the system; false when the viewer could not be started.

@@ -1,0 +1,35 @@
+// What the program asks of the window system beyond Qt's own calls: the frame a window manager
+// will put around a window before it is shown, and keeping a window out of task bars and pagers.
+// Both matter only on X11; elsewhere the platform decides and these do nothing.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace rumona::qt {
+
+// The frame the window system puts around `window`, in the window's own (device-independent)
+// pixels. Before the window is first shown, an X11 window manager that supports the request
+// tells how large it will make the frame; without a window manager the frame is empty.
+QMargins framemargins(QWidget* window);
+
+// Keeps a window where it stood when it is hidden and shown again. A window manager that takes
+// its frame away from a withdrawn window may leave the window where the frame stood, which
+// would move it up by the frame's height at each hide and show.
+void keepplace(QWidget* window);
+
+// Marks a window that is about to be shown as one that task bars and pagers leave out.
+void skiptaskbar(QWidget* window);
+
+// Takes away the title Qt gives every window (the program's name when it has none of its own),
+// for a window that carries no title. Only X11 lets a program do without one.
+void notitle(QWidget* window);
+
+// Where a client area of `client` size goes so that the whole window, `frame` included, stands
+// centred on `screen`: the top, then the left, each half the room left over.
+QRect centredclient(const QRect& screen, const QSize& client, const QMargins& frame);
+
+}  // namespace rumona::qt

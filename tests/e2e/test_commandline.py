@@ -1,0 +1,43 @@
+"""The command line: it answers and exits at once, with no display server to open a window on."""
+
+import os
+import subprocess
+import tempfile
+import unittest
+
+PROGRAM = os.environ.get("RUMONA_PROGRAM", "")
+
+
+def run(*args):
+    # No display of any kind: a program that tried to open a window here would abort.
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("DISPLAY", "WAYLAND_", "QT_QPA", "XDG_SESSION"))}
+    with tempfile.TemporaryDirectory() as work:
+        done = subprocess.run([PROGRAM, *args], env=env, cwd=work, capture_output=True, text=True,
+                              timeout=20, stdin=subprocess.DEVNULL)
+        left = os.listdir(work)
+    return done, left
+
+
+class CommandLine(unittest.TestCase):
+    def setUp(self):
+        if not PROGRAM or not os.access(PROGRAM, os.X_OK):
+            self.fail(f"RUMONA_PROGRAM must name the rumona binary, not {PROGRAM!r}")
+
+    def test_version_and_help_answer_without_a_display(self):
+        done, left = run("--version")
+        self.assertEqual((done.returncode, done.stdout), (0, "rumona 3.0\n"), done.stderr)
+        self.assertEqual(left, [], "files written by --version")
+        done, _ = run("--help")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        for option in ("--help", "--version"):
+            self.assertIn(option, done.stdout, "the usage text names each option")
+
+    def test_an_unknown_option_is_an_error(self):
+        done, _ = run("--no-such-option")
+        self.assertEqual(done.returncode, 1, (done.stdout, done.stderr))
+        self.assertIn("no-such-option", done.stderr, "the error names the option")
+
+
+if __name__ == "__main__":
+    unittest.main()
