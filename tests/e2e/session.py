@@ -850,8 +850,20 @@ class GameTest(unittest.TestCase):
             self.session.x("xdotool", "windowfocus", "--sync", str(window))
 
     def screen(self):
-        """A screenshot of the whole screen, read in client-area coordinates."""
-        return ClientView(self.session.screenshot(self.artifact("screen", keep=False)), self.origin)
+        """A screenshot of the whole screen, read in client-area coordinates.
+
+        A compositing window manager (mutter) puts the program's drawing on the screen a frame or
+        more later, in pieces, so there a screenshot counts only once the next one is the same."""
+        shot = self.session.screenshot(self.artifact("screen", keep=False))
+        if self.kind == "mutter":
+            deadline = time.monotonic() + 2
+            while time.monotonic() < deadline:
+                time.sleep(0.03)
+                again = self.session.screenshot(self.artifact("screen", keep=False))
+                if again.rows == shot.rows:
+                    break
+                shot = again
+        return ClientView(shot, self.origin)
 
 
 class ClientView:
