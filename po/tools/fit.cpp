@@ -243,7 +243,8 @@ std::optional<std::map<QString, Entry>> readcatalogue(const QString& path) {
 // ---- measuring ---------------------------------------------------------------------------
 
 // The widest of the forms the code can show: each sample in place of %s.
-int widest(const QFontMetrics& metrics, const QString& text, const std::vector<const char*>& samples) {
+int widest(const QFontMetrics& metrics, const QString& text,
+           const std::vector<const char*>& samples) {
     if (samples.empty()) return metrics.horizontalAdvance(text);
     int most = 0;
     for (const char* sample : samples) {
@@ -358,8 +359,8 @@ int main(int argc, char** argv) {
         if (over) ++faults;
         if (over || all) {
             std::printf("%s %4d (ja %4d) / %s  %s\n", over ? "TOO WIDE   " : "           ", width,
-                        before, control.limit > 0 ? qPrintable(QString::number(control.limit))
-                                                  : "free",
+                        before,
+                        control.limit > 0 ? qPrintable(QString::number(control.limit)) : "free",
                         qPrintable(entry.translation));
         }
     }
