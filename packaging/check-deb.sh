@@ -30,7 +30,8 @@ for path in ./usr/bin/rumona \
             ./usr/share/icons/hicolor/64x64/apps/rumona.png \
             ./usr/share/icons/hicolor/128x128/apps/rumona.png \
             ./usr/share/doc/rumona/copyright \
-            ./usr/share/man/man6/rumona.6.gz; do
+            ./usr/share/man/man6/rumona.6.gz \
+            ./usr/share/locale/en/LC_MESSAGES/rumona.mo; do
   grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
 done
 

@@ -47,8 +47,8 @@ void Stage::comment(int16_t player, Choice choice) {
     } else {
         return;
     }
-    view.settext(Text::message, lines.message);
-    view.settext(Text::message2, lines.message2);
+    view.settext(Text::message, translate(lines.message));
+    view.settext(Text::message2, translate(lines.message2));
 }
 
 }  // namespace rumona

@@ -1,9 +1,12 @@
-// What the computer players say on the two message lines, in one place for translation.
+// What the computer players say on the two message lines, in one place for translation. Each
+// entry is a message id, translated where the lines are shown.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "text/translate.h"
 
 namespace rumona {
 
@@ -20,25 +23,45 @@ struct ChatRow {
 };
 
 inline constexpr std::array<ChatRow, 9> ownerchatter{{
-    {9, {"「リバースってコマの取りすぎは", "  あまりしないほうがいいのよね。」"}},
-    {8, {"「相手のコマを自分のコマに", "  囲ますようにするといいんだって。」"}},
-    {7, {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"}},
-    {6, {"「隅の周りにはあまりコマを", "  置かない方がいいんだって！」"}},
-    {5, {"「隅を取ると有利になるらしいよ。", "  私も取りたいな。」"}},
-    {4, {"「色々研究するともっとうまくなるかもね！」", ""}},
-    {3, {"「リバースって難しいゲームよね。", "  有利、不利が分かりにくいし。」"}},
-    {2, {"「相手の置ける場所を減らすよう", "  コマを置いていくといいんだって。」"}},
-    {1, {"「ああ、隅を取りたいな！」", ""}},
+    {9,
+     // TRANSLATORS: the owner of the dog, a girl who is new to the game, chats on the two
+     // message lines after her move; each pair is one remark, and some take one line only.
+     {translatable("「リバースってコマの取りすぎは"),
+      translatable("  あまりしないほうがいいのよね。」")}},
+    {8,
+     {translatable("「相手のコマを自分のコマに"),
+      translatable("  囲ますようにするといいんだって。」")}},
+    {7,
+     {translatable("「リバースは逆転が起きやすいゲーム、"),
+      translatable("  最後まで油断しない方がいいね。」")}},
+    {6,
+     {translatable("「隅の周りにはあまりコマを"), translatable("  置かない方がいいんだって！」")}},
+    {5, {translatable("「隅を取ると有利になるらしいよ。"), translatable("  私も取りたいな。」")}},
+    {4, {translatable("「色々研究するともっとうまくなるかもね！」"), ""}},
+    {3,
+     {translatable("「リバースって難しいゲームよね。"),
+      translatable("  有利、不利が分かりにくいし。」")}},
+    {2,
+     {translatable("「相手の置ける場所を減らすよう"),
+      translatable("  コマを置いていくといいんだって。」")}},
+    {1, {translatable("「ああ、隅を取りたいな！」"), ""}},
 }};
-inline constexpr Lines ownerlastchat{"「私の飼い犬のムクルの方が",
-                                     "  少しだけリバースがうまいのよ。」"};
-inline constexpr Lines ownercorner{"「やった！", "  隅をとったわ！」"};
-inline constexpr Lines ownerrisk{"「く、くやしい。", "  お願い、あの場所に置かないで。」」"};
+// TRANSLATORS: the owner's closing remark, two message lines.
+inline constexpr Lines ownerlastchat{translatable("「私の飼い犬のムクルの方が"),
+                                     translatable("  少しだけリバースがうまいのよ。」")};
+// TRANSLATORS: the owner has just taken a corner (two message lines).
+inline constexpr Lines ownercorner{translatable("「やった！"), translatable("  隅をとったわ！」")};
+// TRANSLATORS: the owner's move leaves a corner to the other side (two message lines).
+inline constexpr Lines ownerrisk{translatable("「く、くやしい。"),
+                                 translatable("  お願い、あの場所に置かないで。」」")};
 
-inline constexpr std::string_view dogcorner = "「ワフ、ワフ！」";
-inline constexpr std::string_view dogrisk = "「クーン。」";
-inline constexpr std::string_view dogbarkhigh = "「ワンワン！」";
-inline constexpr std::string_view dogbarkmiddle = "「キャン、キャン！」";
-inline constexpr std::string_view dogbarklow = "「バフ、バフ。」";
+// TRANSLATORS: the dog Mukuru barks on the first message line: it has taken a corner.
+inline constexpr std::string_view dogcorner = translatable("「ワフ、ワフ！」");
+// TRANSLATORS: the dog's move leaves a corner to the other side.
+inline constexpr std::string_view dogrisk = translatable("「クーン。」");
+// TRANSLATORS: the dog's barks after any other move.
+inline constexpr std::string_view dogbarkhigh = translatable("「ワンワン！」");
+inline constexpr std::string_view dogbarkmiddle = translatable("「キャン、キャン！」");
+inline constexpr std::string_view dogbarklow = translatable("「バフ、バフ。」");
 
 }  // namespace rumona

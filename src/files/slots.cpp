@@ -1,5 +1,5 @@
 // The board commands of the edit mode: the reset and the three slots.
-#include <cstdio>
+#include <charconv>
 
 #include "files/boardfile.h"
 #include "files/texts.h"
@@ -9,17 +9,12 @@ namespace rumona {
 
 namespace {
 
-struct SlotMessage {
-    char text[64];
-};
-
-// "データ n <rest>" with the slot number between two ordinary spaces.
-SlotMessage slotmessage(int16_t slot, std::string_view rest) {
-    SlotMessage message{};
-    std::snprintf(message.text, sizeof message.text, "%.*s %d %.*s",
-                  static_cast<int>(slotword.size()), slotword.data(), static_cast<int>(slot),
-                  static_cast<int>(rest.size()), rest.data());
-    return message;
+// The slot's message in the user's language, the slot's number in ASCII digits.
+FilledText slotmessage(int16_t slot, std::string_view message) {
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+    return fill(translate(message),
+                std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace
@@ -31,7 +26,7 @@ void Stage::resetboard() {
 void Stage::saveboard(int16_t slot) {
     if (slot < 1 || slot > boardslots) return;
     if (!saveslot(slot, state.board)) {
-        view.settext(Text::message, slotmessage(slot, slotnotsaved).text);
+        view.settext(Text::message, slotmessage(slot, slotnotsaved).text());
     }
 }
 
@@ -39,11 +34,11 @@ void Stage::loadboard(int16_t slot) {
     if (slot < 1 || slot > boardslots) return;
     const std::optional<SlotRows> rows = loadslot(slot);
     if (!rows) {
-        view.settext(Text::message, slotmessage(slot, slotnotloaded).text);
+        view.settext(Text::message, slotmessage(slot, slotnotloaded).text());
         return;
     }
     setposition(textsof(*rows));
-    view.settext(Text::message, slotmessage(slot, slotloaded).text);
+    view.settext(Text::message, slotmessage(slot, slotloaded).text());
 }
 
 }  // namespace rumona

@@ -1,14 +1,17 @@
 // What a save or a load of a board slot reports on the first message line, in one place for
-// translation. The slot's number goes between "データ " and the rest.
+// translation. Each text takes the slot's number, 1 to 3, through its %s.
 #pragma once
 
 #include <string_view>
 
+#include "text/translate.h"
+
 namespace rumona {
 
-inline constexpr std::string_view slotword = "データ";
-inline constexpr std::string_view slotnotsaved = "を保存できませんでした。";
-inline constexpr std::string_view slotnotloaded = "を読み込めませんでした。";
-inline constexpr std::string_view slotloaded = "を読み込みました。";
+// TRANSLATORS: the first message line after a board slot's command; %s is the slot, 1 to 3.
+inline constexpr std::string_view slotnotsaved = translatable("データ %s を保存できませんでした。");
+inline constexpr std::string_view slotnotloaded =
+    translatable("データ %s を読み込めませんでした。");
+inline constexpr std::string_view slotloaded = translatable("データ %s を読み込みました。");
 
 }  // namespace rumona

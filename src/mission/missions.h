@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "text/translate.h"
 #include "ui/view.h"
 
 namespace rumona {
@@ -17,16 +18,24 @@ inline constexpr int16_t missioncount = 7;
 inline constexpr Rgb missionboardcolour{255, 255, 0};
 inline constexpr Rgb missionwindowcolour{0, 0, 0};
 
-inline constexpr std::string_view allmissionscomplete = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
-inline constexpr std::string_view allmissionsverdict = "あなたのリバースの腕はプロ級です。";
-inline constexpr std::string_view missionfailed = "ミッション失敗";
+inline constexpr std::string_view allmissionscomplete =
+    // TRANSLATORS: the two message lines after the seventh mission is won.
+    translatable("ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
+inline constexpr std::string_view allmissionsverdict =
+    translatable("あなたのリバースの腕はプロ級です。");
+// TRANSLATORS: the first message line when a mission's goal is missed.
+inline constexpr std::string_view missionfailed = translatable("ミッション失敗");
+// TRANSLATORS: the robot's banner, first message line; %s is the mission's number in a
+// full-width digit, １ to ７.
+inline constexpr std::string_view missiontitle = translatable("ＭＩＳＳＩＯＮ %s");
 
 // What black must hold at the end of a mission's match: more pieces than white, all 64
 // squares, at least 15 pieces, or every white piece gone.
 enum class Goal : int16_t { defeat, all64, fifteen, wipeout };
 
+// The numeral goes into the title; the objective is a message id, translated where shown.
 struct Mission {
-    std::string_view title;
+    std::string_view numeral;
     std::string_view objective;
     Goal goal;
     Rows rows;
@@ -35,7 +44,9 @@ struct Mission {
 // Each board is laid out as it stands, row 1 at the top.
 // clang-format off
 inline constexpr std::array<Mission, 7> missions{{
-    {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。", Goal::defeat, {
+    // TRANSLATORS: the robot's banner, second message line: the mission's objective, in the
+    // robot's clipped voice.
+    {"１", translatable("ワタシヲタオセ。"), Goal::defeat, {
         "20000000",
         "00000000",
         "00000000",
@@ -45,7 +56,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "00000000",
     }},
-    {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。", Goal::all64, {
+    {"２", translatable("コマ６４マイトレ。"), Goal::all64, {
         "00200200",
         "02022020",
         "20000002",
@@ -55,7 +66,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "20000002",
         "02022020",
     }},
-    {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。", Goal::fifteen, {
+    {"３", translatable("コマ１５マイイジョウトレ。"), Goal::fifteen, {
         "22222222",
         "20000002",
         "20000002",
@@ -65,7 +76,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "20000002",
         "22222222",
     }},
-    {"ＭＩＳＳＩＯＮ ４", "ワタシヲタオセ。", Goal::defeat, {
+    {"４", translatable("ワタシヲタオセ。"), Goal::defeat, {
         "20000002",
         "00000000",
         "00000000",
@@ -75,7 +86,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "20000002",
     }},
-    {"ＭＩＳＳＩＯＮ ５", "ワタシヲタオセ。", Goal::defeat, {
+    {"５", translatable("ワタシヲタオセ。"), Goal::defeat, {
         "00000000",
         "00000000",
         "00000000",
@@ -85,7 +96,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "00000000",
     }},
-    {"ＭＩＳＳＩＯＮ ６", "シロヲスベテケセ。", Goal::wipeout, {
+    {"６", translatable("シロヲスベテケセ。"), Goal::wipeout, {
         "00000000",
         "00000000",
         "00000000",
@@ -95,7 +106,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "00000000",
     }},
-    {"ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。", Goal::defeat, {
+    {"７", translatable("ワタシヲタオセ。"), Goal::defeat, {
         "02222220",
         "20000002",
         "20000002",

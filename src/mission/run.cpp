@@ -33,7 +33,7 @@ void Stage::setupmission() {
         return;
     }
     if (number != missioncount + 1) return;
-    view.settext(Text::message, allmissionscomplete);
+    view.settext(Text::message, translate(allmissionscomplete));
     editmode(allmissionsverdict);
     endmissionrun();
 }
@@ -49,8 +49,9 @@ void Stage::endmissionrun() {
 void Stage::showmissionbanner() {
     const int16_t number = state.mission.number;
     if (number < 1 || number > missioncount) return;
-    view.settext(Text::message, missions[number - 1].title);
-    view.settext(Text::message2, missions[number - 1].objective);
+    const Mission& mission = missions[number - 1];
+    view.settext(Text::message, fill(translate(missiontitle), mission.numeral).text());
+    view.settext(Text::message2, translate(mission.objective));
 }
 
 bool Stage::judgemission(Counts counts) {
@@ -65,7 +66,7 @@ bool Stage::judgemission(Counts counts) {
         return true;
     }
     endmissionrun();
-    view.settext(Text::message, missionfailed);
+    view.settext(Text::message, translate(missionfailed));
     return false;
 }
 

@@ -55,11 +55,12 @@ void Stage::startmatch(Command item) {
     setpointers(Pointer::uparrow);
 }
 
-// The window back in edit mode, with `secondline` under whatever the first line says.
+// The window back in edit mode, with `secondline` (a message id) in the user's language under
+// whatever the first line says.
 void Stage::editmode(std::string_view secondline) {
     view.enablemenu(Menu::save, true);
     view.enablemenu(Menu::load, true);
-    view.settext(Text::message2, secondline);
+    view.settext(Text::message2, translate(secondline));
     view.enablemenu(Menu::matches, true);
     view.enablemenu(Menu::resetboard, true);
     view.enablemenu(Menu::stopmatch, false);
@@ -82,7 +83,7 @@ void Stage::endmatch() {
 
 // A stop can come in the middle of a mission run or of a move's flip steps; it ends both.
 void Stage::stopmatch() {
-    view.settext(Text::message, matchstopped);
+    view.settext(Text::message, translate(matchstopped));
     editmode(edithint);
     endmissionrun();
     view.settimerinterval(Timer::flip, 1);

@@ -23,7 +23,7 @@ void Stage::turncontroller() {
 // enabled, so the other side's moves are looked at on its next tick.
 void Stage::passturn() {
     Match& match = state.match;
-    view.settext(Text::message, match.turnside == black ? blackpasses : whitepasses);
+    view.settext(Text::message, translate(match.turnside == black ? blackpasses : whitepasses));
     view.settext(Text::message2, "");
     match.turnside = match.turnside == black ? white : black;
     match.passflag = 1;
@@ -35,11 +35,11 @@ void Stage::endofplay() {
     if (state.mission.number != 0) {
         if (judgemission(counts)) return;
     } else if (counts.black == counts.white) {
-        view.settext(Text::message, resultdraw);
+        view.settext(Text::message, translate(resultdraw));
     } else if (counts.black > counts.white) {
-        view.settext(Text::message, resultblackwins);
+        view.settext(Text::message, translate(resultblackwins));
     } else {
-        view.settext(Text::message, resultwhitewins);
+        view.settext(Text::message, translate(resultwhitewins));
     }
     endmatch();
 }

@@ -47,17 +47,17 @@ void Stage::showcounts() {
 
 void Stage::blacklook() {
     view.setturncolours({0, 0, 0}, {255, 255, 255});
-    view.settext(Text::turn, blackturn);
+    view.settext(Text::turn, translate(blackturn));
 }
 
 void Stage::whitelook() {
     view.setturncolours({255, 255, 255}, {0, 0, 0});
-    view.settext(Text::turn, whiteturn);
+    view.settext(Text::turn, translate(whiteturn));
 }
 
 void Stage::editlook() {
     view.setturncolours({192, 192, 192}, {0, 0, 128});
-    view.settext(Text::turn, editturn);
+    view.settext(Text::turn, translate(editturn));
 }
 
 void Stage::sidelook(int16_t side) {

@@ -24,8 +24,8 @@ void Stage::startup() {
     }
     setposition(standardstart);
     editlook();
-    view.settext(Text::message, welcome);
-    view.settext(Text::message2, edithint);
+    view.settext(Text::message, translate(welcome));
+    view.settext(Text::message2, translate(edithint));
     state.match = {};
     state.mission = {};
 }

@@ -1,12 +1,16 @@
-// The turn label's captions, in one place for translation.
+// The turn label's captions, in one place for translation; translated where they are shown.
 #pragma once
 
-#include <string_view>
+#include "text/translate.h"
 
 namespace rumona {
 
-inline constexpr std::string_view blackturn = "黒";
-inline constexpr std::string_view whiteturn = "白";
-inline constexpr std::string_view editturn = "EDIT";
+// TRANSLATORS: the turn label, a box of 47 pixels at 14.25 points bold: black to move. The
+// same word names a square's black piece elsewhere, hence the context.
+inline constexpr ContextText blackturn = translatable("turn", "黒");
+// TRANSLATORS: the turn label: white to move.
+inline constexpr ContextText whiteturn = translatable("turn", "白");
+// TRANSLATORS: the turn label outside a match, when the squares edit the board.
+inline constexpr std::string_view editturn = translatable("EDIT");
 
 }  // namespace rumona

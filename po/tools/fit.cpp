@@ -1,0 +1,385 @@
+// Measures every text of a catalogue with the fonts of the game's window against the width of
+// the control that shows it, at the window's fixed sizes. The window cannot grow, so a text
+// that is wider than its control is cut off on the screen.
+//
+// Usage: rumona-fit [--all] file.po       checks the catalogue; --all also lists texts that fit
+//        rumona-fit --try control text...  measures texts for one control (see `controls`)
+//
+// Exits 1 when a translated text is too wide, when the catalogue lacks a text the game shows
+// or holds one this table does not know, or when an entry is untranslated or fuzzy.
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextStream>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ui/qt/fonts.h"
+#include "ui/qt/twips.h"
+
+namespace {
+
+using rumona::qt::gothic;
+using rumona::qt::pgothic;
+using rumona::qt::px;
+
+// How a control shows its text. A limit of 0 means the control grows with its text (menu
+// items, window titles, names for screen readers): those are listed, not judged.
+struct Control {
+    const char* name;
+    QFont font;
+    int limit;  // pixels available to the text
+};
+
+// The window's own fonts and sizes. Labels with a one-pixel box frame lose two pixels.
+std::map<QString, Control> controls() {
+    return {
+        {"message", {"message line (4455 twips)", pgothic(9, false), px(4455)}},
+        {"turn", {"turn label (735 twips, boxed)", gothic(14.25, true), px(735) - 2}},
+        {"heading", {"heading label (735 twips)", pgothic(9, true), px(735)}},
+        {"version0", {"version line 0 (2895 twips)", pgothic(9, true), px(2895)}},
+        {"version1", {"version line 1 (2895 twips)", pgothic(9, true), px(2895)}},
+        {"version3", {"version line 3 (2895 twips)", pgothic(9, true), px(2895)}},
+        {"version5", {"version line 5 (3135 twips)", pgothic(9, true), px(3135)}},
+        {"button", {"version dialog's button (3375 twips)", pgothic(9, false), px(3375)}},
+        {"menubar", {"menu bar title", pgothic(9, false), 0}},
+        {"menu", {"menu item", pgothic(9, false), 0}},
+        {"title", {"window title", pgothic(9, false), 0}},
+        {"spoken", {"name for screen readers", pgothic(9, false), 0}},
+    };
+}
+
+struct Text {
+    const char* context;  // msgctxt, or nullptr
+    const char* japanese;
+    const char* control;
+    std::vector<const char*> samples;  // what the code puts in for %s
+};
+
+// Every text the game shows, by the control that shows it.
+const std::vector<Text>& texts() {
+    static const std::vector<Text> all{
+        {nullptr, "ルモナ", "title", {}},
+        {nullptr, "ルモナ %s", "spoken", {"3.0"}},
+        {nullptr, "ルモナ ヘルプ", "title", {}},
+        {nullptr, "ルモナ を楽しんでください。 ", "message", {}},
+        {nullptr, "試合中でないのでコマ配置の変更が可能です。", "message", {}},
+        {nullptr, "試合を中止しました。", "message", {}},
+        {nullptr, "勝敗！  同点！ ", "message", {}},
+        {nullptr, "勝敗！  黒の勝ち！", "message", {}},
+        {nullptr, "勝敗！  白の勝ち！", "message", {}},
+        {nullptr, "黒パス", "message", {}},
+        {nullptr, "白パス", "message", {}},
+        {nullptr, "「やった！", "message", {}},
+        {nullptr, "  隅をとったわ！」", "message", {}},
+        {nullptr, "「く、くやしい。", "message", {}},
+        {nullptr, "  お願い、あの場所に置かないで。」」", "message", {}},
+        {nullptr, "「リバースってコマの取りすぎは", "message", {}},
+        {nullptr, "  あまりしないほうがいいのよね。」", "message", {}},
+        {nullptr, "「相手のコマを自分のコマに", "message", {}},
+        {nullptr, "  囲ますようにするといいんだって。」", "message", {}},
+        {nullptr, "「リバースは逆転が起きやすいゲーム、", "message", {}},
+        {nullptr, "  最後まで油断しない方がいいね。」", "message", {}},
+        {nullptr, "「隅の周りにはあまりコマを", "message", {}},
+        {nullptr, "  置かない方がいいんだって！」", "message", {}},
+        {nullptr, "「隅を取ると有利になるらしいよ。", "message", {}},
+        {nullptr, "  私も取りたいな。」", "message", {}},
+        {nullptr, "「色々研究するともっとうまくなるかもね！」", "message", {}},
+        {nullptr, "「リバースって難しいゲームよね。", "message", {}},
+        {nullptr, "  有利、不利が分かりにくいし。」", "message", {}},
+        {nullptr, "「相手の置ける場所を減らすよう", "message", {}},
+        {nullptr, "  コマを置いていくといいんだって。」", "message", {}},
+        {nullptr, "「ああ、隅を取りたいな！」", "message", {}},
+        {nullptr, "「私の飼い犬のムクルの方が", "message", {}},
+        {nullptr, "  少しだけリバースがうまいのよ。」", "message", {}},
+        {nullptr, "「ワフ、ワフ！」", "message", {}},
+        {nullptr, "「クーン。」", "message", {}},
+        {nullptr, "「ワンワン！」", "message", {}},
+        {nullptr, "「キャン、キャン！」", "message", {}},
+        {nullptr, "「バフ、バフ。」", "message", {}},
+        {nullptr, "ＭＩＳＳＩＯＮ %s", "message", {"１", "２", "３", "４", "５", "６", "７"}},
+        {nullptr, "ワタシヲタオセ。", "message", {}},
+        {nullptr, "コマ６４マイトレ。", "message", {}},
+        {nullptr, "コマ１５マイイジョウトレ。", "message", {}},
+        {nullptr, "シロヲスベテケセ。", "message", {}},
+        {nullptr, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。", "message", {}},
+        {nullptr, "あなたのリバースの腕はプロ級です。", "message", {}},
+        {nullptr, "ミッション失敗", "message", {}},
+        {nullptr, "データ %s を読み込みました。", "message", {"1", "2", "3"}},
+        {nullptr, "データ %s を読み込めませんでした。", "message", {"1", "2", "3"}},
+        {nullptr, "データ %s を保存できませんでした。", "message", {"1", "2", "3"}},
+        {nullptr, "順番", "heading", {}},
+        {nullptr, "黒コマ", "heading", {}},
+        {nullptr, "白コマ", "heading", {}},
+        {nullptr, "対戦者", "heading", {}},
+        {"turn", "黒", "turn", {}},
+        {"turn", "白", "turn", {}},
+        {nullptr, "EDIT", "turn", {}},
+        {nullptr, "対戦者 なし", "spoken", {}},
+        {nullptr, "対戦者 人間", "spoken", {}},
+        {nullptr, "対戦者 ムクルの飼い主", "spoken", {}},
+        {nullptr, "対戦者 ムクル", "spoken", {}},
+        {nullptr, "対戦者 ロボ", "spoken", {}},
+        {nullptr, "空き", "spoken", {}},
+        {nullptr, "黒", "spoken", {}},
+        {nullptr, "白", "spoken", {}},
+        {nullptr, "黒に返る途中", "spoken", {}},
+        {nullptr, "白に返る途中", "spoken", {}},
+        {nullptr, "試合", "menubar", {}},
+        {nullptr, "人間同士", "menu", {}},
+        {nullptr, "ムクルの飼い主（初心者向け）", "menu", {}},
+        {nullptr, "初めに打つ（黒）", "menu", {}},
+        {nullptr, "後から打つ（白）", "menu", {}},
+        {nullptr, "初めに打つ（白）", "menu", {}},
+        {nullptr, "後から打つ（黒）", "menu", {}},
+        {nullptr, "ムクル（一般向け）", "menu", {}},
+        {nullptr, "犬 VS その飼い主", "menu", {}},
+        {nullptr, "ムクル（黒） ＶＳ 飼い主（白）（観戦）", "menu", {}},
+        {nullptr, "飼い主（黒） ＶＳ ムクル（白）（観戦）", "menu", {}},
+        {nullptr, "ロボ（ミッションモード）", "menu", {}},
+        {nullptr, "機能", "menubar", {}},
+        {nullptr, "盤面初期化", "menu", {}},
+        {nullptr, "試合中止", "menu", {}},
+        {nullptr, "盤面保存", "menu", {}},
+        {nullptr, "盤面読み込み", "menu", {}},
+        {nullptr, "Data%s", "menu", {"1", "2", "3"}},
+        {nullptr, "デザイン", "menubar", {}},
+        {nullptr, "濃い黄色", "menu", {}},
+        {nullptr, "薄い黄色", "menu", {}},
+        {nullptr, "緑色", "menu", {}},
+        {nullptr, "黄緑色", "menu", {}},
+        {nullptr, "灰色", "menu", {}},
+        {nullptr, "ヘルプ", "menubar", {}},
+        {nullptr, "目次", "menu", {}},
+        {nullptr, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
+        {nullptr, "<製品名>  ルモナ", "version0", {}},
+        {nullptr, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {"3.0"}},
+        {nullptr, "質問、意見は以下のアドレスまで", "version3", {}},
+        {nullptr, "このソフトの最新版は以下のページで", "version5", {}},
+        {nullptr, "確認", "button", {}},
+    };
+    return all;
+}
+
+// ---- reading a catalogue ----------------------------------------------------------------
+
+struct Entry {
+    QString context;
+    QString id;
+    QString translation;
+    bool fuzzy = false;
+    bool used = false;
+};
+
+QString key(const QString& context, const QString& id) {
+    return context.isEmpty() ? id : context + QChar(4) + id;
+}
+
+QString unquote(QStringView quoted) {
+    QString out;
+    for (qsizetype i = 1; i + 1 < quoted.size(); ++i) {
+        QChar c = quoted[i];
+        if (c == u'\\' && i + 2 < quoted.size()) {
+            c = quoted[++i];
+            if (c == u'n') c = u'\n';
+            if (c == u't') c = u'\t';
+        }
+        out += c;
+    }
+    return out;
+}
+
+// A PO file's entries by context and id; obsolete entries (#~) and the header are left out.
+// Only the first form of a plural entry is read: the game has none.
+std::optional<std::map<QString, Entry>> readcatalogue(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    std::map<QString, Entry> entries;
+    Entry current;
+    QString* field = nullptr;
+    bool translated = false;  // the current entry's msgstr has been read
+    const auto finish = [&] {
+        if (!current.id.isEmpty()) entries[key(current.context, current.id)] = current;
+        current = Entry{};
+        field = nullptr;
+        translated = false;
+    };
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        const bool starts = line.isEmpty() || line.startsWith(u'#') ||
+                            line.startsWith(u"msgctxt ") || line.startsWith(u"msgid ");
+        if (starts && translated) finish();
+        if (line.startsWith(u"#,") && line.contains(u"fuzzy")) {
+            current.fuzzy = true;
+        } else if (line.startsWith(u"msgctxt ")) {
+            field = &current.context;
+            *field = unquote(QStringView(line).mid(8));
+        } else if (line.startsWith(u"msgid ")) {
+            field = &current.id;
+            *field = unquote(QStringView(line).mid(6));
+        } else if (line.startsWith(u"msgstr ") || line.startsWith(u"msgstr[0] ")) {
+            field = &current.translation;
+            *field = unquote(QStringView(line).mid(line.indexOf(u' ') + 1));
+            translated = true;
+        } else if (line.startsWith(u"msgid_plural ") || line.startsWith(u"msgstr[")) {
+            field = nullptr;
+        } else if (line.startsWith(u'"') && field != nullptr) {
+            *field += unquote(line);
+        }
+    }
+    finish();
+    return entries;
+}
+
+// ---- measuring ---------------------------------------------------------------------------
+
+// The widest of the forms the code can show: each sample in place of %s.
+int widest(const QFontMetrics& metrics, const QString& text,
+           const std::vector<const char*>& samples) {
+    if (samples.empty()) return metrics.horizontalAdvance(text);
+    int most = 0;
+    for (const char* sample : samples) {
+        QString shown = text;
+        shown.replace(QStringLiteral("%s"), QString::fromUtf8(sample));
+        most = std::max(most, metrics.horizontalAdvance(shown));
+    }
+    return most;
+}
+
+int buttonwidth(const QString& text) {
+    QPushButton button(text);
+    button.setFont(pgothic(9, false));
+    return button.sizeHint().width();
+}
+
+// The menu bar must hold its titles in the window's width; titles that do not fit go behind
+// an overflow button.
+bool menubarfits(const std::vector<QString>& titles, int& needed) {
+    QMainWindow window;
+    auto* area = new QWidget(&window);
+    area->setFixedSize(px(4935), px(4995));
+    window.setCentralWidget(area);
+    std::vector<QAction*> actions;
+    for (const QString& title : titles)
+        actions.push_back(window.menuBar()->addMenu(title)->menuAction());
+    window.show();
+    QApplication::processEvents();
+    bool fits = true;
+    needed = 0;
+    for (QAction* action : actions) {
+        const QRect place = window.menuBar()->actionGeometry(action);
+        needed = std::max(needed, place.right() + 1);
+        if (place.isEmpty() || place.right() >= window.menuBar()->width()) fits = false;
+    }
+    return fits;
+}
+
+int trytexts(const QString& name, const QStringList& words) {
+    const auto all = controls();
+    const auto found = all.find(name);
+    if (found == all.end()) {
+        std::fprintf(stderr, "unknown control %s\n", qPrintable(name));
+        return 2;
+    }
+    const Control& control = found->second;
+    const QFontMetrics metrics(control.font);
+    for (const QString& word : words) {
+        const int width = name == u"button" ? buttonwidth(word) : metrics.horizontalAdvance(word);
+        std::printf("%4d / %3d  %s\n", width, control.limit, qPrintable(word));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setFont(pgothic(9, false));
+    QStringList args = QApplication::arguments().mid(1);
+
+    if (args.size() >= 2 && args[0] == u"--try") return trytexts(args[1], args.mid(2));
+    const bool all = args.removeAll(QStringLiteral("--all")) > 0;
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: rumona-fit [--all] file.po | --try control text...\n");
+        return 2;
+    }
+    auto catalogue = readcatalogue(args[0]);
+    if (!catalogue) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args[0]));
+        return 2;
+    }
+
+    const auto kinds = controls();
+    for (const char* name : {"message", "turn", "heading"}) {
+        const Control& c = kinds.at(name);
+        const QFontInfo info(c.font);
+        std::printf("font of the %s: %s %.2f pt%s, %d px\n", c.name, qPrintable(info.family()),
+                    info.pointSizeF(), info.bold() ? " bold" : "", info.pixelSize());
+    }
+
+    int faults = 0;
+    std::vector<QString> titles;
+    std::vector<QString> japanesetitles;
+    for (const Text& text : texts()) {
+        const QString japanese = QString::fromUtf8(text.japanese);
+        const QString context = text.context ? QString::fromUtf8(text.context) : QString();
+        const auto found = catalogue->find(key(context, japanese));
+        if (found == catalogue->end()) {
+            std::printf("MISSING     %s\n", text.japanese);
+            ++faults;
+            continue;
+        }
+        Entry& entry = found->second;
+        entry.used = true;
+        if (entry.translation.isEmpty() || entry.fuzzy) {
+            std::printf("%s %s\n", entry.fuzzy ? "FUZZY      " : "UNTRANSLATED", text.japanese);
+            ++faults;
+            continue;
+        }
+        const Control& control = kinds.at(QString::fromUtf8(text.control));
+        if (QString::fromUtf8(text.control) == u"menubar") {
+            titles.push_back(entry.translation);
+            japanesetitles.push_back(japanese);
+        }
+        const QFontMetrics metrics(control.font);
+        const bool button = QString::fromUtf8(text.control) == u"button";
+        const int width = button ? buttonwidth(entry.translation)
+                                 : widest(metrics, entry.translation, text.samples);
+        const int before = button ? buttonwidth(japanese) : widest(metrics, japanese, text.samples);
+        const bool over = control.limit > 0 && width > control.limit;
+        if (over) ++faults;
+        if (over || all) {
+            std::printf("%s %4d (ja %4d) / %s  %s\n", over ? "TOO WIDE   " : "           ", width,
+                        before,
+                        control.limit > 0 ? qPrintable(QString::number(control.limit)) : "free",
+                        qPrintable(entry.translation));
+        }
+    }
+    for (const auto& [k, entry] : *catalogue) {
+        if (!entry.used) {
+            std::printf("UNKNOWN     %s (not shown by the game, or missing from this table)\n",
+                        qPrintable(entry.id));
+            ++faults;
+        }
+    }
+    int needed = 0;
+    if (!menubarfits(titles, needed)) {
+        std::printf("TOO WIDE    menu bar needs %d px of %d\n", needed, px(4935));
+        ++faults;
+    } else {
+        int japaneseneeded = 0;
+        menubarfits(japanesetitles, japaneseneeded);
+        std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseneeded, px(4935));
+    }
+    std::printf("%d texts, %d faults\n", static_cast<int>(texts().size()), faults);
+    return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,58 @@
+// The user's language. Every text the user reads is written here in Japanese, which is also its
+// message id in the GNU gettext catalogues of the text domain "rumona" (po/): translate() looks
+// it up in the catalogue of the user's locale and gives the Japanese back where there is none.
+// gettext's run-time is part of the C library, so the core needs no toolkit for this.
+//
+// xgettext gathers the texts by the two names below (po/CMakeLists.txt), so both are called
+// with the string literal itself.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace rumona {
+
+inline constexpr const char* textdomainname = "rumona";
+
+// A Japanese text that needs more than one translation, told apart by a context.
+struct ContextText {
+    std::string_view context;
+    std::string_view text;
+};
+
+// Marks a text in a table, to be translated where it is shown; the text itself, unchanged.
+template <std::size_t N>
+constexpr std::string_view translatable(const char (&text)[N]) {
+    return {text, N - 1};
+}
+template <std::size_t M, std::size_t N>
+constexpr ContextText translatable(const char (&context)[M], const char (&text)[N]) {
+    return {{context, M - 1}, {text, N - 1}};
+}
+
+// The text in the user's language: the catalogue's translation, else the text itself. The
+// empty text stays empty (gettext would answer it with the catalogue's header). The result
+// lives as long as the program: either the text or the loaded catalogue's own bytes.
+std::string_view translate(std::string_view text);
+std::string_view translate(ContextText text);
+std::string_view translate(std::string_view context, std::string_view text);
+
+// Whether the catalogue in use holds the text, even one whose translation is the same.
+bool catalogued(std::string_view text);
+bool catalogued(ContextText text);
+
+// Points gettext at the folder of compiled catalogues (<dir>/<lang>/LC_MESSAGES/rumona.mo)
+// and asks for UTF-8 whatever the locale's own encoding. Call after setlocale(LC_ALL, "");
+// false if gettext refused.
+bool bindcatalogues(const char* localedir);
+
+// A text with one %s, filled in a buffer of its own: the number as the game writes it goes
+// where the catalogue's text has its placeholder, and %% stands for a per cent sign.
+struct FilledText {
+    char bytes[192];
+    std::size_t size;
+    std::string_view text() const { return {bytes, size}; }
+};
+FilledText fill(std::string_view pattern, std::string_view value);
+
+}  // namespace rumona

@@ -1,0 +1,180 @@
+// The game under an English locale, the standard way: LANGUAGE and LANG name English, the
+// program calls setlocale(LC_ALL, "") and binds the build's catalogues. The texts are the
+// English of po/en.po. Needs en_US.UTF-8 generated (scripts/setup test does it).
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ai/dice.h"
+#include "support/game.h"
+#include "text/coretexts.h"
+#include "text/translate.h"
+
+namespace rumona::test {
+namespace {
+
+// Japanese script on a line: kana, kanji and the corner brackets of speech (U+3000 to U+9FFF).
+// The English keeps full-width Latin letters in the robot's banner, which are not in the range.
+bool hasjapanese(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0xE0 || lead >= 0xF0 || i + 2 >= utf8.size()) continue;
+        const unsigned point = (lead & 0x0Fu) << 12 |
+                               (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6 |
+                               (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+        if (point >= 0x3000 && point <= 0x9FFF) return true;
+    }
+    return false;
+}
+
+// The message lines as the view wrote them, from its log.
+std::vector<std::string> messageswritten(const FakeView& view) {
+    std::vector<std::string> lines;
+    for (const std::string& entry : view.log) {
+        if (entry.rfind("message ", 0) == 0 || entry.rfind("message2 ", 0) == 0)
+            lines.push_back(entry);
+    }
+    return lines;
+}
+
+TEST(English, EveryCoreTextIsInTheCatalogue) {
+    for (const ContextText& text : coretexts()) {
+        EXPECT_TRUE(catalogued(text)) << text.context << "|" << text.text;
+        EXPECT_FALSE(hasjapanese(translate(text))) << text.text << " → " << translate(text);
+    }
+}
+
+TEST(English, StartUp) {
+    Game game;
+    EXPECT_EQ(game.message(), "Have fun with Rumona!");
+    EXPECT_EQ(game.message2(), "No match on: click the squares to edit the board.");
+    EXPECT_EQ(game.turn(), "EDIT");
+}
+
+// The human asks for hints with a click on a square where no move is legal, then moves; the
+// owner answers with a line of her chatter, and the turn label is back on black.
+TEST(English, AHumanMoveWithHints) {
+    Game game;
+    // The owner's first row of chatter holds on a first draw of 9.
+    std::uint32_t seed = 0;
+    for (Dice dice;; ++seed) {
+        dice.reseed(seed);
+        if (dice.draw() == 9) break;
+    }
+    game.clock.seedvalue = seed;
+    game.command(Command::ownerfirstblack);
+    game.settle();
+    EXPECT_EQ(game.turn(), "BLK");
+    game.click('a', 1);
+    EXPECT_EQ(game.view.hintsshown(), 4);
+    game.play('d', 3);
+    ASSERT_EQ(game.turnside(), black);
+    EXPECT_EQ(game.message(), "“In Reversi, grabbing too many");
+    EXPECT_EQ(game.message2(), "  discs isn't smart, you know.”");
+    EXPECT_EQ(game.turn(), "BLK");
+}
+
+// A whole match between the computers: every line of chatter and barking on the way is
+// English, and so are the result and the edit hint after it.
+TEST(English, ASpectatorMatchToItsResult) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        Game game;
+        game.view.logging = true;
+        game.clock.digit = 3;
+        game.command(item);
+        ASSERT_TRUE(game.view.rununtilidle());
+        ASSERT_EQ(game.turnside(), 0);
+        const std::vector<std::string> lines = messageswritten(game.view);
+        EXPECT_GT(lines.size(), 20u);
+        for (const std::string& line : lines)
+            EXPECT_FALSE(hasjapanese(line)) << line;
+        EXPECT_TRUE(game.message() == "Game over!  Black wins!" ||
+                    game.message() == "Game over!  White wins!" ||
+                    game.message() == "Game over!  It's a draw!")
+            << game.message();
+        EXPECT_EQ(game.message2(), "No match on: click the squares to edit the board.");
+        EXPECT_EQ(game.turn(), "EDIT");
+    }
+}
+
+TEST(English, MissionBanners) {
+    struct Case {
+        int16_t mission;
+        const char* title;
+        const char* objective;
+    };
+    const Case cases[] = {
+        {1, "ＭＩＳＳＩＯＮ １", "DEFEAT ME."},
+        {2, "ＭＩＳＳＩＯＮ ２", "TAKE ALL 64 DISCS."},
+        {3, "ＭＩＳＳＩＯＮ ３", "TAKE 15 DISCS OR MORE."},
+        {6, "ＭＩＳＳＩＯＮ ６", "WIPE OUT ALL WHITE."},
+        {7, "ＭＩＳＳＩＯＮ ７", "DEFEAT ME."},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        game.reachmission(c.mission);
+        EXPECT_EQ(game.message(), c.title);
+        EXPECT_EQ(game.message2(), c.objective);
+    }
+    // A lost mission and the end of a whole run.
+    Game lost;
+    lost.reachmission(1);
+    lost.set({"22222222", "22222222", "22222222", "22222222", "22222222", "22222222", "22222222",
+              "2222222"});
+    ASSERT_TRUE(lost.view.rununtilidle());
+    EXPECT_EQ(lost.message(), "Mission failed.");
+    EXPECT_EQ(lost.message2(), "No match on: click the squares to edit the board.");
+    Game won;
+    won.reachmission(7);
+    won.set({"11111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111111",
+             "11111111"});
+    ASSERT_TRUE(won.view.rununtilidle());
+    EXPECT_EQ(won.message(), "ＡＬＬ ＭＩＳＳＩＯＮＳ ＣＯＭＰＬＥＴＥ！");
+    EXPECT_EQ(won.message2(), "You play Reversi like a pro.");
+}
+
+// The board slots' messages, with the slot's number where the English puts it. The slots are
+// files in the working folder, so the test works in a folder of its own.
+TEST(English, SlotMessagesCarryTheirNumber) {
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    const fs::path folder = fs::path(::testing::TempDir()) / "rumona-english-slots";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    Game game;
+    game.command(Command::save, 2);
+    game.command(Command::load, 2);
+    EXPECT_EQ(game.message(), "Board loaded from slot 2.");
+    game.command(Command::load, 3);
+    EXPECT_EQ(game.message(), "Could not load slot 3.");
+    fs::current_path(before);
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace rumona::test
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // The standard choice by locale, with nothing else in the environment to override it.
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANGUAGE", "en", 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    if (std::setlocale(LC_ALL, "") == nullptr) {
+        std::fprintf(stderr, "en_US.UTF-8 is not generated on this machine: scripts/setup test\n");
+        return 1;
+    }
+    if (!rumona::bindcatalogues(RUMONA_LOCALE_DIR)) {
+        std::fprintf(stderr, "gettext refused the catalogues of %s\n", RUMONA_LOCALE_DIR);
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
