@@ -66,7 +66,7 @@ def window_point():
 
 def portrait_blank(view):
     """True when the portrait frame shows nothing but the window's background inside its border."""
-    x, y, w, h = LABELS["enemy"]
+    x, y, w, h = LABELS["portrait"]
     background = view.pixel(*window_point())
     return all(view.pixel(px_, py) == background
                for py in range(y + 2, y + h - 2) for px_ in range(x + 2, x + w - 2))

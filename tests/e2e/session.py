@@ -71,9 +71,9 @@ def bordered(size, rect):
     return extra[0] == extra[1] and extra[0] in (0,) + tuple(2 * b for b in BORDERS)
 LABELS = {
     "turn": twiprect(4080, 480, 735, 375),
-    "score0": twiprect(4080, 1440, 735, 375),
-    "score1": twiprect(4080, 2400, 735, 375),
-    "enemy": twiprect(4200, 3360, 495, 495),
+    "blackcount": twiprect(4080, 1440, 735, 375),
+    "whitecount": twiprect(4080, 2400, 735, 375),
+    "portrait": twiprect(4200, 3360, 495, 495),
     "message": twiprect(240, 4320, 4455, 255),
     "message2": twiprect(240, 4560, 4455, 255),
 }

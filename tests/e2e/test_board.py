@@ -16,7 +16,7 @@ class BoardEditing(GameTest):
                                    ("a1 空き", "empty", ("2", "2"))):
             self.click(a1)
             self.until(lambda: self.names([a1])[a1] == name or None, f"square a1 to read {name!r}")
-            self.wait_texts(f"the counts after a1 became {name!r}", score0=counts[0], score1=counts[1])
+            self.wait_texts(f"the counts after a1 became {name!r}", blackcount=counts[0], whitecount=counts[1])
             view = self.screen()
             self.expect(pictures.square_kind(view, a1) == kind, f"a1 is named {name!r} but its picture",
                         pictures.square_kind(view, a1), view)

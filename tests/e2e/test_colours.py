@@ -26,7 +26,7 @@ class Colours(GameTest):
     def test_mission_mode_paints_the_board_yellow_on_black_until_it_is_stopped(self):
         self.choose("試合", "ロボ（ミッションモード）")
         self.wait_texts("the first mission's banner", message="ＭＩＳＳＩＯＮ １", message2="ワタシヲタオセ。",
-                        turn="黒", enemy="対戦者 ロボ")
+                        turn="黒", portrait="対戦者 ロボ")
         a1 = square("a1")
         self.expect(self.names([a1])[a1] == "a1 白", "the first mission's board has white in the corner",
                     self.names([a1]))
@@ -48,7 +48,7 @@ class Colours(GameTest):
             self.wait_screen(lambda v: colours(v) == {"board": board, "window": window},
                              f"design {caption}: board {board} on window {window}")
         # Designs change only colours.
-        self.expect(self.texts()["turn"] == "EDIT" and self.texts()["score0"] == "2", "the labels after the designs",
+        self.expect(self.texts()["turn"] == "EDIT" and self.texts()["blackcount"] == "2", "the labels after the designs",
                     self.texts())
 
 

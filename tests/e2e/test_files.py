@@ -20,7 +20,7 @@ class BoardFiles(GameTest):
         self.click(a1)
         self.click(h8)
         self.click(h8)
-        self.wait_texts("the edited board's counts", score0="3", score1="3")
+        self.wait_texts("the edited board's counts", blackcount="3", whitecount="3")
         edited = self.squares()
         self.expect((edited[a1], edited[h8]) == ("a1 黒", "h8 白"), "the edited squares", (edited[a1], edited[h8]))
 
@@ -35,12 +35,12 @@ class BoardFiles(GameTest):
         self.assertEqual(len(rows), 9, "eight lines, each ended by CR LF")
 
         self.choose("機能", "盤面初期化")
-        self.wait_texts("the reset's counts", score0="2", score1="2")
+        self.wait_texts("the reset's counts", blackcount="2", whitecount="2")
         start = [squarename(i) + " " + START.get(i, "空き") for i in range(64)]
         self.expect(self.squares() == start, "the board after the reset", self.squares())
 
         self.choose("機能", "盤面読み込み", "Data1")
-        self.wait_texts("the loaded board's counts", score0="3", score1="3")
+        self.wait_texts("the loaded board's counts", blackcount="3", whitecount="3")
         self.expect(self.squares() == edited, "the board loaded from Data1", self.squares())
         view = self.screen()
         shown = pictures.squares(view)

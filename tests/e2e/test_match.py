@@ -10,7 +10,7 @@ import pictures
 class Matches(GameTest):
     def test_two_humans_open_and_the_captured_disc_turns_over(self):
         self.choose("試合", "人間同士")
-        self.wait_texts("the human match to begin with black to move", turn="黒", enemy="対戦者 人間")
+        self.wait_texts("the human match to begin with black to move", turn="黒", portrait="対戦者 人間")
         menu = self.menustate("機能")
         stop = next(i for i in menu["items"] if i["name"] == "試合中止")
         self.expect("enabled" in stop["states"], "試合中止 is not enabled during the match", stop)
@@ -27,7 +27,7 @@ class Matches(GameTest):
         seen = self.session.ask("watch", window="ルモナ", index=self.place[d4], until="^d4 黒$", timeout=5)
         self.expect(seen == ["d4 白", "d4 黒に返る途中", "d4 黒"],
                     "the names d4 went through while it turned over", seen)
-        texts = self.wait_texts("the counts after d3", score0="4", score1="1", turn="白")
+        texts = self.wait_texts("the counts after d3", blackcount="4", whitecount="1", turn="白")
         self.expect(self.names([d3])[d3] == "d3 黒", "d3 after the move", self.names([d3]))
         view = self.screen()
         kinds = pictures.squares(view)
@@ -38,14 +38,14 @@ class Matches(GameTest):
 
     def test_the_owner_answers_a_move_with_a_comment(self):
         self.choose("試合", "ムクルの飼い主（初心者向け）", "初めに打つ（黒）")
-        self.wait_texts("the match against the owner to begin", turn="黒", enemy="対戦者 ムクルの飼い主")
+        self.wait_texts("the match against the owner to begin", turn="黒", portrait="対戦者 ムクルの飼い主")
         self.click(square("d3"))
         # The owner replies at once, says something and hands the move back.
         # Every reply to d3 turns one piece. The texts are read one by one, so all of them are
         # waited for: under load an early count may be read before the turn label changes.
         texts = self.wait_texts("the owner's comment and black to move again",
-                                message=re.compile("^「"), turn="黒", score0="3", score1="3")
-        counts = int(texts["score0"]), int(texts["score1"])
+                                message=re.compile("^「"), turn="黒", blackcount="3", whitecount="3")
+        counts = int(texts["blackcount"]), int(texts["whitecount"])
         self.expect(sum(counts) == 6 and counts[1] >= 2, "the counts after one move each", counts)
         names = self.squares()
         on_board = (sum(n.endswith(" 黒") for n in names), sum(n.endswith(" 白") for n in names))
@@ -57,7 +57,7 @@ class Matches(GameTest):
 
     def test_a_spectator_match_plays_itself(self):
         self.choose("試合", "犬 VS その飼い主", "ムクル（黒） ＶＳ 飼い主（白）（観戦）")
-        self.wait_texts("the spectator match to begin", enemy="対戦者 ムクル")
+        self.wait_texts("the spectator match to begin", portrait="対戦者 ムクル")
         game = self.menustate("試合")
         self.expect("enabled" not in game["states"], "the match menu stays enabled during a match", game)
         # Both computers move on their own, taking turns, and comment on their moves.
@@ -65,7 +65,7 @@ class Matches(GameTest):
 
         def moves(t):
             turns.add(t["turn"])
-            return int(t["score0"]) + int(t["score1"]) >= 8
+            return int(t["blackcount"]) + int(t["whitecount"]) >= 8
 
         texts = self.wait_texts("four moves of the spectator match", timeout=30, where=moves)
         self.expect(turns >= {"黒", "白"}, "the turn label while the computers play", turns)

@@ -49,10 +49,10 @@ class StartUp(GameTest):
                          [CAPTION], "the windows on the screen")
 
         texts = self.texts()
-        self.expect(texts == {"turn": "EDIT", "score0": "2", "score1": "2", "enemy": texts["enemy"],
+        self.expect(texts == {"turn": "EDIT", "blackcount": "2", "whitecount": "2", "portrait": texts["portrait"],
                               "message": WELCOME, "message2": EDIT_HINT},
                     "the labels after the start-up", texts)
-        self.expect(texts["enemy"].startswith("対戦者"), "the portrait's name", texts["enemy"])
+        self.expect(texts["portrait"].startswith("対戦者"), "the portrait's name", texts["portrait"])
 
         names = self.squares()
         want = [squarename(i) + " " + {27: "白", 28: "黒", 35: "黒", 36: "白"}.get(i, "空き")

@@ -69,11 +69,12 @@ class DesktopTest : public QObject {
         QFETCH(bool, splash);
         QFETCH(QSize, client);
         QFETCH(QColor, inside);
-        Program program(clock, [] { return true; });
+        FakeHelpViewer viewer;
+        Program program(clock, viewer);
         FramedWindow* window = program.splash();
         if (!splash) {
             QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
-            program.stage()->action(QStringLiteral("hp2"))->trigger();
+            program.stage()->action(QStringLiteral("versioninfo"))->trigger();
             window = program.version();
         }
         QVERIFY(window);
@@ -110,6 +111,10 @@ class DesktopTest : public QObject {
         QTest::newRow("frame all round, second screen")
             << QRect(1280, 0, 1920, 1080) << QSize(265, 126) << QMargins(4, 30, 6, 4)
             << QPoint(1280 + 822 + 4, 460 + 30);
+        // An odd screen and an even window, where centring on the screen's middle pixel would
+        // come out one further right and lower.
+        QTest::newRow("odd screen, even window")
+            << QRect(0, 0, 1365, 767) << QSize(330, 356) << QMargins() << QPoint(517, 205);
         QTest::newRow("larger than the screen") << QRect(0, 0, 200, 100) << QSize(241, 163)
                                                 << QMargins(0, 37, 0, 0) << QPoint(-20, -50 + 37);
     }
@@ -128,12 +133,13 @@ class DesktopTest : public QObject {
     }
 
     void placeiskeptacrossahide() {
-        Program program(clock, [] { return true; });
+        FakeHelpViewer viewer;
+        Program program(clock, viewer);
         QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
         StageWindow* w = program.stage();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect place = w->geometry();
-        w->action(QStringLiteral("hp2"))->trigger();
+        w->action(QStringLiteral("versioninfo"))->trigger();
         QVERIFY(!w->isVisible());
         // What a reparenting window manager does to a withdrawn window: it leaves it where its
         // frame stood.
@@ -146,7 +152,8 @@ class DesktopTest : public QObject {
     void splashtimerisprecise() {
         QElapsedTimer sincestart;
         sincestart.start();
-        Program program(clock, [] { return true; });
+        FakeHelpViewer viewer;
+        Program program(clock, viewer);
         QTimer& gameopen = program.splash()->gameopen();
         // The timer was started when the splash was shown, inside the constructor.
         const qint64 shown =
@@ -193,8 +200,8 @@ class DesktopTest : public QObject {
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--bogus")} << 1 << QStringLiteral("^$")
             << QStringLiteral("^rumona: Unknown option 'bogus'\\.\\n.*--help");
-        QTest::newRow("an argument") << QStringList{QStringLiteral("data1.dat")} << 1
-                                     << QStringLiteral("^$") << QStringLiteral("'data1\\.dat'");
+        QTest::newRow("an argument") << QStringList{QStringLiteral("position.dat")} << 1
+                                     << QStringLiteral("^$") << QStringLiteral("'position\\.dat'");
     }
 
     void commandline() {
@@ -262,7 +269,7 @@ class DesktopTest : public QObject {
         QCOMPARE(name(w.square(0)), QStringLiteral("a1 白"));
 
         // In a match it makes the move: black on d3 turns d4.
-        w.action(QStringLiteral("c1"))->trigger();
+        w.action(QStringLiteral("humans"))->trigger();
         QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
         press(w.square(19));
         QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("白"));
@@ -279,7 +286,7 @@ class DesktopTest : public QObject {
         // and the second comes while it is being made, so it is ignored.
         QTest::newRow("edit mode") << QString() << 2 << QStringLiteral("2") << QStringLiteral("3");
         QTest::newRow("in a match")
-            << QStringLiteral("c1") << 1 << QStringLiteral("4") << QStringLiteral("1");
+            << QStringLiteral("humans") << 1 << QStringLiteral("4") << QStringLiteral("1");
     }
 
     void doubleclickcountstwice() {

@@ -120,51 +120,52 @@ std::vector<Look> looks() {
          .probes = {{{325, 5}, cream}, {{4, 4}, cream}, {{4, 275}, cream}, {{320, 328}, cream}}});
     // The board: 2-pixel black border, then the olive fill; seen between the grid lines.
     add({.window = Window::stage,
-         .name = QStringLiteral("back"),
+         .name = QStringLiteral("board"),
          .border = black,
          .borderwidth = 2,
          .probes = {{{0, 16}, black}, {{1, 16}, black}, {{2, 16}, olive}, {{16, 2}, olive}}});
     add({.window = Window::stage,
-         .name = QStringLiteral("waku"),
+         .name = QStringLiteral("messageframe"),
          .fill = black,
          .border = silver,
          .borderwidth = 2,
          .probes = {{{0, 0}, cream}, {{312, 0}, cream}, {{150, 0}, silver}, {{150, 2}, black}}});
     add({.window = Window::stage,
-         .name = QStringLiteral("dai"),
+         .name = QStringLiteral("basestrip"),
          .fill = darkred,
          .border = black,
          .borderwidth = 2});
     for (int i = 0; i < 4; ++i) {
         // A black dot on the grid crossing; its corners show the board.
         add({.window = Window::stage,
-             .name = QStringLiteral("maru%1").arg(i),
+             .name = QStringLiteral("dot%1").arg(i),
              .fill = black,
              .probes = {{{4, 4}, black}, {{0, 0}, olive}, {{8, 8}, olive}}});
     }
     for (int i = 0; i < 64; ++i) {
         const bool disc = i == 27 || i == 28 || i == 35 || i == 36;
         add({.window = Window::stage,
-             .name = QStringLiteral("coma%1").arg(i),
+             .name = QStringLiteral("square%1").arg(i),
              .fill = disc ? QColor() : olive,
              .transparent = true,
              .border = black,
              .borderwidth = 1});
         // Red, 2 pixels wide and not filled: the square shows through the middle.
         add({.window = Window::stage,
-             .name = QStringLiteral("teach%1").arg(i),
+             .name = QStringLiteral("hint%1").arg(i),
              .fill = disc ? QColor() : olive,
              .transparent = true,
              .border = red,
              .borderwidth = 2});
     }
-    const std::array<std::pair<int, QString>, 4> captions{{{0, QStringLiteral("対戦者")},
-                                                           {1, QStringLiteral("順番")},
-                                                           {2, QStringLiteral("黒コマ")},
-                                                           {3, QStringLiteral("白コマ")}}};
-    for (const auto& [index, caption] : captions) {
+    const std::array<std::pair<QString, QString>, 4> captions{
+        {{QStringLiteral("portraitheading"), QStringLiteral("対戦者")},
+         {QStringLiteral("turnheading"), QStringLiteral("順番")},
+         {QStringLiteral("blackheading"), QStringLiteral("黒コマ")},
+         {QStringLiteral("whiteheading"), QStringLiteral("白コマ")}}};
+    for (const auto& [name, caption] : captions) {
         add({.window = Window::stage,
-             .name = QStringLiteral("Label%1").arg(index),
+             .name = name,
              .text = caption,
              .face = Face::pgothic,
              .points = 9,
@@ -186,7 +187,7 @@ std::vector<Look> looks() {
          .border = black,
          .borderwidth = 1});
     add({.window = Window::stage,
-         .name = QStringLiteral("score0"),
+         .name = QStringLiteral("blackcount"),
          .text = QStringLiteral("2"),
          .face = Face::pgothic,
          .points = 14.25,
@@ -197,7 +198,7 @@ std::vector<Look> looks() {
          .border = black,
          .borderwidth = 1});
     add({.window = Window::stage,
-         .name = QStringLiteral("score1"),
+         .name = QStringLiteral("whitecount"),
          .text = QStringLiteral("2"),
          .face = Face::pgothic,
          .points = 14.25,
@@ -209,7 +210,7 @@ std::vector<Look> looks() {
          .borderwidth = 1});
     // Empty at start-up: the window shows through inside the border.
     add({.window = Window::stage,
-         .name = QStringLiteral("enemy"),
+         .name = QStringLiteral("portrait"),
          .fill = cream,
          .transparent = true,
          .border = black,
@@ -234,17 +235,17 @@ std::vector<Look> looks() {
     // The splash: white, almost all of it the logo, whose olive strip and dark-red base show
     // 8 pixels higher than drawn, since the logo stands 120 twips above the client area.
     add({.window = Window::splash,
-         .name = QStringLiteral("startgame"),
+         .name = QStringLiteral("splash"),
          .fill = white,
          .probes = {{{262, 60}, white}, {{261, 123}, white}}});
     add({.window = Window::splash,
-         .name = QStringLiteral("Ima"),
+         .name = QStringLiteral("logo"),
          .fill = white,
          .probes = {{{46, 95}, olive}, {{130, 114}, darkred}, {{5, 20}, white}}});
 
     // The version dialog on the standard face colour, its lines transparent over it.
     const QColor face = QApplication::palette().color(QPalette::Window);
-    add({.window = Window::version, .name = QStringLiteral("versionin"), .fill = face});
+    add({.window = Window::version, .name = QStringLiteral("versiondialog"), .fill = face});
     const std::array<std::tuple<int, QString, QColor>, 4> lines{{
         {0, QStringLiteral("<製品名>  ルモナ"), teal},
         {1, QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
@@ -253,7 +254,7 @@ std::vector<Look> looks() {
     }};
     for (const auto& [index, text, colour] : lines) {
         add({.window = Window::version,
-             .name = QStringLiteral("mes%1").arg(index),
+             .name = QStringLiteral("line%1").arg(index),
              .text = text,
              .face = Face::pgothic,
              .points = 9,
@@ -266,7 +267,7 @@ std::vector<Look> looks() {
     // The two addresses are ours to choose: their text is not read here.
     for (int index : {4, 6}) {
         add({.window = Window::version,
-             .name = QStringLiteral("mes%1").arg(index),
+             .name = QStringLiteral("line%1").arg(index),
              .face = Face::pgothic,
              .points = 9,
              .bold = true,
@@ -276,7 +277,7 @@ std::vector<Look> looks() {
              .transparent = true});
     }
     add({.window = Window::version,
-         .name = QStringLiteral("okok"),
+         .name = QStringLiteral("okbutton"),
          .text = QStringLiteral("確認")});
     return all;
 }
@@ -447,10 +448,10 @@ class LookTest : public QObject {
         for (int i = 0; i < 64; ++i)
             stage->showhint(static_cast<int16_t>(i), true);
         stage->show();
-        splash = std::make_unique<Splash>([] {});
+        splash = std::make_unique<Splash>();
         splash->gameopen().stop();
         splash->show();
-        version = std::make_unique<VersionDialog>(stage.get(), [] {});
+        version = std::make_unique<VersionDialog>(stage.get());
         version->show();
         QVERIFY(QTest::qWaitForWindowExposed(stage.get()));
         QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
@@ -467,8 +468,8 @@ class LookTest : public QObject {
         const std::vector<Look> all = looks();
         for (std::size_t i = 0; i < all.size(); ++i) {
             const char* window = all[i].window == Window::stage    ? "stage"
-                                 : all[i].window == Window::splash ? "startgame"
-                                                                   : "versionin";
+                                 : all[i].window == Window::splash ? "splash"
+                                                                   : "versiondialog";
             QTest::newRow(
                 qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(window), all[i].name)))
                 << static_cast<int>(i);
@@ -547,10 +548,6 @@ class LookTest : public QObject {
 
         // The border from the control's own painting, so that a neighbour's cannot stand in.
         const QImage own = alone(widget);
-        // A plain frame is drawn in the label's text colour, so these two borders are navy
-        // and white (the latter unseen on the light window) instead of a black line.
-        QEXPECT_FAIL("stage turn", "the border takes the text colour", Abort);
-        QEXPECT_FAIL("stage score0", "the border takes the text colour", Abort);
         for (int depth = 0; depth < look.borderwidth; ++depth) {
             for (const QPoint& p : sides(widget->size(), depth)) {
                 QVERIFY2(near(own.pixelColor(p), look.border),

@@ -1,5 +1,5 @@
-// What the tests of the Qt binding share: a fixed clock, places in twips as the layout gives
-// them, and a look at what a widget really paints.
+// What the tests of the Qt binding share: a fixed clock, a help viewer of the test's choosing,
+// colours, and a look at what a widget really paints.
 #pragma once
 
 #include <QColor>
@@ -7,8 +7,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
-#include <cmath>
 
+#include "ui/qt/windows.h"
 #include "ui/view.h"
 
 namespace rumona::qttest {
@@ -19,14 +19,18 @@ class FixedClock : public Clock {
     std::uint32_t seed() override { return 12345; }
 };
 
-// The nearest pixel, worked out apart from the binding's own conversion.
-inline int pixels(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-inline QRect fromtwips(int left, int top, int width, int height) {
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
+// A help viewer that starts, or fails to start, as the test says, and counts how often it was
+// asked.
+class FakeHelpViewer : public qt::HelpViewer {
+  public:
+    explicit FakeHelpViewer(bool starts = true) : starts(starts) {}
+    bool start() override {
+        ++asked;
+        return starts;
+    }
+    bool starts;
+    int asked = 0;
+};
 
 inline QColor rgb(Rgb c) {
     return QColor(c.r, c.g, c.b);

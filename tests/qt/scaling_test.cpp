@@ -120,7 +120,8 @@ class ScalingTest : public QObject {
     }
 
     void splashlogoandframedouble() {
-        Program program(clock, [] { return true; });
+        FakeHelpViewer viewer;
+        Program program(clock, viewer);
         Splash* splash = program.splash();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         const QImage image = grabbed(splash, "splash");

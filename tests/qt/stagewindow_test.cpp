@@ -13,6 +13,7 @@
 #include "qttest.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/stagewindow.h"
+#include "ui/qt/twips.h"
 
 using namespace rumona;
 using namespace rumona::qt;
@@ -101,20 +102,44 @@ class StageWindowTest : public QObject {
         QCOMPARE(outer.topLeft(), centredon(w->screen()->geometry(), outer.size()));
     }
 
+    void twipsroundtothenearestpixel_data() {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        // Worked out by hand, 15 twips to the pixel; no place falls on a half pixel.
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("7, below the half") << 7 << 0;
+        QTest::newRow("8, above the half") << 8 << 1;
+        QTest::newRow("22") << 22 << 1;
+        QTest::newRow("23") << 23 << 2;
+        QTest::newRow("a dot's 1018") << 1018 << 68;
+        QTest::newRow("the base strip's 3865") << 3865 << 258;
+        QTest::newRow("the client area's 4995") << 4995 << 333;
+        QTest::newRow("-7") << -7 << 0;
+        QTest::newRow("-8") << -8 << -1;
+        QTest::newRow("the logo's -120") << -120 << -8;
+        QTest::newRow("-128") << -128 << -9;
+    }
+
+    void twipsroundtothenearestpixel() {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(px(twips), pixels);
+    }
+
     void controlsstandattheirplaces() {
         struct Place {
             const char* name;
             int left, top, width, height;
         };
         std::vector<Place> places{
-            {"back", 120, 120, 3870, 3855},     {"waku", 120, 4200, 4695, 735},
-            {"dai", 120, 3960, 3865, 135},      {"maru0", 1018, 1022, 135, 135},
-            {"maru1", 1018, 2942, 135, 135},    {"maru2", 2942, 1020, 135, 135},
-            {"maru3", 2938, 2942, 135, 135},    {"Label0", 4080, 3000, 735, 255},
-            {"Label1", 4080, 120, 735, 255},    {"Label2", 4080, 1080, 735, 255},
-            {"Label3", 4080, 2040, 735, 255},   {"turn", 4080, 480, 735, 375},
-            {"score0", 4080, 1440, 735, 375},   {"score1", 4080, 2400, 735, 375},
-            {"enemy", 4200, 3360, 495, 495},    {"message", 240, 4320, 4455, 255},
+            {"board", 120, 120, 3870, 3855},        {"messageframe", 120, 4200, 4695, 735},
+            {"basestrip", 120, 3960, 3865, 135},    {"dot0", 1018, 1022, 135, 135},
+            {"dot1", 1018, 2942, 135, 135},         {"dot2", 2942, 1020, 135, 135},
+            {"dot3", 2938, 2942, 135, 135},         {"portraitheading", 4080, 3000, 735, 255},
+            {"turnheading", 4080, 120, 735, 255},   {"blackheading", 4080, 1080, 735, 255},
+            {"whiteheading", 4080, 2040, 735, 255}, {"turn", 4080, 480, 735, 375},
+            {"blackcount", 4080, 1440, 735, 375},   {"whitecount", 4080, 2400, 735, 375},
+            {"portrait", 4200, 3360, 495, 495},     {"message", 240, 4320, 4455, 255},
             {"message2", 240, 4560, 4455, 255},
         };
         std::vector<QByteArray> names;
@@ -122,10 +147,10 @@ class StageWindowTest : public QObject {
         for (int i = 0; i < 64; ++i) {
             const int column = i % 8;
             const int row = i / 8;
-            names.push_back("coma" + QByteArray::number(i));
+            names.push_back("square" + QByteArray::number(i));
             places.push_back(
                 {names.back().constData(), 120 + 480 * column, 120 + 480 * row, 510, 510});
-            names.push_back("teach" + QByteArray::number(i));
+            names.push_back("hint" + QByteArray::number(i));
             places.push_back(
                 {names.back().constData(), 240 + 480 * column, 240 + 480 * row, 255, 255});
         }
@@ -133,10 +158,10 @@ class StageWindowTest : public QObject {
             auto* control = w->client()->findChild<QWidget*>(QString::fromLatin1(p.name),
                                                              Qt::FindDirectChildrenOnly);
             QVERIFY2(control, p.name);
-            QVERIFY2(control->geometry() == fromtwips(p.left, p.top, p.width, p.height), p.name);
+            QVERIFY2(control->geometry() == twiprect(p.left, p.top, p.width, p.height), p.name);
         }
-        QCOMPARE(w->square(19)->objectName(), QStringLiteral("coma19"));
-        QCOMPARE(w->hint(19)->objectName(), QStringLiteral("teach19"));
+        QCOMPARE(w->square(19)->objectName(), QStringLiteral("square19"));
+        QCOMPARE(w->hint(19)->objectName(), QStringLiteral("hint19"));
     }
 
     void stackingandmousetransparency() {
@@ -149,17 +174,17 @@ class StageWindowTest : public QObject {
         int lastsquare = -1;
         int firsthint = order.size();
         for (int i = 0; i < 64; ++i) {
-            QVERIFY(at("back") < order.indexOf(w->square(i)));
+            QVERIFY(at("board") < order.indexOf(w->square(i)));
             lastsquare = std::max(lastsquare, static_cast<int>(order.indexOf(w->square(i))));
             firsthint = std::min(firsthint, static_cast<int>(order.indexOf(w->hint(i))));
         }
-        for (const char* name : {"dai", "maru0", "maru1", "maru2", "maru3"}) {
+        for (const char* name : {"basestrip", "dot0", "dot1", "dot2", "dot3"}) {
             QVERIFY2(at(name) > lastsquare, name);
         }
-        QVERIFY(at("message") > at("waku"));
-        QVERIFY(at("message2") > at("waku"));
+        QVERIFY(at("message") > at("messageframe"));
+        QVERIFY(at("message2") > at("messageframe"));
         for (int i = 0; i < order.size(); ++i) {
-            if (!order[i]->objectName().startsWith(QStringLiteral("teach"))) QVERIFY(i < firsthint);
+            if (!order[i]->objectName().startsWith(QStringLiteral("hint"))) QVERIFY(i < firsthint);
         }
 
         // Clicks through a shown hint circle, a dot and the base strip reach the square below.
@@ -167,8 +192,8 @@ class StageWindowTest : public QObject {
         QVERIFY(w->hint(19)->isVisible());
         const QList<QPoint> through{
             w->hint(19)->geometry().center(),
-            w->client()->findChild<QWidget*>(QStringLiteral("maru0"))->geometry().center(),
-            w->client()->findChild<QWidget*>(QStringLiteral("dai"))->geometry().topLeft() +
+            w->client()->findChild<QWidget*>(QStringLiteral("dot0"))->geometry().center(),
+            w->client()->findChild<QWidget*>(QStringLiteral("basestrip"))->geometry().topLeft() +
                 QPoint(60, 1)};
         for (const QPoint& p : through) {
             std::array<int, 64> before{};
@@ -189,51 +214,51 @@ class StageWindowTest : public QObject {
         QStringList lines;
         describe(w->menuBar()->actions(), 0, lines);
         const QStringList expected{
-            QStringLiteral("game 試合"),
-            QStringLiteral("  c1 人間同士"),
-            QStringLiteral("  c2 ムクルの飼い主（初心者向け）"),
-            QStringLiteral("    c21 初めに打つ（黒）"),
-            QStringLiteral("    c22 後から打つ（白）"),
-            QStringLiteral("    c23 初めに打つ（白）"),
-            QStringLiteral("    c24 後から打つ（黒）"),
-            QStringLiteral("  c3 ムクル（一般向け）"),
-            QStringLiteral("    c31 初めに打つ（黒）"),
-            QStringLiteral("    c32 後から打つ（白）"),
-            QStringLiteral("    c33 初めに打つ（白）"),
-            QStringLiteral("    c34 後から打つ（黒）"),
-            QStringLiteral("  fun 犬 VS その飼い主"),
-            QStringLiteral("    sp ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
-            QStringLiteral("    sp2 飼い主（黒） ＶＳ ムクル（白）（観戦）"),
-            QStringLiteral("  mission ロボ（ミッションモード）"),
+            QStringLiteral("matches 試合"),
+            QStringLiteral("  humans 人間同士"),
+            QStringLiteral("  ownermatches ムクルの飼い主（初心者向け）"),
+            QStringLiteral("    ownerfirstblack 初めに打つ（黒）"),
+            QStringLiteral("    ownersecondwhite 後から打つ（白）"),
+            QStringLiteral("    ownerfirstwhite 初めに打つ（白）"),
+            QStringLiteral("    ownersecondblack 後から打つ（黒）"),
+            QStringLiteral("  dogmatches ムクル（一般向け）"),
+            QStringLiteral("    dogfirstblack 初めに打つ（黒）"),
+            QStringLiteral("    dogsecondwhite 後から打つ（白）"),
+            QStringLiteral("    dogfirstwhite 初めに打つ（白）"),
+            QStringLiteral("    dogsecondblack 後から打つ（黒）"),
+            QStringLiteral("  spectatormatches 犬 VS その飼い主"),
+            QStringLiteral("    dogvsowner ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
+            QStringLiteral("    ownervsdog 飼い主（黒） ＶＳ ムクル（白）（観戦）"),
+            QStringLiteral("  missions ロボ（ミッションモード）"),
             QStringLiteral("control 機能"),
-            QStringLiteral("  allclear 盤面初期化"),
-            QStringLiteral("  gamestop 試合中止"),
+            QStringLiteral("  resetboard 盤面初期化"),
+            QStringLiteral("  stopmatch 試合中止"),
             QStringLiteral("  -"),
             QStringLiteral("  save 盤面保存"),
-            QStringLiteral("    data1(1) Data1"),
-            QStringLiteral("    data1(2) Data2"),
-            QStringLiteral("    data1(3) Data3"),
+            QStringLiteral("    save1 Data1"),
+            QStringLiteral("    save2 Data2"),
+            QStringLiteral("    save3 Data3"),
             QStringLiteral("  load 盤面読み込み"),
-            QStringLiteral("    data2(1) Data1"),
-            QStringLiteral("    data2(2) Data2"),
-            QStringLiteral("    data2(3) Data3"),
-            QStringLiteral("color デザイン"),
-            QStringLiteral("  c4(1) 濃い黄色"),
-            QStringLiteral("  c4(2) 薄い黄色"),
-            QStringLiteral("  c4(3) 緑色"),
-            QStringLiteral("  c4(4) 黄緑色"),
-            QStringLiteral("  c4(5) 灰色"),
-            QStringLiteral("hc ヘルプ"),
-            QStringLiteral("  hc1 目次"),
+            QStringLiteral("    load1 Data1"),
+            QStringLiteral("    load2 Data2"),
+            QStringLiteral("    load3 Data3"),
+            QStringLiteral("designs デザイン"),
+            QStringLiteral("  design1 濃い黄色"),
+            QStringLiteral("  design2 薄い黄色"),
+            QStringLiteral("  design3 緑色"),
+            QStringLiteral("  design4 黄緑色"),
+            QStringLiteral("  design5 灰色"),
+            QStringLiteral("helpmenu ヘルプ"),
+            QStringLiteral("  helpcontents 目次"),
             QStringLiteral("  -"),
-            QStringLiteral("  hp2 ﾊﾞｰｼﾞｮﾝ情報"),
+            QStringLiteral("  versioninfo ﾊﾞｰｼﾞｮﾝ情報"),
         };
         QCOMPARE(lines, expected);
 
         QList<QAction*> all;
         everyaction(w->menuBar()->actions(), all);
         for (QAction* a : all) {
-            QVERIFY2(a->isEnabled() == (a->objectName() != QStringLiteral("gamestop")),
+            QVERIFY2(a->isEnabled() == (a->objectName() != QStringLiteral("stopmatch")),
                      qPrintable(a->objectName()));
         }
     }
@@ -360,9 +385,9 @@ class StageWindowTest : public QObject {
     }
 
     void humanmatchplaysthroughtherealtimers() {
-        w->action(QStringLiteral("c1"))->trigger();
-        QVERIFY(w->action(QStringLiteral("gamestop"))->isEnabled());
-        QVERIFY(!w->action(QStringLiteral("game"))->isEnabled());
+        w->action(QStringLiteral("humans"))->trigger();
+        QVERIFY(w->action(QStringLiteral("stopmatch"))->isEnabled());
+        QVERIFY(!w->action(QStringLiteral("matches"))->isEnabled());
         QTRY_VERIFY(!anytimer());
         QCOMPARE(text(Text::turn), QStringLiteral("黒"));
         QCOMPARE(paintedat(w->label(Text::turn), QPoint(3, 3)), QColor(0, 0, 0));
@@ -382,28 +407,43 @@ class StageWindowTest : public QObject {
     }
 
     void startupchangeswhatthewindowwasbuiltwith() {
-        // A window not yet opened holds what it was built with; each start-up value read
-        // afterwards is one the start-up wrote over it.
+        // The window is built neutral: nothing the game shows is there before the start-up,
+        // so each value read afterwards is one the start-up wrote.
         StageWindow fresh(clock);
         QLabel* turn = fresh.label(Text::turn);
-        QCOMPARE(turn->text(), QStringLiteral("黒"));
-        QCOMPARE(turn->palette().color(QPalette::Window), QColor(0, 0, 0));
+        QVERIFY(turn->text().isEmpty());
+        QVERIFY(!turn->autoFillBackground());
+        QVERIFY(!fresh.boardrect()->fill().isValid());
+        const QColor unset = fresh.client()->palette().color(QPalette::Window);
+        QVERIFY(unset != QColor(255, 255, 192));
         for (int i = 0; i < 64; ++i) {
             QCOMPARE(fresh.square(i)->slot(), 0);
             QVERIFY(fresh.square(i)->cursor().shape() != Qt::CrossCursor);
+            QVERIFY(fresh.hint(i)->isVisibleTo(fresh.client()));
             QVERIFY(fresh.hint(i)->width() != 2);
         }
         for (Text t : {Text::message, Text::message2, Text::blackcount, Text::whitecount})
             QVERIFY(fresh.label(t)->text().isEmpty());
+        QVERIFY(fresh.portrait()->accessibleName().isEmpty());
+        QList<QAction*> all;
+        everyaction(fresh.menuBar()->actions(), all);
+        for (QAction* a : all)
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        for (Timer t : alltimers)
+            QCOMPARE(fresh.timer(t).interval(), 0);
 
         fresh.open();
         QCOMPARE(turn->text(), QStringLiteral("EDIT"));
+        QVERIFY(turn->autoFillBackground());
         QCOMPARE(turn->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(turn->palette().color(turn->foregroundRole()), QColor(0, 0, 128));
+        QCOMPARE(fresh.boardrect()->fill(), QColor(128, 128, 0));
+        QCOMPARE(fresh.client()->palette().color(QPalette::Window), QColor(255, 255, 192));
         for (int i = 0; i < 64; ++i) {
             const int expected = (i == 27 || i == 36) ? 2 : (i == 28 || i == 35) ? 1 : 0;
             QCOMPARE(fresh.square(i)->slot(), expected);
             QCOMPARE(fresh.square(i)->cursor().shape(), Qt::CrossCursor);
+            QVERIFY(!fresh.hint(i)->isVisibleTo(fresh.client()));
             QCOMPARE(fresh.hint(i)->width(), 2);
         }
         QCOMPARE(fresh.label(Text::blackcount)->text(), QStringLiteral("2"));
@@ -412,6 +452,10 @@ class StageWindowTest : public QObject {
                  QStringLiteral("ルモナ を楽しんでください。 "));
         QCOMPARE(fresh.label(Text::message2)->text(),
                  QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
+        QCOMPARE(fresh.portrait()->accessibleName(), QStringLiteral("対戦者 なし"));
+        QVERIFY(!fresh.action(QStringLiteral("stopmatch"))->isEnabled());
+        for (Timer t : alltimers)
+            QCOMPARE(fresh.timer(t).interval(), 1);
     }
 
     void pressreleasedelsewhereisnotaclick_data() {
@@ -460,7 +504,7 @@ class StageWindowTest : public QObject {
         QFETCH(QString, stop);
         // A human match with black to move: a click on d3 enables the animation, whose first
         // tick puts the black piece on d3.
-        w->action(QStringLiteral("c1"))->trigger();
+        w->action(QStringLiteral("humans"))->trigger();
         QTRY_VERIFY(!anytimer());
         QTimer first;
         bool firstticked = false;
@@ -499,19 +543,19 @@ class StageWindowTest : public QObject {
             for (int i = 0; i < 64; ++i)
                 seen.push_back(w->square(i)->cursor().shape());
         });
-        w->action(QStringLiteral("c32"))->trigger();
+        w->action(QStringLiteral("dogsecondwhite"))->trigger();
         QTRY_VERIFY(!seen.empty());
         for (Qt::CursorShape shape : seen)
             QCOMPARE(shape, Qt::WaitCursor);
         QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().slot(dogslot).toImage());
-        QVERIFY(!w->action(QStringLiteral("gamestop"))->isEnabled());
+        QVERIFY(!w->action(QStringLiteral("stopmatch"))->isEnabled());
 
         QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
         QTRY_VERIFY(!anytimer());
         allcursors(Qt::UpArrowCursor);
         QCOMPARE(text(Text::blackcount), QStringLiteral("4"));
         QCOMPARE(text(Text::whitecount), QStringLiteral("1"));
-        QVERIFY(w->action(QStringLiteral("gamestop"))->isEnabled());
+        QVERIFY(w->action(QStringLiteral("stopmatch"))->isEnabled());
     }
 };
 

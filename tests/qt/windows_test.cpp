@@ -12,16 +12,13 @@
 #include "qttest.h"
 #include "ui/qt/program.h"
 #include "ui/qt/twips.h"
+#include "ui/qt/windowsystem.h"
 
 using namespace rumona;
 using namespace rumona::qt;
 using namespace rumona::qttest;
 
 namespace {
-
-bool helpstarted() {
-    return true;
-}
 
 // The splash's own timer, fired now instead of two seconds from now.
 StageWindow* passsplash(Program& program) {
@@ -77,7 +74,8 @@ class WindowsTest : public QObject {
 
   private slots:
     void splashopensthestage() {
-        Program program(clock, helpstarted);
+        FakeHelpViewer viewer;
+        Program program(clock, viewer);
         QPointer<Splash> splash = program.splash();
         QVERIFY(splash);
         QVERIFY(QTest::qWaitForWindowExposed(splash));
@@ -96,9 +94,9 @@ class WindowsTest : public QObject {
         const QRect outer = splash->frameGeometry();
         QCOMPARE(outer.topLeft(), centredon(splash->screen()->geometry(), outer.size()));
 
-        QCOMPARE(splash->picture()->parentWidget(), splash->client());
-        QCOMPARE(splash->picture()->geometry(), QRect(0, -8, 261, 130));
-        QCOMPARE(splash->picture()->pixmap().size(), QSize(261, 130));
+        QCOMPARE(splash->logo()->parentWidget(), splash->client());
+        QCOMPARE(splash->logo()->geometry(), QRect(0, -8, 261, 130));
+        QCOMPARE(splash->logo()->pixmap().size(), QSize(261, 130));
         // The logo stops two pixels short of the right and lower edges; the background shows.
         QCOMPARE(paintedat(splash->client(), QPoint(262, 123)), QColor(Qt::white));
 
@@ -125,13 +123,14 @@ class WindowsTest : public QObject {
     }
 
     void versiondialog() {
-        Program program(clock, helpstarted);
+        FakeHelpViewer viewer;
+        Program program(clock, viewer);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(program.version() == nullptr);
 
-        w->action(QStringLiteral("hp2"))->trigger();
+        w->action(QStringLiteral("versioninfo"))->trigger();
         VersionDialog* v = program.version();
         QVERIFY(v);
         QVERIFY(QTest::qWaitForWindowExposed(v));
@@ -160,15 +159,15 @@ class WindowsTest : public QObject {
             QColor colour;
         };
         const std::array<Line, 6> lines{{
-            {0, fromtwips(120, 120, 2895, 255), QStringLiteral("^<製品名>  ルモナ$"), teal},
-            {1, fromtwips(120, 360, 2895, 255), QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
-            {3, fromtwips(120, 960, 2895, 255), QStringLiteral("^質問、意見は以下のアドレスまで$"),
+            {0, twiprect(120, 120, 2895, 255), QStringLiteral("^<製品名>  ルモナ$"), teal},
+            {1, twiprect(120, 360, 2895, 255), QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
+            {3, twiprect(120, 960, 2895, 255), QStringLiteral("^質問、意見は以下のアドレスまで$"),
              teal},
-            {4, fromtwips(120, 1200, 1935, 255),
+            {4, twiprect(120, 1200, 1935, 255),
              QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"), olive},
-            {5, fromtwips(120, 1440, 3135, 255),
+            {5, twiprect(120, 1440, 3135, 255),
              QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
-            {6, fromtwips(120, 1680, 3495, 255),
+            {6, twiprect(120, 1680, 3495, 255),
              QStringLiteral("^https?://([\\w-]+\\.)*example\\.(com|org|net)(/\\S*)?$"), olive},
         }};
         for (const Line& l : lines) {
@@ -181,7 +180,7 @@ class WindowsTest : public QObject {
             QCOMPARE(label->parentWidget(), v->client());
         }
         QCOMPARE(v->okbutton()->text(), QStringLiteral("確認"));
-        QCOMPARE(v->okbutton()->geometry(), fromtwips(120, 2040, 3375, 375));
+        QCOMPARE(v->okbutton()->geometry(), twiprect(120, 2040, 3375, 375));
 
         // Centred when first loaded, and only then.
         const QRect outer = v->frameGeometry();
@@ -192,7 +191,7 @@ class WindowsTest : public QObject {
         QVERIFY(!v->isVisible());
         QVERIFY(w->isVisible());
 
-        w->action(QStringLiteral("hp2"))->trigger();
+        w->action(QStringLiteral("versioninfo"))->trigger();
         QCOMPARE(program.version(), v);
         QVERIFY(v->isVisible());
         QVERIFY(!w->isVisible());
@@ -205,11 +204,12 @@ class WindowsTest : public QObject {
     }
 
     void matchgoesonbehindtheversiondialog() {
-        Program program(clock, helpstarted);
+        FakeHelpViewer viewer;
+        Program program(clock, viewer);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
-        w->action(QStringLiteral("sp"))->trigger();
-        w->action(QStringLiteral("hp2"))->trigger();
+        w->action(QStringLiteral("dogvsowner"))->trigger();
+        w->action(QStringLiteral("versioninfo"))->trigger();
         QVERIFY(!w->isVisible());
         const auto pieces = [w] {
             return w->label(Text::blackcount)->text().toInt() +
@@ -229,15 +229,12 @@ class WindowsTest : public QObject {
 
     void help() {
         QFETCH(bool, started);
-        int calls = 0;
-        Program program(clock, [&] {
-            ++calls;
-            return started;
-        });
+        FakeHelpViewer viewer(started);
+        Program program(clock, viewer);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
-        w->action(QStringLiteral("hc1"))->trigger();
-        QCOMPARE(calls, 1);
+        w->action(QStringLiteral("helpcontents"))->trigger();
+        QCOMPARE(viewer.asked, 1);
         if (started) {
             QVERIFY(program.help() == nullptr);
             return;
@@ -266,10 +263,10 @@ class WindowsTest : public QObject {
         StageWindow w(clock);
         w.open();
         // Start from another design, so that each one is seen to change both colours.
-        w.action(QStringLiteral("c4(%1)").arg(index % 5 + 1))->trigger();
+        w.action(QStringLiteral("design%1").arg(index % 5 + 1))->trigger();
         QVERIFY(boardcolour(&w) != board && windowcolour(&w) != window);
 
-        w.action(QStringLiteral("c4(%1)").arg(index))->trigger();
+        w.action(QStringLiteral("design%1").arg(index))->trigger();
         QCOMPARE(boardcolour(&w), board);
         QCOMPARE(windowcolour(&w), window);
         // What the user sees: the board through an empty square, the window right of the labels.
@@ -292,8 +289,8 @@ class WindowsTest : public QObject {
         QCOMPARE(board, QColor(128, 128, 0));
         QCOMPARE(window, QColor(255, 255, 192));
         QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
-        w.action(QStringLiteral("c4(2)"))->trigger();
-        w.action(QStringLiteral("c4(1)"))->trigger();
+        w.action(QStringLiteral("design2"))->trigger();
+        w.action(QStringLiteral("design1"))->trigger();
         QCOMPARE(boardcolour(&w), board);
         QCOMPARE(windowcolour(&w), window);
     }
@@ -302,11 +299,11 @@ class WindowsTest : public QObject {
         StageWindow w(clock);
         w.open();
         w.show();
-        w.action(QStringLiteral("c31"))->trigger();
+        w.action(QStringLiteral("dogfirstblack"))->trigger();
         QTRY_VERIFY(timersidle(&w));
         QCOMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
         const QStringList before = matchstate(&w);
-        w.action(QStringLiteral("c4(3)"))->trigger();
+        w.action(QStringLiteral("design3"))->trigger();
         QCOMPARE(boardcolour(&w), QColor(0, 128, 0));
         QCOMPARE(windowcolour(&w), QColor(128, 128, 128));
         QCOMPARE(matchstate(&w), before);
@@ -325,31 +322,34 @@ class WindowsTest : public QObject {
         QTest::addColumn<bool>("version");
         QTest::addColumn<QString>("match");
         QTest::newRow("after the version dialog") << true << QString();
-        QTest::newRow("while the computers play each other") << false << QStringLiteral("sp");
-        QTest::newRow("version dialog, then a match") << true << QStringLiteral("c31");
+        QTest::newRow("while the computers play each other")
+            << false << QStringLiteral("dogvsowner");
+        QTest::newRow("version dialog, then a match") << true << QStringLiteral("dogfirstblack");
     }
 
     void closingthestageendstheprogram() {
         QFETCH(bool, version);
         QFETCH(QString, match);
-        Program program(clock, [] { return false; });
+        FakeHelpViewer viewer(false);
+        Program program(clock, viewer);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
         QPointer<VersionDialog> dialog;
         if (version) {
-            w->action(QStringLiteral("hp2"))->trigger();
+            w->action(QStringLiteral("versioninfo"))->trigger();
             dialog = program.version();
             QVERIFY(dialog);
             QTest::mouseClick(dialog->okbutton(), Qt::LeftButton);
             QVERIFY(w->isVisible());
         }
-        w->action(QStringLiteral("hc1"))->trigger();
+        w->action(QStringLiteral("helpcontents"))->trigger();
         QPointer<HelpWindow> help = program.help();
         QVERIFY(help && help->isVisible());
         if (!match.isEmpty()) {
             w->action(match)->trigger();
             QVERIFY(!timersidle(w));
-            if (match == QStringLiteral("sp")) QTRY_VERIFY(w->timer(Timer::flip).isActive());
+            if (match == QStringLiteral("dogvsowner"))
+                QTRY_VERIFY(w->timer(Timer::flip).isActive());
         }
 
         QSignalSpy ended(&program, &Program::ended);

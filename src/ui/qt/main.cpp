@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     rumona::qt::SystemClock clock;
-    rumona::qt::Program program(clock);
+    rumona::qt::HelpViewer helpviewer;
+    rumona::qt::Program program(clock, helpviewer);
     QObject::connect(&program, &rumona::qt::Program::ended, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -14,54 +14,49 @@ void nameprogram() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rumona"));
 }
 
-Program::Program(Clock& clock, std::function<bool()> starthelp)
-    : clock(clock), starthelp(std::move(starthelp)) {
-    startgame = std::make_unique<Splash>([this] { openstage(); });
+Program::Program(Clock& clock, HelpViewer& helpviewer) : clock(clock), helpviewer(helpviewer) {
+    splashwindow = std::make_unique<Splash>();
+    connect(splashwindow.get(), &Splash::timeup, this, &Program::openstage);
     // The main window is built, laid out and centred behind the splash once the splash is on
     // the screen, so that at the splash's end it only has to be shown.
-    connect(startgame.get(), &Splash::painted, this, &Program::buildstage, Qt::QueuedConnection);
-    startgame->show();
+    connect(splashwindow.get(), &Splash::painted, this, &Program::buildstage, Qt::QueuedConnection);
+    splashwindow->show();
 }
 
 Program::~Program() = default;
 
 void Program::buildstage() {
-    if (window) return;
-    window = std::make_unique<StageWindow>(clock);
-    window->onversion = [this] { showversion(); };
-    window->onhelp = [this] { showhelp(); };
-    window->onclose = [this] {
-        if (versionin) versionin->hide();
-        if (helpwindow) helpwindow->hide();
-        versionin.reset();
-        helpwindow.reset();
-        emit ended();
-    };
-    window->open();
+    if (stagewindow) return;
+    stagewindow = std::make_unique<StageWindow>(clock);
+    connect(stagewindow.get(), &StageWindow::versionasked, this, &Program::showversion);
+    connect(stagewindow.get(), &StageWindow::helpasked, this, &Program::showhelp);
+    connect(stagewindow.get(), &StageWindow::closed, this, &Program::closestage);
+    stagewindow->open();
 }
 
 void Program::openstage() {
     // The splash goes with its timer; deleting it inside its own timeout would pull the ground
     // from under the signal, so it is deleted later.
-    if (startgame) startgame.release()->deleteLater();
+    if (splashwindow) splashwindow.release()->deleteLater();
     buildstage();
-    window->show();
+    stagewindow->show();
 }
 
 void Program::showversion() {
-    window->hide();
-    if (!versionin) {
-        versionin = std::make_unique<VersionDialog>(window.get(), [this] {
-            if (window) window->show();
+    stagewindow->hide();
+    if (!versiondialog) {
+        versiondialog = std::make_unique<VersionDialog>(stagewindow.get());
+        connect(versiondialog.get(), &VersionDialog::dismissed, this, [this] {
+            if (stagewindow) stagewindow->show();
         });
     }
-    versionin->show();
+    versiondialog->show();
     // A window manager gives no focus of its own to a utility window such as the dialog.
-    versionin->activateWindow();
+    versiondialog->activateWindow();
 }
 
 void Program::showhelp() {
-    if (starthelp && starthelp()) return;
+    if (helpviewer.start()) return;
     if (!helpwindow) {
         helpwindow = std::make_unique<HelpWindow>();
         centreonscreen(helpwindow.get());
@@ -69,6 +64,14 @@ void Program::showhelp() {
     helpwindow->show();
     helpwindow->raise();
     helpwindow->activateWindow();
+}
+
+void Program::closestage() {
+    if (versiondialog) versiondialog->hide();
+    if (helpwindow) helpwindow->hide();
+    versiondialog.reset();
+    helpwindow.reset();
+    emit ended();
 }
 
 }  // namespace rumona::qt

@@ -20,29 +20,31 @@ void nameprogram();
 class Program : public QObject {
     Q_OBJECT
   public:
-    // `starthelp` hands the help command to the system; false when it could not be started.
-    explicit Program(Clock& clock, std::function<bool()> starthelp = starthelpviewer);
+    // The help goes to `helpviewer` first, and to the program's own help window where that
+    // viewer cannot be started.
+    Program(Clock& clock, HelpViewer& helpviewer);
     ~Program() override;
 
-    Splash* splash() const { return startgame.get(); }
-    StageWindow* stage() const { return window.get(); }
-    VersionDialog* version() const { return versionin.get(); }
+    Splash* splash() const { return splashwindow.get(); }
+    StageWindow* stage() const { return stagewindow.get(); }
+    VersionDialog* version() const { return versiondialog.get(); }
     HelpWindow* help() const { return helpwindow.get(); }
 
     void buildstage();  // the main window, hidden, ready to be shown
     void openstage();   // what the splash's timer does
     void showversion();
     void showhelp();
+    void closestage();  // what closing the main window does
 
   signals:
     void ended();
 
   private:
     Clock& clock;
-    std::function<bool()> starthelp;
-    std::unique_ptr<Splash> startgame;
-    std::unique_ptr<StageWindow> window;
-    std::unique_ptr<VersionDialog> versionin;
+    HelpViewer& helpviewer;
+    std::unique_ptr<Splash> splashwindow;
+    std::unique_ptr<StageWindow> stagewindow;
+    std::unique_ptr<VersionDialog> versiondialog;
     std::unique_ptr<HelpWindow> helpwindow;
 };
 

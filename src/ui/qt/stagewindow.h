@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
-#include <functional>
 
 #include "stage.h"
 #include "ui/qt/widgets.h"
@@ -24,7 +23,8 @@ class StageWindow : public QMainWindow, public View {
     explicit StageWindow(Clock& clock, QWidget* parent = nullptr);
     ~StageWindow() override;
 
-    // Runs the start-up: centres the window and sets up the board, before it is first shown.
+    // Centres the window and runs the game's start-up, which sets everything the window shows:
+    // until then it stands as built, neutral. Called once, before the window is first shown.
     void open();
 
     Stage& game() { return stage; }
@@ -45,19 +45,19 @@ class StageWindow : public QMainWindow, public View {
     bool timerenabled(Timer timer) const override;
 
     // ---- For the tests of the binding -----------------------------------------------------
-    SquareWidget* square(int index) const { return coma[static_cast<std::size_t>(index)]; }
-    HintCircle* hint(int index) const { return teach[static_cast<std::size_t>(index)]; }
+    SquareWidget* square(int index) const { return squares[static_cast<std::size_t>(index)]; }
+    HintCircle* hint(int index) const { return hints[static_cast<std::size_t>(index)]; }
     QLabel* label(Text text) const;
-    QLabel* portrait() const { return enemy; }
-    Shape* boardrect() const { return back; }
+    QLabel* portrait() const { return portraitlabel; }
+    Shape* boardrect() const { return board; }
     QWidget* client() const { return centralWidget(); }
     QAction* action(const QString& name) const;
     QTimer& timer(Timer t) { return timers[static_cast<std::size_t>(t)]; }
 
-    // Who shows the version dialog and the help; the window hides itself for the dialog.
-    std::function<void()> onversion;
-    std::function<void()> onhelp;
-    std::function<void()> onclose;
+  signals:
+    void versionasked();  // the help menu's version information
+    void helpasked();     // the help menu's contents
+    void closed();        // the window has been closed, and its timers stopped
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,18 +65,17 @@ class StageWindow : public QMainWindow, public View {
   private:
     void buildcontrols();
     void buildmenus();
-    QLabel* addlabel(const QString& name, const QRect& place);
+    QLabel* addlabel(QLabel* label, const QString& name, const QRect& place);
     void arrow(int index, int dx, int dy);
 
     Stage stage;
-    std::array<SquareWidget*, 64> coma{};
-    std::array<HintCircle*, 64> teach{};
-    Shape* back = nullptr;
+    std::array<SquareWidget*, 64> squares{};
+    std::array<HintCircle*, 64> hints{};
+    Shape* board = nullptr;
     QLabel* turn = nullptr;
-    std::array<QLabel*, 2> score{};
-    QLabel* enemy = nullptr;
-    QLabel* message = nullptr;
-    QLabel* message2 = nullptr;
+    std::array<QLabel*, 2> counts{};  // black, white
+    QLabel* portraitlabel = nullptr;
+    std::array<QLabel*, 2> lines{};  // the two message lines
     std::array<QAction*, menucount> menus{};
     std::array<QTimer, timercount> timers;
 };

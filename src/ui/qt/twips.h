@@ -1,10 +1,8 @@
-// Places and sizes are laid out in twips, 15 to a pixel at 96 dots per inch.
+// Places and sizes are laid out in twips, 15 to a pixel at 96 dots per inch. This is the one
+// place that turns them into pixels.
 #pragma once
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
-#include <cmath>
 
 namespace rumona::qt {
 
@@ -16,14 +14,6 @@ constexpr int px(int twips) {
 
 inline QRect twiprect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
-}
-
-// The top-left corner that centres a window of the given outer size on the screen; not
-// clamped, so a window larger than the screen reaches past both edges.
-inline QPoint centred(const QRect& screen, const QSize& outer) {
-    const int top = (screen.height() - outer.height()) / 2;
-    const int left = (screen.width() - outer.width()) / 2;
-    return {screen.left() + left, screen.top() + top};
 }
 
 }  // namespace rumona::qt

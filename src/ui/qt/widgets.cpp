@@ -1,5 +1,6 @@
 #include "ui/qt/widgets.h"
 
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,7 +29,7 @@ QString squarename(int index, int slot) {
 }  // namespace
 
 SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent), square(index) {
-    setObjectName(QStringLiteral("coma%1").arg(index));
+    setObjectName(QStringLiteral("square%1").arg(index));
     setFocusPolicy(Qt::TabFocus);
     nameforaccessibility();
 }
@@ -91,7 +92,6 @@ void SquareWidget::focusOutEvent(QFocusEvent* event) {
 HintCircle::HintCircle(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    hide();
 }
 
 void HintCircle::setwidth(int pixels) {
@@ -127,7 +127,7 @@ void Shape::paintEvent(QPaintEvent*) {
     const qreal inset = borderwidth / 2.0;
     const QRectF area(inset, inset, width() - borderwidth, height() - borderwidth);
     p.setPen(borderwidth > 0 ? QPen(bordercolour, borderwidth) : QPen(Qt::NoPen));
-    p.setBrush(fillcolour);
+    p.setBrush(fillcolour.isValid() ? QBrush(fillcolour) : QBrush(Qt::NoBrush));
     switch (kind) {
         case Kind::rectangle: p.drawRect(area); break;
         case Kind::rounded:
@@ -139,6 +139,16 @@ void Shape::paintEvent(QPaintEvent*) {
             p.drawEllipse(area);
             break;
     }
+}
+
+BorderedLabel::BorderedLabel(QWidget* parent) : QLabel(parent) {
+    setContentsMargins(1, 1, 1, 1);
+}
+
+void BorderedLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    qDrawPlainRect(&p, rect(), Qt::black, 1);
 }
 
 }  // namespace rumona::qt

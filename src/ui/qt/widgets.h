@@ -1,8 +1,10 @@
-// The drawn controls of the main window: the squares, the hint circles and the plain shapes.
+// The drawn controls of the main window: the squares, the hint circles, the plain shapes and
+// the labels in a black line.
 #pragma once
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -35,7 +37,8 @@ class SquareWidget : public QAbstractButton {
     int current = 0;
 };
 
-// A red outline circle drawn in front of its square; the mouse goes through it.
+// A red outline circle drawn in front of its square; the mouse goes through it. Whether it is
+// shown is the game's to say, from the start-up on.
 class HintCircle : public QWidget {
     Q_OBJECT
   public:
@@ -50,7 +53,8 @@ class HintCircle : public QWidget {
     int penwidth = 1;
 };
 
-// A filled rectangle, rounded rectangle or circle with an optional border.
+// A filled rectangle, rounded rectangle or circle with an optional border; without a valid fill
+// colour only the border is drawn.
 class Shape : public QWidget {
     Q_OBJECT
   public:
@@ -67,6 +71,17 @@ class Shape : public QWidget {
     QColor fillcolour;
     QColor bordercolour;
     int borderwidth;
+};
+
+// A label inside a single black line, whatever its text colour: a plain frame would be drawn in
+// the text colour. The text or picture stands inside the line, as it would inside a frame.
+class BorderedLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit BorderedLabel(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace rumona::qt

@@ -53,9 +53,8 @@ void FramedWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-Splash::Splash(std::function<void()> opengame)
-    : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
-    setObjectName(QStringLiteral("startgame"));
+Splash::Splash() : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
+    setObjectName(QStringLiteral("splash"));
     setWindowIcon(Pictures::get().icon());
     QWidget* area = client();
     QPalette palette = area->palette();
@@ -64,20 +63,20 @@ Splash::Splash(std::function<void()> opengame)
     area->setAutoFillBackground(true);
 
     // The logo stands 120 twips above the client area, so its top rows are cut off.
-    ima = new QLabel(area);
-    ima->setObjectName(QStringLiteral("Ima"));
-    ima->setGeometry(px(0), px(-120), 261, 130);
-    ima->setPixmap(Pictures::sharp(Pictures::get().logo(), ima->devicePixelRatio()));
-    ima->setAccessibleName(QStringLiteral("ルモナ 3.0"));
+    logolabel = new QLabel(area);
+    logolabel->setObjectName(QStringLiteral("logo"));
+    logolabel->setGeometry(px(0), px(-120), 261, 130);
+    logolabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logolabel->devicePixelRatio()));
+    logolabel->setAccessibleName(QStringLiteral("ルモナ 3.0"));
     centreonscreen(this);
 
     // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     timer.setInterval(showtime);
-    connect(&timer, &QTimer::timeout, this, [this, opengame] {
+    connect(&timer, &QTimer::timeout, this, [this] {
         close();
-        opengame();
+        emit timeup();
     });
 }
 
@@ -95,10 +94,9 @@ void Splash::paintEvent(QPaintEvent* event) {
     }
 }
 
-VersionDialog::VersionDialog(QWidget* mainwindow, std::function<void()> dismissed)
-    : FramedWindow(QSize(px(3615), px(2445)), Qt::Tool, mainwindow),
-      dismissed(std::move(dismissed)) {
-    setObjectName(QStringLiteral("versionin"));
+VersionDialog::VersionDialog(QWidget* mainwindow)
+    : FramedWindow(QSize(px(3615), px(2445)), Qt::Tool, mainwindow) {
+    setObjectName(QStringLiteral("versiondialog"));
     setWindowIcon(Pictures::get().icon());
     QWidget* area = client();
 
@@ -110,7 +108,7 @@ VersionDialog::VersionDialog(QWidget* mainwindow, std::function<void()> dismisse
     };
     const QColor teal(0, 128, 128);
     const QColor olive(128, 128, 0);
-    const std::array<Line, 6> lines{{
+    const std::array<Line, 6> texts{{
         {0, twiprect(120, 120, 2895, 255), QStringLiteral("<製品名>  ルモナ"), teal},
         {1, twiprect(120, 360, 2895, 255), QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
         {3, twiprect(120, 960, 2895, 255), QStringLiteral("質問、意見は以下のアドレスまで"), teal},
@@ -120,9 +118,9 @@ VersionDialog::VersionDialog(QWidget* mainwindow, std::function<void()> dismisse
         {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"),
          olive},
     }};
-    for (const Line& l : lines) {
+    for (const Line& l : texts) {
         auto* label = new QLabel(area);
-        label->setObjectName(QStringLiteral("mes%1").arg(l.index));
+        label->setObjectName(QStringLiteral("line%1").arg(l.index));
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
         label->setGeometry(l.place);
@@ -130,15 +128,15 @@ VersionDialog::VersionDialog(QWidget* mainwindow, std::function<void()> dismisse
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, l.colour);
         label->setPalette(palette);
-        mes[static_cast<std::size_t>(l.index)] = label;
+        lines[static_cast<std::size_t>(l.index)] = label;
     }
-    okok = new QPushButton(QStringLiteral("確認"), area);
-    okok->setObjectName(QStringLiteral("okok"));
-    okok->setGeometry(twiprect(120, 2040, 3375, 375));
-    okok->setDefault(true);
-    connect(okok, &QPushButton::clicked, this, [this] {
+    ok = new QPushButton(QStringLiteral("確認"), area);
+    ok->setObjectName(QStringLiteral("okbutton"));
+    ok->setGeometry(twiprect(120, 2040, 3375, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
         hide();
-        this->dismissed();
+        emit dismissed();
     });
     centreonscreen(this);
 }
@@ -148,7 +146,7 @@ void VersionDialog::closeEvent(QCloseEvent* event) {
     // the program never goes on without a visible window.
     event->ignore();
     hide();
-    dismissed();
+    emit dismissed();
 }
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
@@ -167,7 +165,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     resize(560, 620);
 }
 
-bool starthelpviewer() {
+bool HelpViewer::start() {
     return QProcess::startDetached(QStringLiteral("winhelp.exe"), {QStringLiteral("mukuru3.hlp")});
 }
 

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 namespace rumona::qt {
 
@@ -38,19 +37,20 @@ class Splash : public FramedWindow {
   public:
     static constexpr int showtime = 2000;  // milliseconds from the show to the main window
 
-    explicit Splash(std::function<void()> opengame);
+    Splash();
     QTimer& gameopen() { return timer; }
-    QLabel* picture() const { return ima; }
+    QLabel* logo() const { return logolabel; }
 
   signals:
     void painted();  // the logo has been drawn for the first time
+    void timeup();   // the two seconds are over and the splash has closed
 
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QLabel* ima;
+    QLabel* logolabel;
     QTimer timer;
     bool firstpaint = true;
 };
@@ -60,17 +60,19 @@ class Splash : public FramedWindow {
 class VersionDialog : public FramedWindow {
     Q_OBJECT
   public:
-    VersionDialog(QWidget* mainwindow, std::function<void()> dismissed);
-    QLabel* line(int index) const { return mes[static_cast<std::size_t>(index)]; }
-    QPushButton* okbutton() const { return okok; }
+    explicit VersionDialog(QWidget* mainwindow);
+    QLabel* line(int index) const { return lines[static_cast<std::size_t>(index)]; }
+    QPushButton* okbutton() const { return ok; }
+
+  signals:
+    void dismissed();  // hidden by its button or by the window system's close
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    std::array<QLabel*, 7> mes{};
-    QPushButton* okok;
-    std::function<void()> dismissed;
+    std::array<QLabel*, 7> lines{};  // by row; row 2 is left blank and has none
+    QPushButton* ok;
 };
 
 // Our own help viewer, for when the system's help viewer cannot be started.
@@ -90,7 +92,12 @@ class HelpWindow : public QWidget {
 // this changes nothing.
 void centreonscreen(QWidget* window);
 
-// Hands the help command line to the system; false when the viewer could not be started.
-bool starthelpviewer();
+// Who shows the help: by default the system's help viewer, handed the help command line.
+class HelpViewer {
+  public:
+    virtual ~HelpViewer() = default;
+    // False when the viewer could not be started.
+    virtual bool start();
+};
 
 }  // namespace rumona::qt

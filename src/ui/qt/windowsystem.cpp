@@ -15,8 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "ui/qt/twips.h"
-
 namespace rumona::qt {
 
 namespace {
@@ -183,9 +181,15 @@ void skiptaskbar(QWidget* window) {
     }
 }
 
+QPoint centred(const QRect& screen, const QSize& outer) {
+    const int top = (screen.height() - outer.height()) / 2;
+    const int left = (screen.width() - outer.width()) / 2;
+    return screen.topLeft() + QPoint(left, top);
+}
+
 QRect centredclient(const QRect& screen, const QSize& client, const QMargins& frame) {
-    const QPoint outer = centred(screen, client.grownBy(frame));
-    return {outer + QPoint(frame.left(), frame.top()), client};
+    const QSize outer = client.grownBy(frame);
+    return QRect(centred(screen, outer), outer).marginsRemoved(frame);
 }
 
 }  // namespace rumona::qt

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -27,6 +28,13 @@ void skiptaskbar(QWidget* window);
 // Takes away the title Qt gives every window (the program's name when it has none of its own),
 // for a window that carries no title. Only X11 lets a program do without one.
 void notitle(QWidget* window);
+
+// The top-left corner that centres a window of the given outer size on the screen: the top is
+// (screen height - outer height) / 2 and the left likewise, in integer division that truncates
+// towards zero. Not clamped, so a window larger than the screen reaches past both edges. Qt's
+// own helpers round otherwise: QStyle::alignedRect halves both sizes before subtracting and
+// QRect::moveCenter halves from the centre pixel, each a pixel off for some sizes.
+QPoint centred(const QRect& screen, const QSize& outer);
 
 // Where a client area of `client` size goes so that the whole window, `frame` included, stands
 // centred on `screen`: the top, then the left, each half the room left over.
