@@ -231,7 +231,7 @@ TEST(Choice, AgreesWithTheRulesScanByScan) {
     EXPECT_GT(positions, 3000);
 }
 
-// Runs ticks until the next cpucontrol tick has been delivered.
+// Runs ticks until the computer's next tick has been delivered.
 void throughcomputertick(Game& game) {
     for (int i = 0; i < 1000; ++i) {
         Timer next{};
