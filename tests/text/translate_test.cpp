@@ -30,6 +30,8 @@ TEST(Translate, WithoutACatalogueGivesTheTextItself) {
     EXPECT_EQ(translate(std::string_view{}), "");
     EXPECT_EQ(translate(""), "");
     EXPECT_FALSE(catalogued(""));
+    // Nor does it name a language, so the help keeps its Japanese page.
+    EXPECT_EQ(cataloguelanguage(), "");
 }
 
 // A view that does not end where its literal ends is looked up by its own bytes only.
