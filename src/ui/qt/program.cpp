@@ -23,8 +23,11 @@ void nameprogram() {
 QString speakuserslanguage(const QString& installed) {
     // The build puts its catalogues in <build>/locale, beside the program. Installed, the
     // program's own folder holds no such folder (though /usr/bin holds a program of that name).
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/locale");
-    const QString folder = QFileInfo(beside).isDir() ? beside : installed;
+    const QDir programfolder(QCoreApplication::applicationDirPath());
+    const QString beside = programfolder.filePath(QStringLiteral("locale"));
+    const QString folder = QFileInfo(beside).isDir()
+                               ? beside
+                               : QDir::cleanPath(programfolder.absoluteFilePath(installed));
     bindcatalogues(QFile::encodeName(folder).constData());
     warmtexts();
     // TRANSLATORS: the program's name, as the window's caption and the desktop shows it.
