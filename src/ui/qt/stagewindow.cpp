@@ -285,10 +285,10 @@ void StageWindow::buildmenus() {
     const std::string_view slotcaption = translate("Data%s");
     constexpr std::array<std::string_view, 3> digits{"1", "2", "3"};
     for (int16_t n = 1; n <= 3; ++n) {
-        const std::string_view caption =
-            fill(slotcaption, digits[static_cast<std::size_t>(n - 1)]).text();
-        addaction(save, QStringLiteral("save%1").arg(n), caption, command(Command::save, n));
-        addaction(load, QStringLiteral("load%1").arg(n), caption, command(Command::load, n));
+        // The filled text holds its own bytes: it must outlive the view of them.
+        const FilledText caption = fill(slotcaption, digits[static_cast<std::size_t>(n - 1)]);
+        addaction(save, QStringLiteral("save%1").arg(n), caption.text(), command(Command::save, n));
+        addaction(load, QStringLiteral("load%1").arg(n), caption.text(), command(Command::load, n));
     }
 
     // TRANSLATORS: the menu bar's third title: the colours of the board and the window.
