@@ -66,6 +66,30 @@ bool bindcatalogues(const char* localedir) {
            bind_textdomain_codeset(textdomainname, "UTF-8") != nullptr;
 }
 
+std::string_view cataloguelanguage() {
+    // gettext answers the empty text with the header of the catalogue it found, or with the
+    // empty text itself where it found none.
+    const std::string_view header = dgettext(textdomainname, "");
+    constexpr std::string_view field = "Language:";
+    std::size_t start = 0;
+    while (start < header.size()) {
+        std::size_t end = header.find('\n', start);
+        if (end == std::string_view::npos) end = header.size();
+        std::string_view line = header.substr(start, end - start);
+        if (line.starts_with(field)) {
+            line.remove_prefix(field.size());
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+                line.remove_prefix(1);
+            while (!line.empty() &&
+                   (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+                line.remove_suffix(1);
+            return line;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 FilledText fill(std::string_view pattern, std::string_view value) {
     FilledText filled{};
     std::size_t size = 0;

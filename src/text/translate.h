@@ -46,6 +46,11 @@ bool catalogued(ContextText text);
 // false if gettext refused.
 bool bindcatalogues(const char* localedir);
 
+// The language of the catalogue in use, as its header's Language field names it ("en"), or
+// empty where texts come back as they are written. For choosing pages that are not texts of
+// the catalogue, such as the help; looked up when asked, so not for use during play.
+std::string_view cataloguelanguage();
+
 // A text with one %s, filled in a buffer of its own: the number as the game writes it goes
 // where the catalogue's text has its placeholder, and %% stands for a per cent sign.
 struct FilledText {

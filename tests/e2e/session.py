@@ -208,8 +208,15 @@ class SessionError(RuntimeError):
     pass
 
 
+# The program's language is gettext's choice by the environment: LANGUAGE, LC_ALL, LC_MESSAGES,
+# LANG. A session takes none of them from whoever runs the tests (LANGUAGE counts even under
+# C.UTF-8) and starts the program under C.UTF-8, today's Japanese, unless a test asks for a
+# locale of its own.
+JAPANESE = {"LANG": "C.UTF-8"}
+
+
 class Session:
-    def __init__(self, program, artifacts, kind="x11"):
+    def __init__(self, program, artifacts, kind="x11", locale=None):
         if kind not in KINDS:
             raise SessionError(f"no session of kind {kind!r}; there are {KINDS}")
         self.kind = kind
@@ -223,8 +230,10 @@ class Session:
         os.mkdir(self.runtime, 0o700)
         self.processes = []  # (what, Popen) in start order
         self.env = {k: v for k, v in os.environ.items()
-                    if not k.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_RUNTIME", "DISPLAY", "WAYLAND"))}
-        self.env.update(RUMONA_E2E_TOKEN=self.token, XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8")
+                    if not k.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_RUNTIME", "DISPLAY", "WAYLAND",
+                                         "LANG", "LC_"))}
+        self.env.update(RUMONA_E2E_TOKEN=self.token, XDG_RUNTIME_DIR=self.runtime)
+        self.env.update(JAPANESE if locale is None else locale)
         self.display = None
         self.game = None
         self.agent = None
@@ -492,6 +501,9 @@ class GameTest(unittest.TestCase):
 
     kind = os.environ.get("RUMONA_E2E_SESSION", "x11")
     program = os.environ.get("RUMONA_PROGRAM", "")
+    # The program's locale (None: today's Japanese) and the main window's caption under it.
+    locale = None
+    caption = CAPTION
     artifacts = os.environ.get("RUMONA_E2E_ARTIFACTS") or os.path.join(tempfile.gettempdir(), "rumona-e2e-shots")
     wait_timeout = 15.0
 
@@ -499,7 +511,7 @@ class GameTest(unittest.TestCase):
         if not self.program or not os.access(self.program, os.X_OK):
             self.fail(f"RUMONA_PROGRAM must name the rumona binary, not {self.program!r}")
         self.shots = 0
-        self.session = Session(self.program, self.artifacts, self.kind)
+        self.session = Session(self.program, self.artifacts, self.kind, self.locale)
         self.addCleanup(self.session.close)
         self.addCleanup(self.keepevidence)  # cleanups run last-in first-out: before the close
         try:
@@ -584,10 +596,10 @@ class GameTest(unittest.TestCase):
             shown = [(title, g) for _, title, g in self.session.visible()]
         if any(title == "" and bordered(SPLASH_SIZE, g) for title, g in shown):
             return None
-        hits = [i for i, (title, g) in enumerate(shown) if title == CAPTION and g[2] == CLIENT_SIZE[0]]
+        hits = [i for i, (title, g) in enumerate(shown) if title == self.caption and g[2] == CLIENT_SIZE[0]]
         if not hits and shown and explain:
             # Say what is there instead, so that a wrong caption or size reads plainly.
-            raise LookupError(f"no window captioned {CAPTION!r} and {CLIENT_SIZE[0]} pixels wide; "
+            raise LookupError(f"no window captioned {self.caption!r} and {CLIENT_SIZE[0]} pixels wide; "
                               f"the program shows {shown}")
         if not hits:
             return None
@@ -602,10 +614,10 @@ class GameTest(unittest.TestCase):
         found on a screenshot.
         """
         def probe():
-            bar = self.session.ask("menubar", window=CAPTION)
+            bar = self.session.ask("menubar", window=self.caption)
             if not bar:
                 raise LookupError("the main window has no menu bar")
-            area = self.session.ask("controls", window=CAPTION)["area"]["rect"]
+            area = self.session.ask("controls", window=self.caption)["area"]["rect"]
             if not self.x11:
                 return (tuple(area[:2]), tuple(area[:2])), tuple(area[2:])
             x, y, _, _ = self.session.geometry(self.window)
@@ -739,7 +751,7 @@ class GameTest(unittest.TestCase):
 
     # ---- what a screen reader tells ------------------------------------------------------
     def controls(self, states=False):
-        return self.session.ask("controls", window=CAPTION, states=states)["controls"]
+        return self.session.ask("controls", window=self.caption, states=states)["controls"]
 
     def at(self, controls, rect, role=None):
         """The control standing at `rect` of the client area."""
@@ -770,7 +782,7 @@ class GameTest(unittest.TestCase):
         return found
 
     def names(self, keys):
-        return dict(zip(keys, self.session.ask("names", window=CAPTION,
+        return dict(zip(keys, self.session.ask("names", window=self.caption,
                                                indices=[self.place[k] for k in keys])))
 
     def texts(self):
@@ -807,7 +819,7 @@ class GameTest(unittest.TestCase):
     def choose(self, *path):
         """Chooses a menu command through the accessibility tree."""
         try:
-            self.session.ask("press", window=CAPTION, path=list(path))
+            self.session.ask("press", window=self.caption, path=list(path))
         except LookupError as error:
             shot = self.shoot("menu")
             self.fail(f"cannot choose {' > '.join(path)}: {error}; screenshot {shot}")
@@ -815,7 +827,7 @@ class GameTest(unittest.TestCase):
     def menustate(self, *path):
         """What the accessibility tree tells of a menu item, and of the items under it."""
         try:
-            return self.session.ask("menu", window=CAPTION, path=list(path))
+            return self.session.ask("menu", window=self.caption, path=list(path))
         except LookupError as error:
             shot = self.shoot("menu")
             self.fail(f"no menu item {' > '.join(path)}: {error}; screenshot {shot}")
@@ -825,7 +837,7 @@ class GameTest(unittest.TestCase):
         Wayland, where no client moves the pointer, presses it through the accessibility tree."""
         if not self.x11:
             try:
-                self.session.ask("act", window=CAPTION, index=self.place[index])
+                self.session.ask("act", window=self.caption, index=self.place[index])
             except LookupError as error:
                 self.fail(f"cannot press square {squarename(index)}: {error}")
             return

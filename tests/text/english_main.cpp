@@ -49,6 +49,11 @@ TEST(English, EveryCoreTextIsInTheCatalogue) {
     }
 }
 
+// The catalogue in use names its language, by which the help picks its page.
+TEST(English, TheCatalogueNamesItsLanguage) {
+    EXPECT_EQ(cataloguelanguage(), "en");
+}
+
 TEST(English, StartUp) {
     Game game;
     EXPECT_EQ(game.message(), "Have fun with Rumona!");

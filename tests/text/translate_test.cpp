@@ -14,9 +14,11 @@
 namespace rumona {
 namespace {
 
-// The C locale has no catalogue, whatever gettext may find on the machine.
+// The C locale has no catalogue, whatever gettext may find on the machine, and neither has a
+// Japanese one (coretests --user-locale under ja_JP.UTF-8).
 TEST(Translate, WithoutACatalogueGivesTheTextItself) {
-    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C");
+    const std::string_view locale = std::setlocale(LC_MESSAGES, nullptr);
+    ASSERT_TRUE(locale == "C" || locale.starts_with("ja_JP")) << locale;
     for (const ContextText& text : coretexts()) {
         SCOPED_TRACE(std::string(text.context) + "|" + std::string(text.text));
         const std::string_view shown = translate(text);
@@ -30,6 +32,8 @@ TEST(Translate, WithoutACatalogueGivesTheTextItself) {
     EXPECT_EQ(translate(std::string_view{}), "");
     EXPECT_EQ(translate(""), "");
     EXPECT_FALSE(catalogued(""));
+    // Nor does it name a language, so the help keeps its Japanese page.
+    EXPECT_EQ(cataloguelanguage(), "");
 }
 
 // A view that does not end where its literal ends is looked up by its own bytes only.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/language.h"
 #include "ui/qt/program.h"
 #include "ui/qt/systemclock.h"
 
@@ -89,7 +90,10 @@ int main(int argc, char** argv) {
 
     // The platform is Qt's and the user's choice (QT_QPA_PLATFORM): native Wayland in a Wayland
     // session where Qt's Wayland plugin is installed, X11 elsewhere.
+    // It also sets the locale from the environment, setlocale(LC_ALL, ""), by which gettext
+    // chooses the language the standard way: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
     QApplication app(argc, argv);
+    rumona::qt::speakuserslanguage(QStringLiteral(RUMONA_LOCALE_DIR));
     QApplication::setFont(rumona::qt::pgothic(9, false));
     // Hidden windows would keep the process alive; it ends when the main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);

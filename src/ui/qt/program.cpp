@@ -1,8 +1,14 @@
 #include "ui/qt/program.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
+
+#include "text/coretexts.h"
+#include "ui/qt/language.h"
 
 namespace rumona::qt {
 
@@ -12,6 +18,21 @@ void nameprogram() {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ルモナ"));
     // The installed menu entry is org.example.rumona.desktop; on X11 it names the window class.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rumona"));
+}
+
+QString speakuserslanguage(const QString& installed) {
+    // The build puts its catalogues in <build>/locale, beside the program. Installed, the
+    // program's own folder holds no such folder (though /usr/bin holds a program of that name).
+    const QDir programfolder(QCoreApplication::applicationDirPath());
+    const QString beside = programfolder.filePath(QStringLiteral("locale"));
+    const QString folder = QFileInfo(beside).isDir()
+                               ? beside
+                               : QDir::cleanPath(programfolder.absoluteFilePath(installed));
+    bindcatalogues(QFile::encodeName(folder).constData());
+    warmtexts();
+    // TRANSLATORS: the program's name, as the window's caption and the desktop shows it.
+    QGuiApplication::setApplicationDisplayName(qtext(translate("ルモナ")));
+    return folder;
 }
 
 Program::Program(Clock& clock, HelpViewer& helpviewer) : clock(clock), helpviewer(helpviewer) {

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/language.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/windows.h"
@@ -46,8 +47,10 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       stage(*this, clock) {
+    nameportraits();
     setObjectName(QStringLiteral("stage"));
-    setWindowTitle(QStringLiteral("ルモナ"));
+    // TRANSLATORS: the main window's caption.
+    setWindowTitle(qtext(translate("ルモナ")));
     setWindowIcon(Pictures::get().icon());
     setFont(pgothic(9, false));
 
@@ -115,20 +118,25 @@ void StageWindow::buildcontrols() {
         dot->setGeometry(twiprect(dots[i].x(), dots[i].y(), 135, 135));
     }
 
+    // The headings stand 735 twips (49 pixels) wide in 9 points bold.
     struct Heading {
         const char* name;
-        QString caption;
+        std::string_view caption;
         QRect place;
     };
     const std::array<Heading, 4> headings{{
-        {"portraitheading", QStringLiteral("対戦者"), twiprect(4080, 3000, 735, 255)},
-        {"turnheading", QStringLiteral("順番"), twiprect(4080, 120, 735, 255)},
-        {"blackheading", QStringLiteral("黒コマ"), twiprect(4080, 1080, 735, 255)},
-        {"whiteheading", QStringLiteral("白コマ"), twiprect(4080, 2040, 735, 255)},
+        // TRANSLATORS: the heading over the rival's portrait.
+        {"portraitheading", translate("対戦者"), twiprect(4080, 3000, 735, 255)},
+        // TRANSLATORS: the heading over the turn label.
+        {"turnheading", translate("順番"), twiprect(4080, 120, 735, 255)},
+        // TRANSLATORS: the heading over the count of black pieces.
+        {"blackheading", translate("黒コマ"), twiprect(4080, 1080, 735, 255)},
+        // TRANSLATORS: the heading over the count of white pieces.
+        {"whiteheading", translate("白コマ"), twiprect(4080, 2040, 735, 255)},
     }};
     for (const Heading& h : headings) {
         QLabel* heading = addlabel(new QLabel(area), QString::fromLatin1(h.name), h.place);
-        heading->setText(h.caption);
+        heading->setText(qtext(h.caption));
         heading->setFont(pgothic(9, true));
         heading->setAlignment(Qt::AlignCenter);
         setcolours(heading, QColor(), QColor(0, 128, 0));
@@ -187,16 +195,17 @@ QLabel* StageWindow::addlabel(QLabel* label, const QString& name, const QRect& p
 
 void StageWindow::buildmenus() {
     QMenuBar* bar = menuBar();
-    // Each action is named for what it does, as the game's commands are.
-    const auto addaction = [this](QMenu* menu, const QString& name, const QString& caption,
+    // Each action is named for what it does, as the game's commands are. The captions are
+    // looked up here, once: the menus stand as built for the program's life.
+    const auto addaction = [this](QMenu* menu, const QString& name, std::string_view caption,
                                   auto run) {
-        QAction* action = menu->addAction(caption);
+        QAction* action = menu->addAction(qtext(caption));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, run);
         return action;
     };
-    const auto addmenu = [](auto* parent, const QString& name, const QString& caption) {
-        QMenu* menu = parent->addMenu(caption);
+    const auto addmenu = [](auto* parent, const QString& name, std::string_view caption) {
+        QMenu* menu = parent->addMenu(qtext(caption));
         menu->setObjectName(name);
         menu->menuAction()->setObjectName(name);
         return menu;
@@ -205,77 +214,109 @@ void StageWindow::buildmenus() {
         return [this, item, index] { stage.command(item, index); };
     };
 
-    QMenu* matches = addmenu(bar, QStringLiteral("matches"), QStringLiteral("試合"));
-    addaction(matches, QStringLiteral("humans"), QStringLiteral("人間同士"),
-              command(Command::humans));
+    // TRANSLATORS: the menu bar's first title, the matches. The four titles share one row
+    // of 329 pixels.
+    QMenu* matches = addmenu(bar, QStringLiteral("matches"), translate("試合"));
+    // TRANSLATORS: a match between two people at one board.
+    addaction(matches, QStringLiteral("humans"), translate("人間同士"), command(Command::humans));
     // The human's turn order and colour against either computer player.
     struct Side {
-        QString caption;
+        std::string_view caption;
         const char* owner;
         Command ownercommand;
         const char* dog;
         Command dogcommand;
     };
     const std::array<Side, 4> sides{{
-        {QStringLiteral("初めに打つ（黒）"), "ownerfirstblack", Command::ownerfirstblack,
+        // TRANSLATORS: the human moves first, with black (under both computer players).
+        {translate("初めに打つ（黒）"), "ownerfirstblack", Command::ownerfirstblack,
          "dogfirstblack", Command::dogfirstblack},
-        {QStringLiteral("後から打つ（白）"), "ownersecondwhite", Command::ownersecondwhite,
+        // TRANSLATORS: the human moves second, with white.
+        {translate("後から打つ（白）"), "ownersecondwhite", Command::ownersecondwhite,
          "dogsecondwhite", Command::dogsecondwhite},
-        {QStringLiteral("初めに打つ（白）"), "ownerfirstwhite", Command::ownerfirstwhite,
+        // TRANSLATORS: the human moves first, with white.
+        {translate("初めに打つ（白）"), "ownerfirstwhite", Command::ownerfirstwhite,
          "dogfirstwhite", Command::dogfirstwhite},
-        {QStringLiteral("後から打つ（黒）"), "ownersecondblack", Command::ownersecondblack,
+        // TRANSLATORS: the human moves second, with black.
+        {translate("後から打つ（黒）"), "ownersecondblack", Command::ownersecondblack,
          "dogsecondblack", Command::dogsecondblack},
     }};
     QMenu* owner = addmenu(matches, QStringLiteral("ownermatches"),
-                           QStringLiteral("ムクルの飼い主（初心者向け）"));
+                           // TRANSLATORS: the submenu of matches against the dog's owner, the
+                           // easier player.
+                           translate("ムクルの飼い主（初心者向け）"));
     for (const Side& side : sides) {
         addaction(owner, QString::fromLatin1(side.owner), side.caption, command(side.ownercommand));
     }
-    QMenu* dog =
-        addmenu(matches, QStringLiteral("dogmatches"), QStringLiteral("ムクル（一般向け）"));
+    // TRANSLATORS: the submenu of matches against the dog Mukuru, the stronger player.
+    QMenu* dog = addmenu(matches, QStringLiteral("dogmatches"), translate("ムクル（一般向け）"));
     for (const Side& side : sides) {
         addaction(dog, QString::fromLatin1(side.dog), side.caption, command(side.dogcommand));
     }
-    QMenu* spectator =
-        addmenu(matches, QStringLiteral("spectatormatches"), QStringLiteral("犬 VS その飼い主"));
+    QMenu* spectator = addmenu(matches, QStringLiteral("spectatormatches"),
+                               // TRANSLATORS: the submenu of matches to watch, the dog against
+                               // its owner.
+                               translate("犬 VS その飼い主"));
     addaction(spectator, QStringLiteral("dogvsowner"),
-              QStringLiteral("ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
-              command(Command::dogvsowner));
+              // TRANSLATORS: a match to watch, the dog with black against the owner with white.
+              translate("ムクル（黒） ＶＳ 飼い主（白）（観戦）"), command(Command::dogvsowner));
     addaction(spectator, QStringLiteral("ownervsdog"),
-              QStringLiteral("飼い主（黒） ＶＳ ムクル（白）（観戦）"),
-              command(Command::ownervsdog));
-    addaction(matches, QStringLiteral("missions"), QStringLiteral("ロボ（ミッションモード）"),
+              // TRANSLATORS: a match to watch, the owner with black against the dog with white.
+              translate("飼い主（黒） ＶＳ ムクル（白）（観戦）"), command(Command::ownervsdog));
+    // TRANSLATORS: the seven missions against the robot.
+    addaction(matches, QStringLiteral("missions"), translate("ロボ（ミッションモード）"),
               command(Command::missions));
 
-    QMenu* control = addmenu(bar, QStringLiteral("control"), QStringLiteral("機能"));
-    QAction* resetboard = addaction(control, QStringLiteral("resetboard"),
-                                    QStringLiteral("盤面初期化"), command(Command::resetboard));
-    QAction* stopmatch = addaction(control, QStringLiteral("stopmatch"), QStringLiteral("試合中止"),
+    // TRANSLATORS: the menu bar's second title: the board commands and the stop.
+    QMenu* control = addmenu(bar, QStringLiteral("control"), translate("機能"));
+    // TRANSLATORS: puts the four pieces of the start back on an empty board.
+    QAction* resetboard = addaction(control, QStringLiteral("resetboard"), translate("盤面初期化"),
+                                    command(Command::resetboard));
+    // TRANSLATORS: stops the match under way.
+    QAction* stopmatch = addaction(control, QStringLiteral("stopmatch"), translate("試合中止"),
                                    command(Command::stopmatch));
     control->addSeparator();
-    QMenu* save = addmenu(control, QStringLiteral("save"), QStringLiteral("盤面保存"));
-    QMenu* load = addmenu(control, QStringLiteral("load"), QStringLiteral("盤面読み込み"));
+    // TRANSLATORS: the submenu that saves the board to one of three files.
+    QMenu* save = addmenu(control, QStringLiteral("save"), translate("盤面保存"));
+    // TRANSLATORS: the submenu that loads the board from one of three files.
+    QMenu* load = addmenu(control, QStringLiteral("load"), translate("盤面読み込み"));
+    // TRANSLATORS: one of the three board files in the save and load submenus; the
+    // placeholder is its number, 1 to 3.
+    const std::string_view slotcaption = translate("Data%s");
+    constexpr std::array<std::string_view, 3> digits{"1", "2", "3"};
     for (int16_t n = 1; n <= 3; ++n) {
-        addaction(save, QStringLiteral("save%1").arg(n), QStringLiteral("Data%1").arg(n),
-                  command(Command::save, n));
-        addaction(load, QStringLiteral("load%1").arg(n), QStringLiteral("Data%1").arg(n),
-                  command(Command::load, n));
+        // The filled text holds its own bytes: it must outlive the view of them.
+        const FilledText caption = fill(slotcaption, digits[static_cast<std::size_t>(n - 1)]);
+        addaction(save, QStringLiteral("save%1").arg(n), caption.text(), command(Command::save, n));
+        addaction(load, QStringLiteral("load%1").arg(n), caption.text(), command(Command::load, n));
     }
 
-    QMenu* designs = addmenu(bar, QStringLiteral("designs"), QStringLiteral("デザイン"));
-    const std::array<QString, 5> captions{QStringLiteral("濃い黄色"), QStringLiteral("薄い黄色"),
-                                          QStringLiteral("緑色"), QStringLiteral("黄緑色"),
-                                          QStringLiteral("灰色")};
+    // TRANSLATORS: the menu bar's third title: the colours of the board and the window.
+    QMenu* designs = addmenu(bar, QStringLiteral("designs"), translate("デザイン"));
+    const std::array<std::string_view, 5> captions{
+        // TRANSLATORS: a colour design, named for its board colour: dark yellow (olive).
+        translate("濃い黄色"),
+        // TRANSLATORS: a colour design: light yellow.
+        translate("薄い黄色"),
+        // TRANSLATORS: a colour design: green.
+        translate("緑色"),
+        // TRANSLATORS: a colour design: yellowish green.
+        translate("黄緑色"),
+        // TRANSLATORS: a colour design: grey.
+        translate("灰色"),
+    };
     for (int16_t n = 1; n <= 5; ++n) {
         addaction(designs, QStringLiteral("design%1").arg(n),
                   captions[static_cast<std::size_t>(n - 1)], command(Command::design, n));
     }
 
-    QMenu* help = addmenu(bar, QStringLiteral("helpmenu"), QStringLiteral("ヘルプ"));
-    addaction(help, QStringLiteral("helpcontents"), QStringLiteral("目次"),
-              &StageWindow::helpasked);
+    // TRANSLATORS: the menu bar's last title.
+    QMenu* help = addmenu(bar, QStringLiteral("helpmenu"), translate("ヘルプ"));
+    // TRANSLATORS: opens the help.
+    addaction(help, QStringLiteral("helpcontents"), translate("目次"), &StageWindow::helpasked);
     help->addSeparator();
-    addaction(help, QStringLiteral("versioninfo"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"),
+    // TRANSLATORS: opens the version dialog.
+    addaction(help, QStringLiteral("versioninfo"), translate("ﾊﾞｰｼﾞｮﾝ情報"),
               &StageWindow::versionasked);
 
     menus[static_cast<std::size_t>(Menu::matches)] = matches->menuAction();
@@ -352,17 +393,25 @@ void StageWindow::setturncolours(Rgb background, Rgb text) {
 void StageWindow::showportrait(int16_t slot) {
     portraitlabel->setPixmap(
         Pictures::sharp(Pictures::get().slot(slot), portraitlabel->devicePixelRatio()));
-    static const std::array<QString, 9> names{QStringLiteral("対戦者 なし"),
-                                              QString(),
-                                              QString(),
-                                              QString(),
-                                              QString(),
-                                              QStringLiteral("対戦者 人間"),
-                                              QStringLiteral("対戦者 ムクルの飼い主"),
-                                              QStringLiteral("対戦者 ムクル"),
-                                              QStringLiteral("対戦者 ロボ")};
-    portraitlabel->setAccessibleName(slot >= 0 && slot < 9 ? names[static_cast<std::size_t>(slot)]
-                                                           : QStringLiteral("対戦者"));
+    const bool known = slot >= 0 && static_cast<std::size_t>(slot) < portraitnames.size();
+    portraitlabel->setAccessibleName(known ? portraitnames[static_cast<std::size_t>(slot)]
+                                           : rivalname);
+}
+
+void StageWindow::nameportraits() {
+    // Looked up once, as the window is built: the portrait changes during play, and a first
+    // lookup would have gettext allocate its cache entry then.
+    // TRANSLATORS: the portrait's name for screen readers outside a match.
+    portraitnames[0] = qtext(translate("対戦者 なし"));
+    // TRANSLATORS: the portrait's name for screen readers in a match between two people.
+    portraitnames[5] = qtext(translate("対戦者 人間"));
+    // TRANSLATORS: the portrait's name for screen readers against the dog's owner.
+    portraitnames[6] = qtext(translate("対戦者 ムクルの飼い主"));
+    // TRANSLATORS: the portrait's name for screen readers against the dog.
+    portraitnames[7] = qtext(translate("対戦者 ムクル"));
+    // TRANSLATORS: the portrait's name for screen readers against the robot.
+    portraitnames[8] = qtext(translate("対戦者 ロボ"));
+    rivalname = qtext(translate("対戦者"));
 }
 
 void StageWindow::setboardcolour(Rgb c) {

@@ -65,6 +65,7 @@ class StageWindow : public QMainWindow, public View {
   private:
     void buildcontrols();
     void buildmenus();
+    void nameportraits();
     QLabel* addlabel(QLabel* label, const QString& name, const QRect& place);
     void arrow(int index, int dx, int dy);
 
@@ -78,6 +79,9 @@ class StageWindow : public QMainWindow, public View {
     std::array<QLabel*, 2> lines{};  // the two message lines
     std::array<QAction*, menucount> menus{};
     std::array<QTimer, timercount> timers;
+    // The portrait's names for screen readers by picture slot; empty where no rival shows.
+    std::array<QString, 9> portraitnames;
+    QString rivalname;  // for a picture that names no rival
 };
 
 }  // namespace rumona::qt

@@ -5,24 +5,41 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <array>
+
+#include "ui/qt/language.h"
 #include "ui/qt/pictures.h"
 
 namespace rumona::qt {
 
 namespace {
 
+// What a square holds, as screen readers say it after the square's name. Looked up once, when
+// the first square is built: the names change with every move, and gettext allocates its cache
+// entry on a text's first lookup.
+const std::array<QString, 5>& squarecontents() {
+    static const std::array<QString, 5> contents{
+        // TRANSLATORS: a square's content for screen readers, after its name (a1 to h8).
+        qtext(translate("空き")),
+        // TRANSLATORS: a square's content: a black piece.
+        qtext(translate("黒")),
+        // TRANSLATORS: a square's content: a white piece.
+        qtext(translate("白")),
+        // TRANSLATORS: a square's content: a piece turning over to black.
+        qtext(translate("黒に返る途中")),
+        // TRANSLATORS: a square's content: a piece turning over to white.
+        qtext(translate("白に返る途中")),
+    };
+    return contents;
+}
+
 QString squarename(int index, int slot) {
     const QChar column = QChar(u'a' + index % 8);
     const int row = index / 8 + 1;
-    QString content;
-    switch (slot) {
-        case 0: content = QStringLiteral("空き"); break;
-        case 1: content = QStringLiteral("黒"); break;
-        case 2: content = QStringLiteral("白"); break;
-        case 3: content = QStringLiteral("黒に返る途中"); break;
-        case 4: content = QStringLiteral("白に返る途中"); break;
-        default: content = QString::number(slot); break;
-    }
+    const auto& contents = squarecontents();
+    const QString content = slot >= 0 && static_cast<std::size_t>(slot) < contents.size()
+                                ? contents[static_cast<std::size_t>(slot)]
+                                : QString::number(slot);
     return QStringLiteral("%1%2 %3").arg(column).arg(row).arg(content);
 }
 

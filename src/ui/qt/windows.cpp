@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "ui/qt/fonts.h"
+#include "ui/qt/language.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/windowsystem.h"
@@ -67,7 +68,9 @@ Splash::Splash() : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
     logolabel->setObjectName(QStringLiteral("logo"));
     logolabel->setGeometry(px(0), px(-120), 261, 130);
     logolabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logolabel->devicePixelRatio()));
-    logolabel->setAccessibleName(QStringLiteral("ルモナ 3.0"));
+    // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
+    // e.g. 3.0.
+    logolabel->setAccessibleName(qtext(fill(translate("ルモナ %s"), RUMONA_VERSION).text()));
     centreonscreen(this);
 
     // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
@@ -106,14 +109,23 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         QString text;
         QColor colour;
     };
+    // The lines stand in 9 points bold, 2895 twips (193 pixels) wide but for the address of
+    // the latest version's page, 3135 twips (209 pixels).
     const QColor teal(0, 128, 128);
     const QColor olive(128, 128, 0);
     const std::array<Line, 6> texts{{
-        {0, twiprect(120, 120, 2895, 255), QStringLiteral("<製品名>  ルモナ"), teal},
-        {1, twiprect(120, 360, 2895, 255), QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
-        {3, twiprect(120, 960, 2895, 255), QStringLiteral("質問、意見は以下のアドレスまで"), teal},
+        // TRANSLATORS: the version dialog's first line, the product's name.
+        {0, twiprect(120, 120, 2895, 255), qtext(translate("<製品名>  ルモナ")), teal},
+        {1, twiprect(120, 360, 2895, 255),
+         // TRANSLATORS: the version dialog's second line; the placeholder is the version,
+         // e.g. 3.0.
+         qtext(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
+        // TRANSLATORS: the version dialog: the line over the e-mail address.
+        {3, twiprect(120, 960, 2895, 255), qtext(translate("質問、意見は以下のアドレスまで")),
+         teal},
         {4, twiprect(120, 1200, 1935, 255), QStringLiteral("info@example.org"), olive},
-        {5, twiprect(120, 1440, 3135, 255), QStringLiteral("このソフトの最新版は以下のページで"),
+        // TRANSLATORS: the version dialog: the line over the address of the web page.
+        {5, twiprect(120, 1440, 3135, 255), qtext(translate("このソフトの最新版は以下のページで")),
          teal},
         {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"),
          olive},
@@ -130,7 +142,8 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         label->setPalette(palette);
         lines[static_cast<std::size_t>(l.index)] = label;
     }
-    ok = new QPushButton(QStringLiteral("確認"), area);
+    // TRANSLATORS: the version dialog's button that closes it.
+    ok = new QPushButton(qtext(translate("確認")), area);
     ok->setObjectName(QStringLiteral("okbutton"));
     ok->setGeometry(twiprect(120, 2040, 3375, 375));
     ok->setDefault(true);
@@ -151,18 +164,31 @@ void VersionDialog::closeEvent(QCloseEvent* event) {
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("ルモナ ヘルプ"));
+    // TRANSLATORS: the help window's caption.
+    setWindowTitle(qtext(translate("ルモナ ヘルプ")));
     setWindowIcon(Pictures::get().icon());
     text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("helptext"));
     text->setOpenExternalLinks(false);
-    QFile file(QStringLiteral(":/help/help.html"));
+    QFile file(helppage());
     if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
     text->setFont(pgothic(10, false));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
     resize(560, 620);
+}
+
+QString helppage() {
+    // Each language names its page by the catalogue's Language field: en, or en_GB falling
+    // back to en.
+    const QString language = qtext(cataloguelanguage());
+    for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+        if (name.isEmpty()) continue;
+        const QString page = QStringLiteral(":/help/help_%1.html").arg(name);
+        if (QFile::exists(page)) return page;
+    }
+    return QStringLiteral(":/help/help.html");
 }
 
 bool HelpViewer::start() {

@@ -1,0 +1,297 @@
+// The texts in their real controls under a chosen locale: the program's own binding of the
+// catalogues, then every text of the windows and every message of the core measured with the
+// control's own font against the room inside it. The window has a fixed layout and cannot grow,
+// so a text wider than its control is cut off on the screen.
+//
+// Usage: qt_fit_test LANG [QtTest options]. An English LANG also sets LANGUAGE=en and expects
+// the English catalogue; any other (C, ja_JP.UTF-8) expects today's Japanese.
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtTest>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/texts.h"
+#include "mission/missions.h"
+#include "qttest.h"
+#include "text/coretexts.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/language.h"
+#include "ui/qt/stagewindow.h"
+#include "ui/qt/windows.h"
+#include "ui/texts.h"
+
+using namespace rumona;
+using namespace rumona::qt;
+using namespace rumona::qttest;
+
+namespace {
+
+bool english = false;
+
+// Kana, kanji and the corner brackets of speech; the full-width Latin letters of the robot's
+// banner are not among them.
+bool hasjapanese(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) return true;
+        if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) return true;  // half-width kana
+    }
+    return false;
+}
+
+// What the control should show for a text of the code: under English the catalogue's own
+// translation, which must exist; under Japanese the very text of the code.
+QString expected(std::string_view japanese) {
+    if (english && !catalogued(japanese))
+        return QStringLiteral("(no English for %1)").arg(qtext(japanese));
+    return qtext(english ? translate(japanese) : japanese);
+}
+
+// The room a label gives its text and the text's width in the label's own font.
+struct Measure {
+    int width;
+    int room;
+};
+Measure measure(const QLabel* label) {
+    return {QFontMetrics(label->font()).horizontalAdvance(label->text()),
+            label->contentsRect().width()};
+}
+
+void expectfits(const QLabel* label, const char* what, bool listed = true) {
+    const Measure m = measure(label);
+    if (listed) qInfo("%4d / %3d  %-14s %s", m.width, m.room, what, qPrintable(label->text()));
+    QVERIFY2(m.width <= m.room, qPrintable(QStringLiteral("%1 \"%2\" is %3 px wide in %4 px")
+                                               .arg(QString::fromUtf8(what), label->text())
+                                               .arg(m.width)
+                                               .arg(m.room)));
+}
+
+// The forms the core gives a text with a placeholder, as it fills it.
+std::vector<std::string> shownforms(const ContextText& text) {
+    const std::string_view pattern = translate(text);
+    std::vector<std::string_view> samples;
+    if (text.text.data() == missiontitle.data()) {
+        samples = {"１", "２", "３", "４", "５", "６", "７"};
+    } else if (text.text.data() == slotloaded.data() || text.text.data() == slotnotloaded.data() ||
+               text.text.data() == slotnotsaved.data()) {
+        samples = {"1", "2", "3"};
+    }
+    std::vector<std::string> forms;
+    if (samples.empty()) forms.emplace_back(pattern);
+    for (const std::string_view sample : samples)
+        forms.emplace_back(fill(pattern, sample).text());
+    return forms;
+}
+
+bool turntext(const ContextText& text) {
+    return text.text.data() == blackturn.text.data() || text.text.data() == whiteturn.text.data() ||
+           text.text.data() == editturn.data();
+}
+
+}  // namespace
+
+class FitTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FixedClock clock;
+    std::unique_ptr<StageWindow> stage;
+
+  private slots:
+    void initTestCase() {
+        stage = std::make_unique<StageWindow>(clock);
+        stage->open();
+        stage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(stage.get()));
+    }
+    void cleanupTestCase() { stage.reset(); }
+
+    void thecatalogueofthelocaleisinuse() {
+        QCOMPARE(qtext(cataloguelanguage()), english ? QStringLiteral("en") : QString());
+        QCOMPARE(QGuiApplication::applicationDisplayName(), expected("ルモナ"));
+        QCOMPARE(stage->windowTitle(), expected("ルモナ"));
+        for (const ContextText& text : coretexts()) {
+            QVERIFY2(catalogued(text) == english, text.text.data());
+        }
+    }
+
+    void headingsfit() {
+        const struct {
+            const char* name;
+            std::string_view japanese;
+        } headings[] = {
+            {"turnheading", "順番"},
+            {"blackheading", "黒コマ"},
+            {"whiteheading", "白コマ"},
+            {"portraitheading", "対戦者"},
+        };
+        for (const auto& h : headings) {
+            const auto* label = stage->findChild<QLabel*>(QString::fromLatin1(h.name));
+            QVERIFY(label);
+            QCOMPARE(label->text(), expected(h.japanese));
+            expectfits(label, h.name);
+        }
+    }
+
+    // Every text the core puts on the message lines and the turn label, in every form it takes.
+    void coretextsfittheirlabels() {
+        int shown = 0;
+        for (const ContextText& text : coretexts()) {
+            const bool turn = turntext(text);
+            for (const std::string& form : shownforms(text)) {
+                const Text target = turn ? Text::turn : Text::message;
+                stage->settext(target, form);
+                const QLabel* label = stage->label(target);
+                QCOMPARE(hasjapanese(label->text()), !english && text.text != "EDIT" &&
+                                                         text.text.data() != missiontitle.data());
+                expectfits(label, turn ? "turn" : "message");
+                // Both message lines have the same room; the second is measured as well.
+                if (!turn) {
+                    stage->settext(Text::message2, form);
+                    expectfits(stage->label(Text::message2), "message2", false);
+                }
+                ++shown;
+            }
+        }
+        QVERIFY(shown > static_cast<int>(coretexts().size()));
+    }
+
+    // The four titles stand in one row of the window's width, none behind the overflow button.
+    void menubarfits() {
+        QMenuBar* bar = stage->menuBar();
+        const QList<QAction*> titles = bar->actions();
+        QCOMPARE(titles.size(), 4);
+        const std::string_view japanese[] = {"試合", "機能", "デザイン", "ヘルプ"};
+        int needed = 0;
+        for (qsizetype i = 0; i < titles.size(); ++i) {
+            QCOMPARE(titles[i]->text(), expected(japanese[i]));
+            const QRect place = bar->actionGeometry(titles[i]);
+            QVERIFY2(!place.isEmpty(), qPrintable(titles[i]->text()));
+            needed = std::max(needed, place.right() + 1);
+        }
+        qInfo("%4d / %3d  menu bar       %s", needed, bar->width(),
+              qPrintable(QStringList({titles[0]->text(), titles[1]->text(), titles[2]->text(),
+                                      titles[3]->text()})
+                             .join(QStringLiteral(" | "))));
+        QVERIFY2(needed <= bar->width(), qPrintable(QString::number(needed)));
+        QCOMPARE(bar->width(), stage->client()->width());
+    }
+
+    // Menus grow with their items, so they are only listed; each item is in the locale's
+    // language.
+    void menuitemsareinthelanguage() {
+        const QList<QMenu*> menus = stage->findChildren<QMenu*>();
+        QVERIFY(menus.size() >= 8);
+        for (const QMenu* menu : menus) {
+            if (menu->objectName().isEmpty()) continue;  // Qt's own, behind the overflow button
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                QVERIFY2(hasjapanese(action->text()) ==
+                             (!english && !action->text().startsWith(u"Data")),
+                         qPrintable(action->text()));
+            }
+            qInfo("%4d        menu %-9s %s", menu->sizeHint().width(),
+                  qPrintable(menu->objectName()), qPrintable(menu->title()));
+        }
+        QCOMPARE(stage->action(QStringLiteral("save2"))->text(),
+                 english ? qtext(fill(translate("Data%s"), "2").text()) : QStringLiteral("Data2"));
+    }
+
+    void spokennamesareinthelanguage() {
+        QCOMPARE(stage->square(0)->accessibleName(), QStringLiteral("a1 ") + expected("空き"));
+        QCOMPARE(stage->square(27)->accessibleName(), QStringLiteral("d4 ") + expected("白"));
+        QCOMPARE(stage->square(28)->accessibleName(), QStringLiteral("e4 ") + expected("黒"));
+        QCOMPARE(stage->portrait()->accessibleName(), expected("対戦者 なし"));
+        const struct {
+            int16_t slot;
+            std::string_view japanese;
+        } rivals[] = {{5, "対戦者 人間"},
+                      {6, "対戦者 ムクルの飼い主"},
+                      {7, "対戦者 ムクル"},
+                      {8, "対戦者 ロボ"}};
+        for (const auto& r : rivals) {
+            stage->showportrait(r.slot);
+            QCOMPARE(stage->portrait()->accessibleName(), expected(r.japanese));
+        }
+        stage->showportrait(0);
+        Splash splash;
+        QCOMPARE(splash.logo()->accessibleName(),
+                 english ? qtext(fill(translate("ルモナ %s"), "3.0").text())
+                         : QStringLiteral("ルモナ 3.0"));
+    }
+
+    void versiondialogfits() {
+        VersionDialog dialog(stage.get());
+        const struct {
+            int line;
+            QString text;
+        } lines[] = {
+            {0, expected("<製品名>  ルモナ")},
+            {1, english ? qtext(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), "3.0").text())
+                        : QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0")},
+            {3, expected("質問、意見は以下のアドレスまで")},
+            {5, expected("このソフトの最新版は以下のページで")},
+        };
+        for (const auto& l : lines) {
+            QCOMPARE(dialog.line(l.line)->text(), l.text);
+            expectfits(dialog.line(l.line),
+                       qPrintable(QStringLiteral("version line %1").arg(l.line)));
+        }
+        QPushButton* ok = dialog.okbutton();
+        QCOMPARE(ok->text(), expected("確認"));
+        qInfo("%4d / %3d  version button %s", ok->sizeHint().width(), ok->width(),
+              qPrintable(ok->text()));
+        QVERIFY(ok->sizeHint().width() <= ok->width());
+    }
+
+    void helpisinthelanguage() {
+        HelpWindow help;
+        QCOMPARE(help.windowTitle(), expected("ルモナ ヘルプ"));
+        QCOMPARE(help.browser()->documentTitle(),
+                 english ? QStringLiteral("Rumona Help") : QStringLiteral("ルモナ ヘルプ"));
+        QCOMPARE(hasjapanese(help.browser()->toPlainText()), !english);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::strncmp(argv[1], "-", 1) == 0) {
+        std::fprintf(stderr, "usage: qt_fit_test LANG [QtTest options]\n");
+        return 2;
+    }
+    // The standard choice by locale, with nothing else in the environment to override it.
+    const char* lang = argv[1];
+    english = std::strncmp(lang, "en", 2) == 0;
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    unsetenv("LANGUAGE");
+    if (english) setenv("LANGUAGE", "en", 1);
+    setenv("LANG", lang, 1);
+    argv[1] = argv[0];
+
+    int qtargc = argc - 1;
+    QApplication app(qtargc, argv + 1);
+    if (std::strcmp(std::setlocale(LC_MESSAGES, nullptr), lang) != 0) {
+        std::fprintf(stderr, "the locale %s is not generated on this machine: scripts/setup test\n",
+                     lang);
+        return 1;
+    }
+    QApplication::setFont(pgothic(9, false));
+    // The program's own binding; the test is no program in the build's top folder, so the
+    // catalogues are named.
+    const QString bound = speakuserslanguage(QStringLiteral(RUMONA_LOCALE_DIR));
+    if (bound != QStringLiteral(RUMONA_LOCALE_DIR)) return 1;
+    FitTest test;
+    return QTest::qExec(&test, qtargc, argv + 1);
+}
+
+#include "fit_test.moc"
