@@ -14,9 +14,9 @@
 namespace rumona::test::literal {
 
 struct Tables {
-    std::array<int16_t, 64> canplace{};
-    std::array<int16_t, 64> cornerrisk{};
-    std::array<int16_t, 64> replycount{};
+    std::array<int16_t, 64> playable{};
+    std::array<int16_t, 64> cornersgiven{};
+    std::array<int16_t, 64> replies{};
 };
 
 inline bool onboard(int c, int r) {
@@ -157,15 +157,15 @@ inline int16_t repliesafter(const Cells& board, int square, int16_t side) {
 }
 
 // Ratings of the legal moves, or of the squares marked 1 in `marks`, legal or not: the game
-// rates whatever its canplace marks, so the ratings must follow the rules there too.
+// rates whatever its playable marks, so the ratings must follow the rules there too.
 inline Tables rate(const Cells& board, int16_t side,
                    const std::array<int16_t, 64>* marks = nullptr) {
     Tables t;
     for (int i = 0; i < 64; ++i) {
-        t.canplace[i] = (marks != nullptr ? (*marks)[i] == 1 : legal(board, i, side)) ? 1 : 0;
-        if (t.canplace[i] == 1) {
-            t.cornerrisk[i] = cornerafter(board, i, side);
-            t.replycount[i] = repliesafter(board, i, side);
+        t.playable[i] = (marks != nullptr ? (*marks)[i] == 1 : legal(board, i, side)) ? 1 : 0;
+        if (t.playable[i] == 1) {
+            t.cornersgiven[i] = cornerafter(board, i, side);
+            t.replies[i] = repliesafter(board, i, side);
         }
     }
     return t;
@@ -182,7 +182,7 @@ int16_t scan(bool ascending, Accepts&& accepts) {
 
 inline int16_t firstcorner(const Tables& t) {
     for (const int corner : {0, 7, 56, 63}) {
-        if (t.canplace[corner] == 1) return static_cast<int16_t>(corner);
+        if (t.playable[corner] == 1) return static_cast<int16_t>(corner);
     }
     return nosquare;
 }
@@ -194,7 +194,7 @@ inline Choice ownermove(const Tables& t, Clock& clock, int* rule = nullptr) {
     r = 1;
     if (const int16_t corner = firstcorner(t); corner != nosquare) return {corner, 0};
     for (int16_t d = 0; d <= 4; ++d) {
-        const auto ok = [&](int i) { return t.canplace[i] == 1 && t.cornerrisk[i] == d; };
+        const auto ok = [&](int i) { return t.playable[i] == 1 && t.cornersgiven[i] == d; };
         r = 10 * (d + 1) + 1;
         int16_t found =
             scan(clock.secondsdigit() >= 5, [&](int i) { return ok(i) && zonecornerof(i) < 0; });
@@ -218,16 +218,16 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
     int& r = rule != nullptr ? *rule : unused;
     r = 1;
     if (const int16_t corner = firstcorner(t); corner != nosquare) return {corner, 0};
-    const auto ok = [&](int i) { return t.canplace[i] == 1; };
+    const auto ok = [&](int i) { return t.playable[i] == 1; };
     const auto emptycorner = [&](int corner) { return corner >= 0 && at(board, corner) == 0; };
     r = 3;
     int16_t found =
-        scan(true, [&](int i) { return ok(i) && t.replycount[i] == 0 && t.cornerrisk[i] == 0; });
+        scan(true, [&](int i) { return ok(i) && t.replies[i] == 0 && t.cornersgiven[i] == 0; });
     if (found != nosquare) return {found, 0};
     r = 4;
     for (int m = 0; m <= 63; ++m) {
         found = scan(clock.secondsdigit() >= 5, [&](int i) {
-            return ok(i) && t.replycount[i] == m && t.cornerrisk[i] == 0 &&
+            return ok(i) && t.replies[i] == m && t.cornersgiven[i] == 0 &&
                    !emptycorner(zonecornerof(i));
         });
         if (found != nosquare) return {found, 0};
@@ -235,7 +235,7 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
     r = 5;
     for (int m = 0; m <= 63; ++m) {
         found = scan(true, [&](int i) {
-            return ok(i) && t.replycount[i] == m && t.cornerrisk[i] == 0 &&
+            return ok(i) && t.replies[i] == m && t.cornersgiven[i] == 0 &&
                    !emptycorner(xcornerof(i));
         });
         if (found != nosquare) return {found, 0};
@@ -244,7 +244,7 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
         r = 60 + d;
         for (int m = 0; m <= 63; ++m) {
             found = scan(
-                true, [&](int i) { return ok(i) && t.cornerrisk[i] == d && t.replycount[i] == m; });
+                true, [&](int i) { return ok(i) && t.cornersgiven[i] == d && t.replies[i] == m; });
             if (found != nosquare) return {found, d};
         }
     }

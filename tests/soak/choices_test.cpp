@@ -48,7 +48,7 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
 
             // The legal moves, and now and then squares that are not (occupied, or capturing
             // nothing): the ratings follow the rules there too.
-            std::array<int16_t, 64> marks = literal::rate(board, side).canplace;
+            std::array<int16_t, 64> marks = literal::rate(board, side).playable;
             if (n % 4 == 0) {
                 for (int k = 0; k < 6; ++k)
                     marks[rng() % 64] = 1;
@@ -59,8 +59,8 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
             }
             const literal::Tables t = literal::rate(board, side, &marks);
             const Ratings ratings = rate(board, side, moves);
-            ASSERT_EQ(ratings.cornersgiven, t.cornerrisk) << side << shown(board);
-            ASSERT_EQ(ratings.replies, t.replycount) << side << shown(board);
+            ASSERT_EQ(ratings.cornersgiven, t.cornersgiven) << side << shown(board);
+            ASSERT_EQ(ratings.replies, t.replies) << side << shown(board);
 
             for (const int16_t player : {owner, dog}) {
                 randomclock(clock, rng);

@@ -280,7 +280,7 @@ void Soak::expect(bool holds, std::string_view rule) {
     failure = "soak seed " + std::to_string(seed) + ", event " + std::to_string(stats.events) +
               " (" + current + "): " + std::string(rule) + "\n  turnside " +
               std::to_string(stage.snapshot().match.turnside) + " passflag " +
-              std::to_string(stage.snapshot().match.passflag) + " missionno " +
+              std::to_string(stage.snapshot().match.passflag) + " mission " +
               std::to_string(stage.snapshot().mission.number) + " players " +
               std::to_string(stage.snapshot().match.blackplayer) + "/" +
               std::to_string(stage.snapshot().match.whiteplayer) + " board " +
@@ -514,7 +514,7 @@ void Soak::aftertick(Timer timer, const Before& b) {
     if (timer == Timer::turn) {
         // Only a won mission brings a new board.
         expect(
-            stage.snapshot().board == b.board || stage.snapshot().mission.number == b.missionno + 1,
+            stage.snapshot().board == b.board || stage.snapshot().mission.number == b.mission + 1,
             "the controller changes no cell");
         if (b.hasmove) {
             // Hand-off to the side to move.
@@ -545,7 +545,7 @@ void Soak::aftertick(Timer timer, const Before& b) {
             return;
         }
         // Neither side can move: the result, or a mission's judgement.
-        if (b.missionno == 0) {
+        if (b.mission == 0) {
             ++stats.results;
             expect(stage.snapshot().match.turnside == 0,
                    "the second side without a move ends the match");
@@ -559,11 +559,11 @@ void Soak::aftertick(Timer timer, const Before& b) {
             return;
         }
         const Counts judged = countpieces(b.board);
-        const bool won = achieved(missionrows[b.missionno - 1].goal, judged.black, judged.white);
-        if (won && b.missionno < 7) {
+        const bool won = achieved(missionrows[b.mission - 1].goal, judged.black, judged.white);
+        if (won && b.mission < 7) {
             ++stats.missionswon;
-            const MissionRow& next = missionrows[b.missionno];
-            expect(stage.snapshot().mission.number == b.missionno + 1 &&
+            const MissionRow& next = missionrows[b.mission];
+            expect(stage.snapshot().mission.number == b.mission + 1 &&
                        stage.snapshot().match.turnside == black,
                    "a won mission leads on to the next");
             expect(counts.black == next.black && counts.white == next.white,
@@ -616,7 +616,7 @@ void Soak::aftertick(Timer timer, const Before& b) {
     }
 
     // The animation.
-    if (b.animstep == 0) {
+    if (b.flipstep == 0) {
         expect(stage.snapshot().board(stage.snapshot().move.row, stage.snapshot().move.column) ==
                        b.turnside &&
                    stage.snapshot().move.step == 1 && view.timer(Timer::flip).interval == 170 &&
@@ -722,7 +722,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             expect(stage.snapshot().board == b.board,
                    "the board keeps what was played before the stop");
             expect(message == "試合を中止しました。", "the stop is announced");
-            if (b.missionno > 0) {
+            if (b.mission > 0) {
                 expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
                        "stopping a mission run restores the default colours");
             }

@@ -67,7 +67,7 @@ class Soak {
 
     struct Before {
         Cells board;
-        int16_t turnside, passflag, missionno, animstep, blackplayer, whiteplayer;
+        int16_t turnside, passflag, mission, flipstep, blackplayer, whiteplayer;
         bool timers[timercount];
         bool hasmove;
         std::string message2;
