@@ -74,9 +74,7 @@ void choose(Stage& stage, Command item) {
 void click(Stage& stage, int16_t square) {
     stage.squareclicked(square);
 }
-void tick(Stage& stage, Timer timer) {
-    stage.tick(timer);
-}
+// The ticks reach the game through the fake's own Stage::tick.
 
 // ---- Formatting -----------------------------------------------------------------------------
 
@@ -96,6 +94,12 @@ std::string quoted(std::string_view text) {
 }  // namespace
 
 // ---- RecordingView --------------------------------------------------------------------------
+
+RecordingView::RecordingView() {
+    beforetick = [this](Timer timer) {
+        note("tick " + std::string(word(timer)) + " at " + number(now));
+    };
+}
 
 void RecordingView::squareop(std::string_view op, int16_t square, std::string argument) {
     if (op == runop && argument == runargument && square == runlast + 1) {
@@ -135,92 +139,62 @@ std::vector<std::string> RecordingView::take() {
 
 void RecordingView::showpicture(int16_t square, int16_t slot) {
     squareop("picture", square, "slot " + number(slot));
+    FakeView::showpicture(square, slot);
 }
 
 void RecordingView::showhint(int16_t square, bool shown) {
     squareop("hint", square, shown ? "shown" : "hidden");
+    FakeView::showhint(square, shown);
 }
 
 void RecordingView::sethintwidth(int16_t square, int16_t pixels) {
     squareop("hintwidth", square, "pixels " + number(pixels));
+    FakeView::sethintwidth(square, pixels);
 }
 
 void RecordingView::setpointer(int16_t square, Pointer pointer) {
     squareop("pointer", square, std::string(word(pointer)));
+    FakeView::setpointer(square, pointer);
 }
 
 void RecordingView::settext(Text label, std::string_view utf8) {
     note("text " + std::string(word(label)) + " " + quoted(utf8));
+    FakeView::settext(label, utf8);
 }
 
 void RecordingView::setturncolours(Rgb background, Rgb text) {
     note("turncolours background " + colour(background) + " text " + colour(text));
+    FakeView::setturncolours(background, text);
 }
 
 void RecordingView::showportrait(int16_t slot) {
     note("portrait slot " + number(slot));
+    FakeView::showportrait(slot);
 }
 
 void RecordingView::setboardcolour(Rgb c) {
     note("boardcolour " + colour(c));
+    FakeView::setboardcolour(c);
 }
 
 void RecordingView::setwindowcolour(Rgb c) {
     note("windowcolour " + colour(c));
+    FakeView::setwindowcolour(c);
 }
 
 void RecordingView::enablemenu(Menu item, bool enabled) {
     note("menu " + std::string(word(item)) + (enabled ? " enabled" : " disabled"));
+    FakeView::enablemenu(item, enabled);
 }
 
 void RecordingView::enabletimer(Timer timer, bool enabled) {
     note("timer " + std::string(word(timer)) + (enabled ? " enabled" : " disabled"));
-    TimerState& t = timers[static_cast<int>(timer)];
-    if (!enabled) {
-        t.enabled = false;
-        return;
-    }
-    if (t.enabled) return;  // enabling an enabled timer does not restart it
-    t.enabled = true;
-    t.due = now + std::max<int16_t>(t.interval, 1);
-    t.order = ++order;
+    FakeView::enabletimer(timer, enabled);
 }
 
 void RecordingView::settimerinterval(Timer timer, int16_t milliseconds) {
     note("interval " + std::string(word(timer)) + " " + number(milliseconds));
-    timers[static_cast<int>(timer)].interval = milliseconds;
-}
-
-bool RecordingView::timerenabled(Timer timer) const {
-    return timers[static_cast<int>(timer)].enabled;
-}
-
-bool RecordingView::rununtilidle(Stage& stage, std::int64_t limit) {
-    for (std::int64_t n = 0; n < limit; ++n) {
-        int next = -1;
-        for (int i = 0; i < timercount; ++i) {
-            const TimerState& t = timers[i];
-            if (!t.enabled) continue;
-            if (next < 0 || t.due < timers[next].due ||
-                (t.due == timers[next].due && t.order < timers[next].order)) {
-                next = i;
-            }
-        }
-        if (next < 0) return true;
-        TimerState& t = timers[next];
-        now = std::max(now, t.due);
-        const std::int64_t ticktime = now;
-        const auto timer = static_cast<Timer>(next);
-        note("tick " + std::string(word(timer)) + " at " + number(now));
-        tick(stage, timer);
-        // Still enabled and not restarted by its own handler: the next tick is one interval on,
-        // with the interval as it stands now.
-        if (t.enabled && t.due <= ticktime) {
-            t.due = ticktime + std::max<int16_t>(t.interval, 1);
-            t.order = ++order;
-        }
-    }
-    return false;
+    FakeView::settimerinterval(timer, milliseconds);
 }
 
 std::uint32_t RecordingClock::seed() {
@@ -233,8 +207,8 @@ namespace {
 
 // Feeds one event and lets the game run until it waits; a run that never comes to rest is
 // written down as such, so the comparison fails on it.
-void settle(RecordingView& view, Stage& stage) {
-    if (!view.rununtilidle(stage)) view.note("still running after a million ticks");
+void settle(RecordingView& view) {
+    if (!view.rununtilidle()) view.note("still running after a million ticks");
 }
 
 // The human's clicks through all seven missions against the dog, one text of squares (column
@@ -262,6 +236,7 @@ Recorded spectatormatch(bool dogblack, int16_t digit) {
     RecordingView view;
     RecordingClock clock(view, digit);
     Stage stage(view, clock);
+    view.stage = &stage;
     const Command item = dogblack ? dogagainstowner : owneragainstdog;
     Recorded run;
     view.note("# " + std::string(word(item)) + ", seconds digit " + number(digit));
@@ -269,7 +244,7 @@ Recorded spectatormatch(bool dogblack, int16_t digit) {
     startup(stage);
     view.note("event command " + std::string(word(item)));
     choose(stage, item);
-    settle(view, stage);
+    settle(view);
     view.note("# idle at " + number(view.now));
     run.lines = view.take();
     return run;
@@ -280,17 +255,18 @@ Recorded missionrun() {
     RecordingView view;
     RecordingClock clock(view, digit);
     Stage stage(view, clock);
+    view.stage = &stage;
     Recorded run;
     view.note("# missions against the dog, seconds digit " + number(digit));
     view.note("event startup");
     startup(stage);
     view.note("event command " + std::string(word(missions)));
     choose(stage, missions);
-    settle(view, stage);
+    settle(view);
     const auto clickon = [&](int16_t square) {
         view.note("event click square " + number(square));
         click(stage, square);
-        settle(view, stage);
+        settle(view);
     };
     clickon(occupiedsquare);
     for (const std::string_view clicks : missionclicks) {

@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "stage.h"
+#include "support/fakeview.h"
 #include "ui/view.h"
 
 namespace rumona::golden {
 
-// A view that writes down every operation with its arguments and runs the three timers in
-// virtual time. Reads of a timer's state change nothing on the screen and are not written.
-// Operations on a run of consecutive squares with the same argument share one line
-// ("pointer squares 0..63 hourglass"), which keeps the logs small and loses nothing.
-class RecordingView : public View {
+// The test fake, running the three timers in virtual time, with every operation the game asks
+// of it written down with its arguments, and every tick before it is delivered. Reads of a
+// timer's state change nothing on the screen and are not written. Operations on a run of
+// consecutive squares with the same argument share one line ("pointer squares 0..63
+// hourglass"), which keeps the logs small and loses nothing.
+class RecordingView : public test::FakeView {
   public:
+    RecordingView();
+
     void showpicture(int16_t square, int16_t slot) override;
     void showhint(int16_t square, bool shown) override;
     void sethintwidth(int16_t square, int16_t pixels) override;
@@ -30,26 +34,13 @@ class RecordingView : public View {
     void enablemenu(Menu item, bool enabled) override;
     void enabletimer(Timer timer, bool enabled) override;
     void settimerinterval(Timer timer, int16_t milliseconds) override;
-    bool timerenabled(Timer timer) const override;
 
     // Writes a line of its own, such as the event a run feeds the game.
     void note(std::string line);
-    // Delivers ticks, each written as a line, until no timer is enabled; false if that takes
-    // more than `limit` ticks.
-    bool rununtilidle(Stage& stage, std::int64_t limit = 1'000'000);
     // The lines so far, with any pending run of squares written out.
     std::vector<std::string> take();
 
-    std::int64_t now = 0;  // virtual milliseconds
-
   private:
-    struct TimerState {
-        bool enabled = false;
-        int16_t interval = 1;
-        std::int64_t due = 0;
-        std::int64_t order = 0;  // enable order, breaking ties between timers due together
-    };
-
     void squareop(std::string_view op, int16_t square, std::string argument);
     void flush();
 
@@ -59,8 +50,6 @@ class RecordingView : public View {
     std::string runargument;
     int16_t runfirst = 0;
     int16_t runlast = -2;
-    TimerState timers[timercount]{};
-    std::int64_t order = 0;
 };
 
 // A clock whose seconds digit stays fixed; its seeds follow the virtual time of day, as the

@@ -142,6 +142,7 @@ void FakeView::deliver(Timer timer) {
     now = std::max(now, t.due);
     const std::int64_t ticktime = now;
     ++ticks;
+    if (beforetick) beforetick(timer);
     if (stage != nullptr) stage->tick(timer);
     // Still enabled and not restarted by its own handler: the next tick is one interval on,
     // with the interval as it stands now.

@@ -74,7 +74,8 @@ class FakeView : public View {
     std::int64_t now = 0;
     std::int64_t ticks = 0;
     Stage* stage = nullptr;
-    std::function<void()> aftertick;  // runs after every delivered tick
+    std::function<void(Timer)> beforetick;  // runs before every delivered tick, at its time
+    std::function<void()> aftertick;        // runs after every delivered tick
 
     // Delivers every tick due within the next `milliseconds`, one at a time, in time order.
     void runfor(std::int64_t milliseconds);
