@@ -48,7 +48,7 @@ void computerchoice(benchmark::State& state, const Position& p) {
     test::FakeClock clock;
     clock.digit = 7;
     for (auto _ : state) {
-        const Choice choice = choose(p.board, p.side, clock);
+        Choice choice = choose(p.board, p.side, clock);
         benchmark::DoNotOptimize(choice);
     }
     describe(state, p);
@@ -66,7 +66,8 @@ void spectatormatch(benchmark::State& state, Command item) {
         stage.command(item);
         view.rununtilidle();
         ticks = view.ticks;
-        benchmark::DoNotOptimize(stage.snapshot().board);
+        auto board = stage.snapshot().board;
+        benchmark::DoNotOptimize(board);
     }
     state.counters["ticks"] = static_cast<double>(ticks);
 }

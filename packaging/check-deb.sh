@@ -38,8 +38,10 @@ done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # What the binary links, each with the least version its symbols need: found, not written down.
+# Since Debian 13 the Qt packages carry the suffix t64 of the 64-bit time_t rebuild.
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ ", $depends" == *", $library (>= "* ]] || fail "Depends lacks $library with a version"
+  [[ ", $depends" == *", $library (>= "* || ", $depends" == *", ${library}t64 (>= "* ]] ||
+    fail "Depends lacks $library with a version"
 done
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the section is not games"
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -31,7 +31,8 @@ using rumona::qt::pgothic;
 using rumona::qt::px;
 
 // How a control shows its text. A limit of 0 means the control grows with its text (menu
-// items, window titles, names for screen readers): those are listed, not judged.
+// items, window titles, names for screen readers, the command line's usage text): those are
+// listed, not judged.
 struct Control {
     const char* name;
     QFont font;
@@ -53,6 +54,7 @@ std::map<QString, Control> controls() {
         {"menu", {"menu item", pgothic(9, false), 0}},
         {"title", {"window title", pgothic(9, false), 0}},
         {"spoken", {"name for screen readers", pgothic(9, false), 0}},
+        {"terminal", {"rumona --help in a terminal", pgothic(9, false), 0}},
     };
 }
 
@@ -69,6 +71,7 @@ const std::vector<Text>& texts() {
         {nullptr, "ルモナ", "title", {}},
         {nullptr, "ルモナ %s", "spoken", {"3.0"}},
         {nullptr, "ルモナ ヘルプ", "title", {}},
+        {nullptr, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
         {nullptr, "ルモナ を楽しんでください。 ", "message", {}},
         {nullptr, "試合中でないのでコマ配置の変更が可能です。", "message", {}},
         {nullptr, "試合を中止しました。", "message", {}},

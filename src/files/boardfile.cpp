@@ -163,7 +163,7 @@ std::optional<SlotRows> loadslot(int16_t slot) {
     if (slot < 1 || slot > boardslots) return std::nullopt;
     const SlotName name = slotname(slot);
     const int fd = ::open(name.path, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    struct stat status {};
+    struct stat status = {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (fd >= 0) ::close(fd);
         return std::nullopt;

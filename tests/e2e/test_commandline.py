@@ -8,10 +8,11 @@ import unittest
 PROGRAM = os.environ.get("RUMONA_PROGRAM", "")
 
 
-def run(*args):
+def run(*args, locale="C.UTF-8"):
     # No display of any kind: a program that tried to open a window here would abort.
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("DISPLAY", "WAYLAND_", "QT_QPA", "XDG_SESSION"))}
+           if not k.startswith(("DISPLAY", "WAYLAND_", "QT_QPA", "XDG_SESSION", "LC_", "LANG"))}
+    env["LANG"] = locale
     with tempfile.TemporaryDirectory() as work:
         done = subprocess.run([PROGRAM, *args], env=env, cwd=work, capture_output=True, text=True,
                               timeout=20, stdin=subprocess.DEVNULL)
@@ -32,6 +33,14 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         for option in ("--help", "--version"):
             self.assertIn(option, done.stdout, "the usage text names each option")
+
+    def test_the_usage_text_speaks_the_users_language(self):
+        for locale, description in (("C.UTF-8", "犬のムクルやその飼い主と対戦するリバーシ"),
+                                    ("en_US.UTF-8", "Reversi against a dog and its owner")):
+            with self.subTest(locale=locale):
+                done, _ = run("--help", locale=locale)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertIn(description, done.stdout.splitlines())
 
     def test_an_unknown_option_is_an_error(self):
         done, _ = run("--no-such-option")

@@ -119,7 +119,7 @@ TEST_F(BoardFiles, SavesTheStartPositionAsEightyBytes) {
 
     EXPECT_EQ(readfile(slotfile(1)), startfile);
     EXPECT_EQ(entries(), std::vector<std::string>{slotfile(1)});  // no temporary left behind
-    struct stat status {};
+    struct stat status = {};
     ASSERT_EQ(::lstat(slotfile(1).c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(status.st_mode & 0777, 0644u);

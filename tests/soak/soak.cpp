@@ -549,11 +549,10 @@ void Soak::aftertick(Timer timer, const Before& b) {
             ++stats.results;
             expect(stage.snapshot().match.turnside == 0,
                    "the second side without a move ends the match");
-            expect(
-                view.text(Text::message) == (counts.black == counts.white ? "勝敗！  同点！ "
-                                             : counts.black > counts.white ? "勝敗！  黒の勝ち！"
-                                                                           : "勝敗！  白の勝ち！"),
-                "the result follows the counts");
+            std::string_view result = "勝敗！  白の勝ち！";
+            if (counts.black == counts.white) result = "勝敗！  同点！ ";
+            if (counts.black > counts.white) result = "勝敗！  黒の勝ち！";
+            expect(view.text(Text::message) == result, "the result follows the counts");
             expect(view.text(Text::message2) == edithint, "the edit hint follows the result");
             expected = {editlook, Pointer::crosshair, false};
             return;

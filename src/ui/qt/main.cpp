@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
@@ -39,10 +40,13 @@ constexpr std::array<QtOption, 16> qtoptions{{
 
 enum class Asked { play, answer, error };
 
+// TRANSLATORS: the program's one-line description at the head of its --help.
+constexpr std::string_view description =
+    rumona::translatable("犬のムクルやその飼い主と対戦するリバーシ");
+
 // Reads the command line without a display, so that --help, --version and a mistake are
 // answered at once, even where no window could be opened.
 Asked readcommandline(QCommandLineParser& parser, int argc, char** argv) {
-    parser.setApplicationDescription(QStringLiteral("犬のムクルやその飼い主と対戦するリバーシ"));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -72,8 +76,11 @@ int main(int argc, char** argv) {
     switch (readcommandline(parser, argc, argv)) {
         case Asked::play: break;
         case Asked::answer: {
-            // The help or the version, printed by Qt, which then ends the program.
+            // The help or the version, printed by Qt, which then ends the program. The plain
+            // application sets the locale from the environment, so the description can follow it.
             const QCoreApplication plain(argc, argv);
+            rumona::qt::bindusercatalogues(QStringLiteral(RUMONA_LOCALE_DIR));
+            parser.setApplicationDescription(rumona::qt::qtext(rumona::translate(description)));
             parser.process(plain);
             return 0;
         }

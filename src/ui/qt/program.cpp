@@ -20,7 +20,7 @@ void nameprogram() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rumona"));
 }
 
-QString speakuserslanguage(const QString& installed) {
+QString bindusercatalogues(const QString& installed) {
     // The build puts its catalogues in <build>/locale, beside the program. Installed, the
     // program's own folder holds no such folder (though /usr/bin holds a program of that name).
     const QDir programfolder(QCoreApplication::applicationDirPath());
@@ -29,6 +29,11 @@ QString speakuserslanguage(const QString& installed) {
                                ? beside
                                : QDir::cleanPath(programfolder.absoluteFilePath(installed));
     bindcatalogues(QFile::encodeName(folder).constData());
+    return folder;
+}
+
+QString speakuserslanguage(const QString& installed) {
+    const QString folder = bindusercatalogues(installed);
     warmtexts();
     // TRANSLATORS: the program's name, as the window's caption and the desktop shows it.
     QGuiApplication::setApplicationDisplayName(qtext(translate("ルモナ")));

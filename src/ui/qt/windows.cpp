@@ -18,9 +18,15 @@
 namespace rumona::qt {
 
 void centreonscreen(QWidget* window) {
-    const QMargins frame = framemargins(window);
-    window->setGeometry(
-        centredclient(QGuiApplication::primaryScreen()->geometry(), window->size(), frame));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = window->size();
+    const std::optional<QMargins> frame = framemargins(window);
+    window->setGeometry(centredclient(screen, size, frame.value_or(QMargins())));
+    if (!frame) {
+        placewhenframed(window, [screen, size](const QMargins& known) {
+            return centredclient(screen, size, known);
+        });
+    }
     keepplace(window);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -11,8 +12,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace rumona::qt {
@@ -60,12 +64,23 @@ bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted) {
     return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
 }
 
+// The window's _NET_FRAME_EXTENTS (left, right, top, bottom), if the window manager has set it.
+std::optional<QMargins> x11extents(xcb_connection_t* c, xcb_window_t window) {
+    const std::vector<uint32_t> frame =
+        property(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (frame.size() != 4) return std::nullopt;
+    return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                    static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+}
+
 // Asks the window manager for the frame it will draw around a window not yet mapped, and waits
-// for the answer: it comes as the window's _NET_FRAME_EXTENTS (left, right, top, bottom).
-QMargins x11frameextents(xcb_connection_t* c, xcb_window_t window) {
+// for the answer. Empty without a window manager that takes the request; nullopt where it takes
+// the request but answers with no frame at all, which some do before they have framed the window
+// (mutter since it draws frames in a process of its own answers so, then adds a title bar).
+std::optional<QMargins> x11frameextents(xcb_connection_t* c, xcb_window_t window) {
     const xcb_window_t root = rootof(c, window);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !supported(c, root, request)) return {};
+    if (root == XCB_WINDOW_NONE || !supported(c, root, request)) return QMargins();
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     xcb_delete_property(c, window, extents);
 
@@ -83,14 +98,13 @@ QMargins x11frameextents(xcb_connection_t* c, xcb_window_t window) {
     // must not hold up the start for long.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     do {
-        const std::vector<uint32_t> frame = property(c, window, extents, XCB_ATOM_CARDINAL);
-        if (frame.size() == 4) {
-            return {static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                    static_cast<int>(frame[1]), static_cast<int>(frame[3])};
+        if (const std::optional<QMargins> frame = x11extents(c, window)) {
+            if (frame->isNull()) return std::nullopt;
+            return frame;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    return QMargins();
 }
 
 void x11skiptaskbar(xcb_connection_t* c, xcb_window_t window) {
@@ -140,22 +154,77 @@ QMargins scaled(const QMargins& device, qreal ratio) {
             logical(device.bottom())};
 }
 
+// Places a window whose frame the window manager tells only once it has framed it: the window
+// is mapped fully transparent, placed as soon as its frame is known, and then made opaque, so
+// that nobody sees it stand anywhere else first. Once only, at the window's first show.
+class FramedPlacer : public QObject {
+  public:
+    FramedPlacer(QWidget* window, std::function<QRect(const QMargins&)> place)
+        : QObject(window), window(window), place(std::move(place)) {
+        window->installEventFilter(this);
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, &FramedPlacer::look);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window && event->type() == QEvent::Show && !event->spontaneous() &&
+            !poll.isActive()) {
+            window->setWindowOpacity(0.0);
+            deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            poll.start();
+        }
+        return false;
+    }
+
+  private:
+    // The frame comes some milliseconds after the map; a window manager that frames nothing
+    // leaves it empty, and then the window shows where it stands at the deadline.
+    void look() {
+        xcb_connection_t* c = x11connection();
+        const bool late = std::chrono::steady_clock::now() >= deadline;
+        std::optional<QMargins> frame;
+        if (c != nullptr) frame = x11extents(c, static_cast<xcb_window_t>(window->winId()));
+        if (c != nullptr && !late && (!frame || frame->isNull())) return;
+        poll.stop();
+        const QMargins margins =
+            scaled(frame.value_or(QMargins()), window->windowHandle()->devicePixelRatio());
+        const QRect wanted = place(margins);
+        if (window->geometry() != wanted) window->setGeometry(wanted);
+        window->setWindowOpacity(1.0);
+        window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* window;
+    std::function<QRect(const QMargins&)> place;
+    QTimer poll;
+    std::chrono::steady_clock::time_point deadline;
+};
+
 }  // namespace
 
-QMargins framemargins(QWidget* window) {
+std::optional<QMargins> framemargins(QWidget* window) {
     window->winId();  // creates the platform window of a top-level widget
     QWindow* handle = window->windowHandle();
     // A window that asked for no frame gets none; a window manager asked for its frame in
     // advance would tell the frame of an ordinary window.
-    if (handle == nullptr || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    if (handle == nullptr || window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        return QMargins();
+    }
     // Once the window manager has framed the window, Qt knows the frame itself.
     const QMargins known = handle->frameMargins();
     if (!known.isNull() || handle->isExposed()) return known;
     if (xcb_connection_t* c = x11connection()) {
-        return scaled(x11frameextents(c, static_cast<xcb_window_t>(window->winId())),
-                      handle->devicePixelRatio());
+        const std::optional<QMargins> frame =
+            x11frameextents(c, static_cast<xcb_window_t>(window->winId()));
+        if (!frame) return std::nullopt;
+        return scaled(*frame, handle->devicePixelRatio());
     }
-    return {};
+    return QMargins();
+}
+
+void placewhenframed(QWidget* window, std::function<QRect(const QMargins&)> place) {
+    new FramedPlacer(window, std::move(place));
 }
 
 void notitle(QWidget* window) {

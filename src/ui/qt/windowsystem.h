@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -14,8 +16,13 @@ namespace rumona::qt {
 
 // The frame the window system puts around `window`, in the window's own (device-independent)
 // pixels. Before the window is first shown, an X11 window manager that supports the request
-// tells how large it will make the frame; without a window manager the frame is empty.
-QMargins framemargins(QWidget* window);
+// tells how large it will make the frame; without a window manager the frame is empty. Nullopt
+// where the window manager will frame the window but tells by how much only once it has.
+std::optional<QMargins> framemargins(QWidget* window);
+
+// For a window whose frame is not known before it is shown: at its first show it is mapped fully
+// transparent, put where `place` says for the frame it then gets, and only then made opaque.
+void placewhenframed(QWidget* window, std::function<QRect(const QMargins&)> place);
 
 // Keeps a window where it stood when it is hidden and shown again. A window manager that takes
 // its frame away from a withdrawn window may leave the window where the frame stood, which
