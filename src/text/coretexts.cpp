@@ -14,7 +14,7 @@ namespace rumona {
 namespace {
 
 struct TextList {
-    std::array<ContextText, 96> texts{};
+    std::array<ContextText, maxcoretexts> texts{};
     std::size_t size = 0;
 
     constexpr void add(ContextText text) {
@@ -57,11 +57,6 @@ constexpr TextList all = gather();
 
 std::span<const ContextText> coretexts() {
     return {all.texts.data(), all.size};
-}
-
-void warmtexts() {
-    for (const ContextText& text : coretexts())
-        translate(text);
 }
 
 }  // namespace rumona

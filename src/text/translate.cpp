@@ -2,7 +2,13 @@
 
 #include <libintl.h>
 
+#include <array>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <span>
+
+#include "text/coretexts.h"
 
 namespace rumona {
 
@@ -37,10 +43,75 @@ const char* lookup(const Key& key) {
     return found == key.bytes ? nullptr : found;
 }
 
+// A name gettext chooses the language by, kept to tell whether it has changed since. One too
+// long to keep never counts as unchanged: a fresh answer is better than a stale one.
+struct KeptName {
+    char bytes[256]{};
+    std::size_t size = 0;
+    bool present = false;
+    bool fits = false;
+
+    void keep(const char* name) {
+        present = name != nullptr;
+        size = present ? std::strlen(name) : 0;
+        fits = size < sizeof bytes;
+        if (present && fits) std::memcpy(bytes, name, size);
+    }
+    bool same(const char* name) const {
+        if (name == nullptr) return !present;
+        return present && fits && std::strlen(name) == size && std::memcmp(bytes, name, size) == 0;
+    }
+};
+
+// gettext's answers for the core's texts, by their place in coretexts(). Its own lookups are no
+// fit for play: glibc allocates on every lookup that finds nothing (under every locale but C and
+// POSIX on 2.36, under every one on 2.41) and on the first of each that finds a text. So
+// each core text is looked up once, and play reads the answer here. They hold while the locale
+// of messages and LANGUAGE are those they were found under, and the catalogues are not bound
+// again; setlocale may change the one, the environment the other, at any time.
+struct CoreAnswers {
+    std::array<const char*, maxcoretexts> found{};  // null: the catalogue lacks the text
+    bool filled = false;
+    KeptName locale;
+    KeptName language;
+};
+
+constinit CoreAnswers answers;
+
+void answercoretexts() {
+    const std::span<const ContextText> texts = coretexts();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        answers.found[i] = lookup(Key(texts[i].context, texts[i].text));
+    answers.locale.keep(std::setlocale(LC_MESSAGES, nullptr));
+    answers.language.keep(std::getenv("LANGUAGE"));
+    answers.filled = true;
+}
+
+bool answersstillhold() {
+    return answers.filled && answers.locale.same(std::setlocale(LC_MESSAGES, nullptr)) &&
+           answers.language.same(std::getenv("LANGUAGE"));
+}
+
+// The text's place among the core's texts, found by its bytes: a caller's view need not point
+// into the table that lists it. coretexts().size() for a text that is none of them.
+std::size_t coreplace(std::string_view context, std::string_view text) {
+    const std::span<const ContextText> texts = coretexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].text == text && texts[i].context == context) return i;
+    }
+    return texts.size();
+}
+
 }  // namespace
 
 std::string_view translate(std::string_view context, std::string_view text) {
     if (text.empty()) return text;
+    const std::size_t place = coreplace(context, text);
+    if (place < coretexts().size()) {
+        if (!answersstillhold()) answercoretexts();
+        const char* found = answers.found[place];
+        return found != nullptr ? std::string_view(found) : text;
+    }
     const char* found = lookup(Key(context, text));
     return found != nullptr ? std::string_view(found) : text;
 }
@@ -62,8 +133,14 @@ bool catalogued(ContextText text) {
 }
 
 bool bindcatalogues(const char* localedir) {
+    // Even a refused binding may have changed where gettext looks.
+    answers.filled = false;
     return bindtextdomain(textdomainname, localedir) != nullptr &&
            bind_textdomain_codeset(textdomainname, "UTF-8") != nullptr;
+}
+
+void warmtexts() {
+    answercoretexts();
 }
 
 std::string_view cataloguelanguage() {

@@ -32,7 +32,9 @@ constexpr ContextText translatable(const char (&context)[M], const char (&text)[
 
 // The text in the user's language: the catalogue's translation, else the text itself. The
 // empty text stays empty (gettext would answer it with the catalogue's header). The result
-// lives as long as the program: either the text or the loaded catalogue's own bytes.
+// lives as long as the program: either the text or the loaded catalogue's own bytes. A text of
+// the core (coretexts.h) is answered as gettext answered it once for the locale in force, so
+// that play allocates nothing; any other text is asked of gettext on each call.
 std::string_view translate(std::string_view text);
 std::string_view translate(ContextText text);
 std::string_view translate(std::string_view context, std::string_view text);

@@ -2,17 +2,24 @@
 // single block comes from the heap. Counting replaces the allocator's entry points, so this
 // test has its own binary.
 //
-// With --english it runs under an English locale with the build's catalogues bound and warmed,
-// as the program starts: glibc's gettext allocates a cache entry on the first lookup of each
-// text, through malloc, which operator new never sees; so malloc itself is counted.
+// Without arguments it runs in the C locale, as the core tests do, with nothing bound or warmed:
+// the texts' first use must take every lookup out of play by itself. With --english or
+// --japanese it runs under that locale with the build's catalogues bound and warmed, as the
+// program starts. The C library's gettext allocates through malloc, which operator new never
+// sees, so malloc itself is counted.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "play/texts.h"
 #include "support/game.h"
@@ -38,7 +45,7 @@ std::atomic<long> allocations{0};
 
 #if RUMONA_COUNT_MALLOC
 // glibc's own allocator under its exported names; the C library's internal calls come through
-// these replacements too, which is how gettext's cache is seen.
+// these replacements too, which is how gettext's allocations are seen.
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -77,29 +84,118 @@ void free(void* p) noexcept {
     __libc_free(p);
 }
 }
+#endif
+
+// Every form of operator new and delete is replaced, not only the plain ones the core's code
+// calls: a form left to the C++ library allocates unseen, and under AddressSanitizer its block,
+// handed to one of these deletes, is a mismatch that ends the run (GoogleTest takes its
+// nothrow form). All of them take their blocks from malloc and give them back to free, so that
+// any new pairs with any delete.
+namespace {
+
+void* heapblock(std::size_t size, std::size_t alignment) noexcept {
+#if !RUMONA_COUNT_MALLOC
+    ++allocations;
+#endif
+    if (size == 0) size = 1;
+    if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return std::malloc(size);
+    void* p = nullptr;
+    return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
+}
+
+void* heapblockorthrow(std::size_t size, std::size_t alignment) {
+    if (void* p = heapblock(size, alignment)) return p;
+    throw std::bad_alloc();
+}
+
+std::size_t bytes(std::align_val_t alignment) {
+    return static_cast<std::size_t>(alignment);
+}
+
+}  // namespace
 
 void* operator new(std::size_t size) {
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
+    return heapblockorthrow(size, 0);
 }
-#else
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
+void* operator new[](std::size_t size) {
+    return heapblockorthrow(size, 0);
 }
-#endif
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return heapblock(size, 0);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return heapblock(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return heapblockorthrow(size, bytes(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return heapblockorthrow(size, bytes(alignment));
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return heapblock(size, bytes(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return heapblock(size, bytes(alignment));
+}
+
 void operator delete(void* p) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
 void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(p);
 }
 
 namespace rumona::test {
 namespace {
 
-bool english = false;
+// The locales the program is started under here, besides C: the one with a catalogue and the
+// one whose language the texts are written in.
+struct Locale {
+    const char* option;
+    const char* lang;
+    const char* language;  // LANGUAGE, or null to leave it unset
+    bool catalogue;
+};
+constexpr Locale locales[] = {
+    {"--english", "en_US.UTF-8", "en", true},
+    {"--japanese", "ja_JP.UTF-8", nullptr, false},
+};
+const Locale* locale = nullptr;  // null: the C locale, as the process starts
+
+bool english() {
+    return locale != nullptr && locale->catalogue;
+}
 
 TEST(Allocation, NoneDuringASpectatorMatch) {
     for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
@@ -113,8 +209,10 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
         EXPECT_EQ(during, 0);
         EXPECT_EQ(game.turnside(), 0);
         EXPECT_GT(game.view.ticks, 60);
-        if (english) {
+        if (english()) {
             EXPECT_NE(game.message2(), edithint) << "the match ran in Japanese";
+        } else {
+            EXPECT_EQ(game.message2(), edithint) << "the match ran in another language";
         }
     }
 }
@@ -131,11 +229,24 @@ TEST(Allocation, NoneDuringAMissionMove) {
     EXPECT_EQ(game.turnside(), black);
 }
 
+// The core's texts are known by their bytes, not by where they lie, so a copy of one is answered
+// without gettext too, which allocates on lookups that find nothing (glibc 2.41 even under C).
+TEST(Allocation, NoneForACopyOfACoreText) {
+    std::vector<std::pair<std::string, std::string>> copies;
+    for (const ContextText& text : coretexts())
+        copies.emplace_back(text.context, text.text);
+    translate(coretexts().front());  // answers the core's texts if nothing has yet
+    const long before = allocations.load();
+    for (const auto& [context, text] : copies)
+        translate(context, text);
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
 // What the counting above rests on: the first lookup of a text in a catalogue allocates, where
 // the counter sees it, and the next one does not. The text is one the core never shows, so the
 // warming has not looked it up: the menu title 試合.
 TEST(Allocation, SeesTheCataloguesCache) {
-    if (!english) GTEST_SKIP() << "only with a catalogue (--english)";
+    if (!english()) GTEST_SKIP() << "only with a catalogue (--english)";
     if (!RUMONA_COUNT_MALLOC) GTEST_SKIP() << "malloc is the sanitizer's here";
     const long before = allocations.load();
     const std::string_view first = translate("試合");
@@ -148,28 +259,94 @@ TEST(Allocation, SeesTheCataloguesCache) {
     EXPECT_EQ(secondlookup, 0);
 }
 
+// The counter sees each form of new once, and no delete; a block goes back through the delete
+// that matches its new, or through the plain one as GoogleTest's nothrow blocks do. Under
+// AddressSanitizer a pair that did not match would end the run here.
+void* volatile passed;  // keeps the compiler from pairing a new with its delete and dropping both
+
+TEST(Allocation, CountsEveryFormOfNew) {
+    constexpr std::size_t size = 24;
+    constexpr std::size_t plain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    constexpr std::align_val_t wide{64};
+    static_assert(static_cast<std::size_t>(wide) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    struct Form {
+        const char* name;
+        void* (*allocate)();
+        void (*release)(void*);
+        std::size_t alignment;
+    };
+    const Form forms[] = {
+        {"new, delete", [] { return ::operator new(size); }, [](void* p) { ::operator delete(p); },
+         plain},
+        {"new, sized delete", [] { return ::operator new(size); },
+         [](void* p) { ::operator delete(p, size); }, plain},
+        {"new[], delete[]", [] { return ::operator new[](size); },
+         [](void* p) { ::operator delete[](p); }, plain},
+        {"new[], sized delete[]", [] { return ::operator new[](size); },
+         [](void* p) { ::operator delete[](p, size); }, plain},
+        {"nothrow new, delete", [] { return ::operator new(size, std::nothrow); },
+         [](void* p) { ::operator delete(p); }, plain},
+        {"nothrow new, nothrow delete", [] { return ::operator new(size, std::nothrow); },
+         [](void* p) { ::operator delete(p, std::nothrow); }, plain},
+        {"nothrow new[], nothrow delete[]", [] { return ::operator new[](size, std::nothrow); },
+         [](void* p) { ::operator delete[](p, std::nothrow); }, plain},
+        {"aligned new, aligned delete", [] { return ::operator new(size, wide); },
+         [](void* p) { ::operator delete(p, wide); }, 64},
+        {"aligned new, sized aligned delete", [] { return ::operator new(size, wide); },
+         [](void* p) { ::operator delete(p, size, wide); }, 64},
+        {"aligned new[], aligned delete[]", [] { return ::operator new[](size, wide); },
+         [](void* p) { ::operator delete[](p, wide); }, 64},
+        {"aligned new[], sized aligned delete[]", [] { return ::operator new[](size, wide); },
+         [](void* p) { ::operator delete[](p, size, wide); }, 64},
+        {"aligned nothrow new, aligned nothrow delete",
+         [] { return ::operator new(size, wide, std::nothrow); },
+         [](void* p) { ::operator delete(p, wide, std::nothrow); }, 64},
+        {"aligned nothrow new[], aligned nothrow delete[]",
+         [] { return ::operator new[](size, wide, std::nothrow); },
+         [](void* p) { ::operator delete[](p, wide, std::nothrow); }, 64},
+    };
+    for (const Form& form : forms) {
+        const long before = allocations.load();
+        passed = form.allocate();
+        const long counted = allocations.load() - before;
+        void* const block = passed;
+        ASSERT_NE(block, nullptr) << form.name;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % form.alignment, 0u) << form.name;
+        form.release(passed);
+        EXPECT_EQ(counted, 1) << form.name;
+        EXPECT_EQ(allocations.load() - before, counted) << form.name << ": the delete counted";
+    }
+}
+
 }  // namespace
 }  // namespace rumona::test
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        rumona::test::english = rumona::test::english || std::strcmp(argv[i], "--english") == 0;
-    if (rumona::test::english) {
-        // As the program starts under an English locale: setlocale, the catalogues, the warming.
+    using rumona::test::locale;
+    for (int i = 1; i < argc; ++i) {
+        for (const rumona::test::Locale& candidate : rumona::test::locales) {
+            if (std::strcmp(argv[i], candidate.option) == 0) locale = &candidate;
+        }
+    }
+    if (locale != nullptr) {
+        // As the program starts: setlocale, the catalogues, the warming.
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
-        setenv("LANGUAGE", "en", 1);
-        setenv("LANG", "en_US.UTF-8", 1);
+        unsetenv("LANGUAGE");
+        if (locale->language != nullptr) setenv("LANGUAGE", locale->language, 1);
+        setenv("LANG", locale->lang, 1);
         if (std::setlocale(LC_ALL, "") == nullptr) {
-            std::fprintf(stderr,
-                         "en_US.UTF-8 is not generated on this machine: scripts/setup test\n");
+            std::fprintf(stderr, "%s is not generated on this machine: scripts/setup test\n",
+                         locale->lang);
             return 1;
         }
         if (!rumona::bindcatalogues(RUMONA_LOCALE_DIR)) return 1;
         rumona::warmtexts();
-        if (!rumona::catalogued(rumona::welcome)) {
-            std::fprintf(stderr, "no English catalogue in %s\n", RUMONA_LOCALE_DIR);
+        if (rumona::catalogued(rumona::welcome) != locale->catalogue) {
+            std::fprintf(stderr, "%s under %s in %s\n",
+                         locale->catalogue ? "no catalogue" : "a catalogue answers", locale->lang,
+                         RUMONA_LOCALE_DIR);
             return 1;
         }
     }

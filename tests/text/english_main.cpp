@@ -2,18 +2,22 @@
 // program calls setlocale(LC_ALL, "") and binds the build's catalogues. The texts are the
 // English of po/en.po. Needs en_US.UTF-8 generated (scripts/setup test does it).
 #include <gtest/gtest.h>
+#include <libintl.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ai/dice.h"
+#include "play/texts.h"
 #include "support/game.h"
 #include "text/coretexts.h"
 #include "text/translate.h"
+#include "ui/texts.h"
 
 namespace rumona::test {
 namespace {
@@ -47,6 +51,68 @@ TEST(English, EveryCoreTextIsInTheCatalogue) {
         EXPECT_TRUE(catalogued(text)) << text.context << "|" << text.text;
         EXPECT_FALSE(hasjapanese(translate(text))) << text.text << " → " << translate(text);
     }
+}
+
+// The core's texts are answered from what gettext gave once; that must be what it gives now,
+// each text's own translation and not a neighbour's.
+TEST(English, CoreTextsAreAnsweredAsGettextAnswersThem) {
+    for (const ContextText& text : coretexts()) {
+        std::string key;
+        if (!text.context.empty()) key = std::string(text.context) + '\004';
+        key += text.text;
+        EXPECT_EQ(translate(text), std::string_view(dgettext(textdomainname, key.c_str())))
+            << text.context << "|" << text.text;
+    }
+}
+
+// The language changes with what gettext chooses it by, even after the core's texts were
+// answered once: the locale of messages, LANGUAGE with a setlocale, and the binding. Each step
+// starts from the answers the step before it left.
+TEST(English, CoreTextsFollowTheLocaleAndTheBinding) {
+    namespace fs = std::filesystem;
+    const fs::path empty = fs::path(::testing::TempDir()) / "rumona-no-catalogues";
+    fs::create_directories(empty);
+    const std::string emptyfolder = empty.string();
+    // Whatever fails, the tests after this one find the start's English.
+    struct Restore {
+        ~Restore() {
+            setenv("LANGUAGE", "en", 1);
+            std::setlocale(LC_ALL, "");
+            bindcatalogues(RUMONA_LOCALE_DIR);
+        }
+    } restore;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool english;
+    };
+    const Step steps[] = {
+        {"as the test starts", [] {}, true},
+        {"C messages", [] { std::setlocale(LC_MESSAGES, "C"); }, false},
+        {"the environment's locale again", [] { std::setlocale(LC_ALL, ""); }, true},
+        {"LANGUAGE=ja, with no catalogue",
+         [] {
+             setenv("LANGUAGE", "ja", 1);
+             std::setlocale(LC_ALL, "");
+         },
+         false},
+        {"LANGUAGE=en again",
+         [] {
+             setenv("LANGUAGE", "en", 1);
+             std::setlocale(LC_ALL, "");
+         },
+         true},
+        {"bound to a folder without catalogues", [&] { bindcatalogues(emptyfolder.c_str()); },
+         false},
+        {"bound to the build's catalogues again", [] { bindcatalogues(RUMONA_LOCALE_DIR); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(translate(welcome), step.english ? "Have fun with Rumona!" : welcome)
+            << step.what;
+        EXPECT_EQ(translate(blackturn), step.english ? "BLK" : "黒") << step.what;
+    }
+    fs::remove_all(empty);
 }
 
 // The catalogue in use names its language, by which the help picks its page.

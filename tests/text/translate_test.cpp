@@ -36,6 +36,18 @@ TEST(Translate, WithoutACatalogueGivesTheTextItself) {
     EXPECT_EQ(cataloguelanguage(), "");
 }
 
+// A core text is known by its bytes, wherever they lie: a copy of one comes back as the copy
+// itself, as the table's own entry does, and not as the entry.
+TEST(Translate, KnowsACoreTextByItsBytesNotItsPlace) {
+    for (const ContextText& text : coretexts()) {
+        const std::string context(text.context);
+        const std::string copy(text.text);
+        const std::string_view shown = translate(context, copy);
+        EXPECT_EQ(shown.data(), copy.data()) << text.text;
+        EXPECT_EQ(shown.size(), copy.size()) << text.text;
+    }
+}
+
 // A view that does not end where its literal ends is looked up by its own bytes only.
 TEST(Translate, LooksUpTheViewNotTheLiteralAroundIt) {
     constexpr std::string_view whole = "黒パス";
