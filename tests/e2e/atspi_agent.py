@@ -4,10 +4,17 @@ It runs as a child process inside the test's own session (its DISPLAY and D-Bus 
 each test talks to its own accessibility bus: the AT-SPI library binds itself to one bus for the
 life of a process. Nothing here knows the game: it reports roles, names, states and places as
 a screen reader would see them, and presses what a screen reader would press.
+
+It registers no event listener. A Qt program that learns of one sends each key press to the
+accessibility registry and handles it only when the registry answers, which under load upsets
+key sequences such as Alt alone opening the menu bar; and when it learns of a listener that
+registered after it started is itself a race. So what changes is read, not announced.
 """
 
 import json
+import os
 import re
+import select
 import sys
 import time
 
@@ -21,11 +28,27 @@ import pyatspi  # noqa: E402  (brings the registry up the way assistive tools do
 SCREEN = Atspi.CoordType.SCREEN
 POPUPS = (Atspi.Role.MENU, Atspi.Role.POPUP_MENU)
 
+# The tests name roles as at-spi 2.46 does. Later releases name some roles differently (2.56
+# calls a push button "button"), so the roles that the tests look for are told by their
+# constants, and only the others by the library's own names.
+ROLES = {getattr(Atspi.Role, constant): constant.lower().replace("_", " ")
+         for constant in ("LABEL", "PUSH_BUTTON", "TOGGLE_BUTTON", "CHECK_BOX", "RADIO_BUTTON",
+                          "SEPARATOR", "MENU", "MENU_BAR", "MENU_ITEM", "POPUP_MENU",
+                          "CHECK_MENU_ITEM", "RADIO_MENU_ITEM", "FRAME", "DIALOG", "WINDOW",
+                          "FILLER", "PANEL", "IMAGE", "APPLICATION")}
+
+
+def rolename(node):
+    return ROLES.get(node.get_role()) or node.get_role_name()
+
 
 class Agent:
     def __init__(self, pid):
         self.pid = pid
         self.app = None
+        # Control -> (node, the names it has had since the recording began).
+        self.recordings = {}
+        self.period = None  # seconds between two readings of the recorded controls
 
     # ---- finding things ------------------------------------------------------------------
     def application(self):
@@ -96,7 +119,7 @@ class Agent:
     # ---- describing ----------------------------------------------------------------------
     @staticmethod
     def describe(node, states=True, actions=False):
-        info = {"role": node.get_role_name(), "name": node.get_name()}
+        info = {"role": rolename(node), "name": node.get_name()}
         try:
             e = node.get_extents(SCREEN)
             info["rect"] = [e.x, e.y, e.width, e.height]
@@ -184,7 +207,7 @@ class Agent:
             for i, name in enumerate(names):
                 if name.lower() == wanted:
                     return node.do_action(i)
-        raise LookupError(f"{node.get_role_name()} {node.get_name()!r} offers no press or click action, only {names}")
+        raise LookupError(f"{rolename(node)} {node.get_name()!r} offers no press or click action, only {names}")
 
     def op_dump(self, req):
         """The whole accessibility tree of the program, for the record of a failed test."""
@@ -197,28 +220,78 @@ class Agent:
             return info
         return [walk(w, 0) for w in self.windows()]
 
-    def op_watch(self, req):
-        """Reads one control's name as fast as the bus allows until it matches or time is up.
+    # ---- recording what controls go through ----------------------------------------------
+    # A picture may show for a moment only (a disc turning over for 170 ms), and the program may
+    # have moved on before a request sent after the action that caused it is even read. So a
+    # recording begins before the action: it reads the controls' names at once, and then again
+    # every few milliseconds whenever no request is being answered, the action included (on
+    # Wayland the press of a square is itself a request).
+    def op_record(self, req):
+        """Starts recording the names of a window's client-area controls (by child index),
+        read every `period` seconds."""
+        area = self.clientarea(req["window"])
+        nodes = {i: area.get_child_at_index(i) for i in req["indices"]}
+        self.recordings.update({i: (node, []) for i, node in nodes.items()})
+        self.period = min(self.period or 1.0, req.get("period", 0.003))
+        self.poll(nodes)
+        return {str(i): self.recordings[i][1][0] for i in nodes}
 
-        Returns every distinct name seen, in order, so a picture that shows for only a moment
-        (a disc turning over) is caught while it is on the screen.
-        """
-        node = self.clientarea(req["window"]).get_child_at_index(req["index"])
-        pattern = re.compile(req["until"])
-        deadline = time.monotonic() + req.get("timeout", 5.0)
-        seen = []
-        while True:
+    def op_recorded(self, req):
+        """Ends a recording: every distinct name each control had since it began, in order.
+
+        With `until`, waits first (up to `timeout` seconds) until control `index` has had a name
+        that matches it."""
+        indices = req["indices"]
+        missing = [i for i in indices if i not in self.recordings]
+        if missing:
+            raise LookupError(f"no recording of controls {missing}")
+        if "until" in req:
+            pattern = re.compile(req["until"])
+            seen = self.recordings[req["index"]][1]
+            deadline = time.monotonic() + req.get("timeout", 5.0)
+            while not any(pattern.search(n or "") for n in seen) and time.monotonic() < deadline:
+                time.sleep(self.period)
+                self.poll()
+        self.poll(indices)
+        found = {str(i): self.recordings[i][1] for i in indices}
+        for i in indices:
+            del self.recordings[i]
+        if not self.recordings:
+            self.period = None
+        return found
+
+    def poll(self, indices=None):
+        for i in self.recordings if indices is None else indices:
+            node, seen = self.recordings[i]
             name = node.get_name()
             if not seen or seen[-1] != name:
                 seen.append(name)
-            if pattern.search(name) or time.monotonic() > deadline:
-                return seen
-            time.sleep(0.002)
+
+
+def waitforinput(fd, timeout):
+    """True once `fd` has something to read, False after `timeout` seconds (None: no limit)."""
+    return bool(select.select([fd], [], [], timeout)[0])
 
 
 def main():
     agent = Agent(int(sys.argv[1]))
-    for line in sys.stdin:
+    # Requests come one a line. While a recording runs, the time between them goes to reading
+    # the recorded controls.
+    fd = sys.stdin.fileno()
+    pending = b""
+    while True:
+        while b"\n" not in pending:
+            if not waitforinput(fd, agent.period):
+                try:
+                    agent.poll()
+                except GLib.Error:
+                    pass  # the program went away; the next request tells the test
+                continue
+            chunk = os.read(fd, 65536)
+            if not chunk:
+                return
+            pending += chunk
+        line, pending = pending.split(b"\n", 1)
         req = json.loads(line)
         try:
             result = getattr(agent, "op_" + req["op"])(req)

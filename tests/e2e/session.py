@@ -10,9 +10,11 @@ working directory. The display server is one of three kinds, chosen by RUMONA_E2
 
 Menu commands go through the accessibility tree (the way a screen reader's user chooses them) or
 the keyboard, squares are clicked with the mouse where they stand on the screen, texts are read
-from the accessibility tree and colours from screenshots. On Wayland no client can move the
-pointer, type or learn where the compositor put a window: there squares and buttons are pressed
-through their accessibility actions, and windows are found on the screenshots.
+from the accessibility tree and colours from pictures of the program's windows: on X each window
+as the server holds it for that window, on Wayland a screenshot of the whole output. On Wayland
+no client can move the pointer, type or learn where the compositor put a window: there squares
+and buttons are pressed through their accessibility actions, and windows are found on the
+screenshots.
 
 Every process a session starts carries a token in its environment; closing the session ends
 them by their process ids, including those started on its behalf (the accessibility bus and
@@ -96,30 +98,50 @@ def square(name):
 # ---- screenshots ------------------------------------------------------------------------------
 
 class Screenshot:
-    """An RGB picture of the whole screen: read from the X server, or from the PNG that weston's
-    screenshooter wrote."""
+    """An RGB picture: of the whole screen, read from the X server or from the PNG that weston's
+    screenshooter wrote, or of one X window as that window holds it. `left` and `top` tell where
+    its top-left pixel stands on the screen."""
+
+    left = top = 0
 
     @classmethod
-    def grab(cls, display, path):
-        """The X screen's root window as the server holds it, kept as a PNG at `path`.
+    def grab(cls, display, path, window=None):
+        """The X screen's root window, or X window `window` by itself, as the server holds it,
+        kept as a PNG at `path`.
 
         Read straight from the server: ImageMagick's import walks every window a window
-        manager has made and takes more than a second for it under mutter."""
-        from Xlib import X, display as xdisplay  # python3-xlib, for Debian's python
+        manager has made and takes more than a second for it under mutter. A window is read
+        from itself rather than from the screen: under a compositing window manager it draws
+        into a picture of its own, which the manager copies to the screen when it gets round to
+        it, under load seconds later, now and then never for a part of it; the window's own
+        picture is what the program drew. Without a compositor it is what the screen shows."""
+        from Xlib import X, display as xdisplay, error as xerror  # python3-xlib, for Debian's python
         connection = xdisplay.Display(display)
         try:
             screen = connection.screen()
-            width, height = screen.width_in_pixels, screen.height_in_pixels
-            data = screen.root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+            if window is None:
+                drawable, left, top = screen.root, 0, 0
+                width, height, depth = screen.width_in_pixels, screen.height_in_pixels, screen.root_depth
+            else:
+                drawable = connection.create_resource_object("window", window)
+                geometry = drawable.get_geometry()
+                width, height, depth = geometry.width, geometry.height, geometry.depth
+                place = screen.root.translate_coords(drawable, 0, 0)
+                left, top = place.x, place.y
+            data = drawable.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        except xerror.XError as error:
+            # A window that went away (or was never mapped) has no picture to read.
+            what = "the screen" if window is None else f"window {window}"
+            raise SessionError(f"the X server gave no picture of {what}: {error}") from None
         finally:
             connection.close()
-        if len(data) != width * height * 4:
-            raise SessionError(f"the X server gave {len(data)} bytes for a {width}x{height} screen")
+        if depth not in (24, 32) or len(data) != width * height * 4:
+            raise SessionError(f"the X server gave {len(data)} bytes for {width}x{height} pixels of depth {depth}")
         rgb = bytearray(width * height * 3)
-        # 24-bit depth comes as blue, green, red and a padding byte per pixel.
+        # 24-bit and 32-bit depths come as blue, green, red and a padding or alpha byte per pixel.
         rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
         shot = cls.__new__(cls)
-        shot.path, shot.width, shot.height = path, width, height
+        shot.path, shot.width, shot.height, shot.left, shot.top = path, width, height, left, top
         stride = width * 3
         shot.rows = [rgb[y * stride:(y + 1) * stride] for y in range(height)]
         shot.save(path)
@@ -187,6 +209,10 @@ class Screenshot:
     def pixel(self, x, y):
         row = self.rows[y]
         return (row[3 * x], row[3 * x + 1], row[3 * x + 2])
+
+    def onscreen(self, x, y):
+        """The pixel that shows at point (x, y) of the screen."""
+        return self.pixel(x - self.left, y - self.top)
 
     def background(self):
         """The colour that most of the screen's edge shows: the desktop's."""
@@ -446,11 +472,15 @@ class Session:
         return out.stdout
 
     def visible(self):
-        """The program's mapped X windows as (id, title, (x, y, width, height))."""
+        """The program's X windows that a person can see, as (id, title, (x, y, width, height)):
+        mapped, and not made fully transparent (as a window is while it waits for its frame)."""
         out = self.x("xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid), check=False)
         found = []
         for w in (int(w) for w in out.split()):
             try:
+                opacity = self.x("xprop", "-id", str(w), "_NET_WM_WINDOW_OPACITY", check=False)
+                if re.search(r"=\s*0\s*$", opacity):
+                    continue
                 title = self.x("xdotool", "getwindowname", str(w)).rstrip("\n")
                 found.append((w, title, self.geometry(w)))
             except SessionError:
@@ -476,14 +506,18 @@ class Session:
         left, right, top, bottom = self.frame(window)
         return (x - left, y - top, w + left + right, h + top + bottom)
 
-    def screenshot(self, path):
+    def screenshot(self, path, window=None):
+        """The whole screen, or on X with `window` that X window's own picture, kept at `path`."""
         os.makedirs(os.path.dirname(path), exist_ok=True)
         if self.kind != "wayland":
             try:
-                return Screenshot.grab(self.display, path)
+                return Screenshot.grab(self.display, path, window)
             except ImportError:
                 raise SessionError("python3-xlib is missing: scripts/setup test installs it") from None
-        # weston's screenshooter writes the whole output, named by the time, where it runs.
+        # weston's screenshooter writes the whole output, named by the time, where it runs; no
+        # Wayland client can read another's window by itself.
+        if window is not None:
+            raise SessionError("on Wayland there is no picture of one window, only of the whole output")
         where = tempfile.mkdtemp(dir=self.root)
         self.x("weston-screenshooter", cwd=where)
         shots = os.listdir(where)
@@ -557,6 +591,10 @@ class GameTest(unittest.TestCase):
         if failed:
             if self.shots == 0:
                 self.shoot("failed")
+                if self.x11 and getattr(self, "window", None):
+                    # The main window's own picture beside the screen's: under a compositor
+                    # the two can differ, and which one was wrong tells where to look.
+                    self.shoot("failed-window", window=self.window)
             # And what a screen reader would find, on every kind of session.
             try:
                 tree = self.session.ask("dump")
@@ -633,27 +671,33 @@ class GameTest(unittest.TestCase):
         return origin
 
     def findclient(self, shot):
-        """Where the client area of the main window stands on a screenshot, found by its colours
-        as they are at the start: the first point of the window's colour, read row by row from
-        the top, with the board's colour where square a1 shows it."""
+        """Where the client area of the main window stands on the screen, found on a screenshot
+        (or a picture of the window) by its colours as they are at the start: the first point of
+        the window's colour, read row by row from the top, with the board's colour where square
+        a1 shows it."""
         window, board = (255, 255, 192), (128, 128, 0)
         for y in range(shot.height - CLIENT_SIZE[1] + 1):
             row = shot.rows[y]
             for x in range(shot.width - CLIENT_SIZE[0] + 1):
                 if (row[3 * x], row[3 * x + 1], row[3 * x + 2]) == window:
                     if shot.pixel(x + 12, y + 12) == board and shot.pixel(x + 2, y + 2) == window:
-                        return (x, y)
+                        return (shot.left + x, shot.top + y)
         return None
 
     def outline(self, window, size):
         """A bordered window's place and look: its caption, its outer rectangle on the screen
-        (frame included) and the screenshot it was read from. On X the rectangle comes from
-        the window's geometry and the window manager's frame; on Wayland from the screenshot,
-        as the one thing there that is not the flat desktop."""
-        shot = self.session.screenshot(self.artifact("outline", keep=False))
+        (frame included) and the picture it was read from. On X the rectangle comes from the
+        window's geometry and the window manager's frame, and the look from the window's own
+        picture, or from the screen where a frame that the window manager draws is part of it;
+        on Wayland both come from the screenshot, the window as the one thing there that is not
+        the flat desktop."""
         if self.x11:
             title = self.session.x("xdotool", "getwindowname", str(window)).rstrip("\n")
-            return title, self.session.outer(window), shot
+            outer = self.session.outer(window)
+            own = outer == self.session.geometry(window)
+            shot = self.session.screenshot(self.artifact("outline", keep=False), window if own else None)
+            return title, outer, shot
+        shot = self.session.screenshot(self.artifact("outline", keep=False))
         title = next(w["name"] for w in self.session.ask("windows") if "showing" in w["states"])
         desktop = shot.background()
         x0 = y0 = None
@@ -684,10 +728,10 @@ class GameTest(unittest.TestCase):
                   if not (x + b < px_ < x + w - b - 1 and y + b < py < y + h - b - 1)]
         inner = {}
         for p in inside:
-            c = shot.pixel(*p)
+            c = shot.onscreen(*p)
             inner[c] = inner.get(c, 0) + 1
         edge = max(inner, key=inner.get)
-        faint = [p for p in band if max(abs(a - e) for a, e in zip(shot.pixel(*p), edge)) < 48]
+        faint = [p for p in band if max(abs(a - e) for a, e in zip(shot.onscreen(*p), edge)) < 48]
         self.expect(not faint, f"{what}: the border does not stand out from the window's edge colour {edge}; "
                     f"{len(faint)} of {len(band)} border pixels are close to it, e.g. {faint[:4]}", outer, shot)
         self.expect(title == "", f"{what} has a caption", title, shot)
@@ -710,15 +754,16 @@ class GameTest(unittest.TestCase):
         name = f"{self.session.kind}.{self.id().split('.', 1)[-1]}-{self.shots}-{label}.png"
         return os.path.join(self.artifacts, re.sub(r"[^\w.-]+", "_", name))
 
-    def shoot(self, label, view=None):
-        """Keeps a screenshot under the build folder for a failure: `view`'s, or a new one."""
+    def shoot(self, label, view=None, window=None):
+        """Keeps a picture under the build folder for a failure: `view`'s, or a new one of the
+        screen or of X window `window`."""
         path = self.artifact(label)
         try:
             if view is not None:
                 os.makedirs(self.artifacts, exist_ok=True)
                 shutil.copyfile(view.path, path)
             else:
-                self.session.screenshot(path)
+                self.session.screenshot(path, window)
         except (SessionError, OSError, subprocess.TimeoutExpired) as error:
             return f"(no screenshot: {error})"
         return path
@@ -740,6 +785,8 @@ class GameTest(unittest.TestCase):
                           + self.session.log("rumona")[-3000:])
             if time.monotonic() > deadline:
                 shot = self.shoot("timeout")
+                if self.x11 and getattr(self, "window", None):
+                    shot += ", the main window's own picture " + self.shoot("timeout-window", window=self.window)
                 self.fail(f"waiting for {what}: last seen {last!r}; screenshot {shot}")
             time.sleep(0.05)
 
@@ -809,11 +856,46 @@ class GameTest(unittest.TestCase):
         return self.until(probe, what + (f" (labels {want})" if want else ""), timeout)
 
     def wait_screen(self, check, what, timeout=None):
-        """Takes screenshots until `check` holds for one, and gives that one."""
-        def probe():
+        """Reads the main window until `check` holds for what it shows, and gives that view."""
+        return self.look(check, what, timeout=timeout)
+
+    def look(self, check, what, shown=None, timeout=None):
+        """Reads the main window until `check` holds for what it shows, and gives that view;
+        fails with the last view kept, and `shown` of it, if it never does.
+
+        The program paints after it has changed what the accessibility tree tells, and the X
+        server may take the paint in pieces between two readings; so a picture that does not
+        agree yet with the tree is read again until the paint has come or the time is up."""
+        deadline = time.monotonic() + (timeout or self.wait_timeout)
+        while True:
             view = self.screen()
-            return view if check(view) else None
-        return self.until(probe, what, timeout)
+            if check(view):
+                return view
+            if self.session.game.poll() is not None:
+                self.fail(f"waiting for {what}: the program ended with status {self.session.game.returncode}\n"
+                          + self.session.log("rumona")[-3000:])
+            if time.monotonic() > deadline:
+                kept = self.shoot("unexpected", view)
+                screen = self.shoot("screen") if self.x11 else kept
+                self.fail(f"{what}; in the window: {shown(view) if shown else None!r}; "
+                          f"picture {kept}, screenshot {screen}")
+            time.sleep(0.05)
+
+    # ---- what controls go through --------------------------------------------------------
+    def record(self, keys, period=0.003):
+        """Starts recording every name the given labels and squares take, read every `period`
+        seconds, before the action whose effect may show for a moment only: a watch begun
+        after the action can miss it."""
+        self.session.ask("record", window=self.caption, indices=[self.place[k] for k in keys], period=period)
+
+    def recorded(self, keys, until=None, key=None, timeout=5.0):
+        """Ends the recording of `keys`: each one's names since it began, in order. With
+        `until`, a pattern, first waits until `key` has had a name that matches it."""
+        args = {"indices": [self.place[k] for k in keys]}
+        if until is not None:
+            args.update(until=until, index=self.place[key], timeout=timeout)
+        found = self.session.ask("recorded", window=self.caption, **args)
+        return {k: found[str(self.place[k])] for k in keys}
 
     # ---- acting as a person --------------------------------------------------------------
     def choose(self, *path):
@@ -862,27 +944,20 @@ class GameTest(unittest.TestCase):
             self.session.x("xdotool", "windowfocus", "--sync", str(window))
 
     def screen(self):
-        """A screenshot of the whole screen, read in client-area coordinates.
-
-        A compositing window manager (mutter) puts the program's drawing on the screen a frame or
-        more later, in pieces, so there a screenshot counts only once the next one is the same."""
-        shot = self.session.screenshot(self.artifact("screen", keep=False))
-        if self.kind == "mutter":
-            deadline = time.monotonic() + 2
-            while time.monotonic() < deadline:
-                time.sleep(0.03)
-                again = self.session.screenshot(self.artifact("screen", keep=False))
-                if again.rows == shot.rows:
-                    break
-                shot = again
+        """What the main window shows, read in client-area coordinates: on X the window's own
+        picture, on Wayland a screenshot of the whole output."""
+        path = self.artifact("screen", keep=False)
+        shot = self.session.screenshot(path, self.window) if self.x11 else self.session.screenshot(path)
         return ClientView(shot, self.origin)
 
 
 class ClientView:
-    """A screenshot read in client-area coordinates."""
+    """A picture read in client-area coordinates."""
 
     def __init__(self, shot, origin):
-        self.shot, self.origin = shot, origin
+        self.shot = shot
+        # Where the client area starts in the picture.
+        self.origin = (origin[0] - shot.left, origin[1] - shot.top)
         self.path = shot.path
 
     def pixel(self, x, y):

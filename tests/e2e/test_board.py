@@ -17,9 +17,8 @@ class BoardEditing(GameTest):
             self.click(a1)
             self.until(lambda: self.names([a1])[a1] == name or None, f"square a1 to read {name!r}")
             self.wait_texts(f"the counts after a1 became {name!r}", blackcount=counts[0], whitecount=counts[1])
-            view = self.screen()
-            self.expect(pictures.square_kind(view, a1) == kind, f"a1 is named {name!r} but its picture",
-                        pictures.square_kind(view, a1), view)
+            self.look(lambda v: pictures.square_kind(v, a1) == kind, f"a1 is named {name!r} but its picture",
+                      lambda v: pictures.square_kind(v, a1))
         # The rest of the board is untouched.
         self.expect(self.squares()[1:] == [squarename(i) + " " + {27: "白", 28: "黒", 35: "黒", 36: "白"}.get(i, "空き")
                                            for i in range(1, 64)], "the other squares changed")
@@ -27,14 +26,12 @@ class BoardEditing(GameTest):
     def test_keyboard_moves_between_squares_and_edits_with_space_and_enter(self):
         self.needkeyboard()
         self.focuswindow()
-        view = self.screen()
-        self.expect(pictures.focus_rings(view) == [], "a focus ring is drawn before any key was pressed",
-                    pictures.focus_rings(view), view)
+        self.look(lambda v: pictures.focus_rings(v) == [], "a focus ring is drawn before any key was pressed",
+                  pictures.focus_rings)
 
         self.keys("Tab")
         start = self.wait_focus("a square to take the keyboard focus on Tab")
-        view = self.screen()
-        self.expect(pictures.focus_rings(view) == [start], "the focus ring after Tab", pictures.focus_rings(view), view)
+        self.look(lambda v: pictures.focus_rings(v) == [start], "the focus ring after Tab", pictures.focus_rings)
 
         # Right and Down step to the neighbouring squares, round the edges of the board.
         target = (start % 8 + 1) % 8 + 8 * ((start // 8 + 1) % 8)
@@ -47,22 +44,19 @@ class BoardEditing(GameTest):
             self.until(lambda: self.names([target])[target] == want or None,
                        f"{key} on {squarename(target)} to act as a click and make it {want!r}")
             content = FOLLOWING[content]
-        view = self.screen()
-        self.expect(pictures.focus_rings(view) == [target], "the focus ring after the arrows",
-                    pictures.focus_rings(view), view)
+        self.look(lambda v: pictures.focus_rings(v) == [target], "the focus ring after the arrows",
+                  pictures.focus_rings)
 
         # The mouse takes over: the ring goes until a key is pressed again.
         h8 = square("h8")
         self.click(h8)
         self.until(lambda: self.names([h8])[h8] == "h8 黒" or None, "the click on h8 to place a black disc")
-        view = self.screen()
-        self.expect(pictures.focus_rings(view) == [], "a focus ring is drawn while the mouse is in use",
-                    pictures.focus_rings(view), view)
+        self.look(lambda v: pictures.focus_rings(v) == [], "a focus ring is drawn while the mouse is in use",
+                  pictures.focus_rings)
         self.keys("Tab")
         again = self.wait_focus("Tab to bring the keyboard focus back to a square")
-        view = self.screen()
-        self.expect(pictures.focus_rings(view) == [again], "the focus ring once the keyboard is used again",
-                    pictures.focus_rings(view), view)
+        self.look(lambda v: pictures.focus_rings(v) == [again], "the focus ring once the keyboard is used again",
+                  pictures.focus_rings)
 
     def wait_focus(self, what, square=None):
         def probe():

@@ -67,20 +67,20 @@ class English(GameTest):
                     self.names([square("d3")]))
 
     def test_a_spectator_match_to_its_result(self):
+        # The message lines and the turn label change with every move, under load faster than
+        # they are read one after another: what they show is recorded from before the match.
+        self.record(["turn", "message", "message2"], period=0.02)
         self.choose("Game", "Dog vs. Owner", "Watch Mukuru (Black) vs. Owner (White)")
         self.wait_texts("the spectator match to begin", portrait="Rival: Mukuru")
-        seen, turns = set(), set()
-
-        def over(t):
-            seen.update(t[k] for k in ("message", "message2") if t[k])
-            turns.add(t["turn"])
-            return t["message"].startswith("Game over!")
-
-        texts = self.wait_texts("the spectator match to reach its result", timeout=150, where=over)
+        texts = self.wait_texts("the spectator match to reach its result", timeout=150,
+                                where=lambda t: t["message"].startswith("Game over!"))
         self.expect(texts["message"] in ("Game over!  Black wins!", "Game over!  White wins!",
                                          "Game over!  It's a draw!"), "the result", texts)
         texts = self.wait_texts("the edit mode after the match", message2=EDIT_HINT, turn="EDIT")
         self.expect(int(texts["blackcount"]) + int(texts["whitecount"]) > 4, "the counts at the end", texts)
+        shown = self.recorded(["turn", "message", "message2"])
+        turns = set(shown["turn"])
+        seen = {t for k in ("message", "message2") for t in shown[k] if t}
         self.expect(turns >= {"BLK", "WHT"}, "the turn label while the computers play", turns)
         self.expect(not any(japanese(t) for t in seen), "Japanese on the message lines",
                     sorted(t for t in seen if japanese(t)))

@@ -42,9 +42,8 @@ class BoardFiles(GameTest):
         self.choose("機能", "盤面読み込み", "Data1")
         self.wait_texts("the loaded board's counts", blackcount="3", whitecount="3")
         self.expect(self.squares() == edited, "the board loaded from Data1", self.squares())
-        view = self.screen()
-        shown = pictures.squares(view)
-        self.expect(shown == [pictures.kind_of(n) for n in edited], "the loaded board's pictures", shown, view)
+        want = [pictures.kind_of(n) for n in edited]
+        self.look(lambda v: pictures.squares(v) == want, "the loaded board's pictures", pictures.squares)
         self.assertFalse(os.path.exists(os.path.join(self.session.workdir, slotfile(2))),
                          "saving to Data1 touched another slot")
 

@@ -22,18 +22,18 @@ class Matches(GameTest):
                          "hint circles on d3, c4, f5 and e6 after a click on a1")
 
         d3, d4 = square("d3"), square("d4")
+        # The captured disc shows edge-on for one 170 ms step before it lands black side up; the
+        # recording starts before the click, so that it holds d4's name from before the move.
+        self.record([d4])
         self.click(d3)
-        # The captured disc shows edge-on for one 170 ms step before it lands black side up.
-        seen = self.session.ask("watch", window="ルモナ", index=self.place[d4], until="^d4 黒$", timeout=5)
+        seen = self.recorded([d4], until="^d4 黒$", key=d4)[d4]
         self.expect(seen == ["d4 白", "d4 黒に返る途中", "d4 黒"],
                     "the names d4 went through while it turned over", seen)
         texts = self.wait_texts("the counts after d3", blackcount="4", whitecount="1", turn="白")
         self.expect(self.names([d3])[d3] == "d3 黒", "d3 after the move", self.names([d3]))
-        view = self.screen()
-        kinds = pictures.squares(view)
-        self.expect((kinds[d3], kinds[d4]) == ("black", "black"), "the pictures on d3 and d4",
-                    (kinds[d3], kinds[d4]), view)
-        self.expect(pictures.hinted(view) == [], "hint circles left after the move", pictures.hinted(view), view)
+        self.look(lambda v: (pictures.square_kind(v, d3), pictures.square_kind(v, d4)) == ("black", "black"),
+                  "the pictures on d3 and d4", lambda v: (pictures.square_kind(v, d3), pictures.square_kind(v, d4)))
+        self.look(lambda v: pictures.hinted(v) == [], "hint circles left after the move", pictures.hinted)
         self.assertEqual(texts["message"], "", "the first message line in a match between humans")
 
     def test_the_owner_answers_a_move_with_a_comment(self):
@@ -50,25 +50,23 @@ class Matches(GameTest):
         names = self.squares()
         on_board = (sum(n.endswith(" 黒") for n in names), sum(n.endswith(" 白") for n in names))
         self.expect(on_board == counts, "the squares' names against the counts", (on_board, counts))
-        view = self.screen()
-        shown = pictures.squares(view)
-        self.expect(shown == [pictures.kind_of(n) for n in names], "the pictures against the names",
-                    shown, view)
+        want = [pictures.kind_of(n) for n in names]
+        self.look(lambda v: pictures.squares(v) == want, "the pictures against the names", pictures.squares)
 
     def test_a_spectator_match_plays_itself(self):
+        # Each side's turn shows only while that computer thinks and its discs turn over: the
+        # turn label is recorded from before the match, every 10 ms, not read now and then
+        # between the other readings.
+        self.record(["turn"], period=0.01)
         self.choose("試合", "犬 VS その飼い主", "ムクル（黒） ＶＳ 飼い主（白）（観戦）")
         self.wait_texts("the spectator match to begin", portrait="対戦者 ムクル")
         game = self.menustate("試合")
         self.expect("enabled" not in game["states"], "the match menu stays enabled during a match", game)
         # Both computers move on their own, taking turns, and comment on their moves.
-        turns = set()
-
-        def moves(t):
-            turns.add(t["turn"])
-            return int(t["blackcount"]) + int(t["whitecount"]) >= 8
-
-        texts = self.wait_texts("four moves of the spectator match", timeout=30, where=moves)
-        self.expect(turns >= {"黒", "白"}, "the turn label while the computers play", turns)
+        texts = self.wait_texts("four moves of the spectator match", timeout=30,
+                                where=lambda t: int(t["blackcount"]) + int(t["whitecount"]) >= 8)
+        turns = self.recorded(["turn"])["turn"]
+        self.expect(set(turns) >= {"黒", "白"}, "the turn label while the computers play", turns)
         self.expect(texts["message"].startswith("「"), "the computers' comments", texts)
 
 if __name__ == "__main__":

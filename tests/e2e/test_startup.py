@@ -59,21 +59,24 @@ class StartUp(GameTest):
                 for i in range(64)]
         self.expect(names == want, "the squares' names after the start-up", names)
 
-        view = self.screen()
         if self.x11:
-            # The search that finds the client area on Wayland's screenshots finds it where X has it.
-            found = self.findclient(view.shot)
-            self.expect(found == self.origin, "the client area found on the screenshot", found, view)
-        shown = pictures.squares(view)
-        self.expect(shown == [pictures.kind_of(n) for n in want],
-                    "the pictures on the squares do not match their names", shown, view)
-        colours = {"board": view.pixel(*pictures.board_point()),
-                   "window": view.pixel(*pictures.window_point()),
-                   "turn": view.pixel(LABELS["turn"][0] + 3, LABELS["turn"][1] + 3)}
-        self.expect(colours == {"board": (128, 128, 0), "window": (255, 255, 192), "turn": (192, 192, 192)},
-                    "the default colours and the edit look's silver", colours, view)
-        self.expect(view.count(LABELS["turn"], (0, 0, 128)) > 20, "the edit look's navy text", None, view)
-        self.expect(pictures.portrait_blank(view), "the portrait is not blank", None, view)
+            # The search that finds the client area on Wayland's screenshots finds it where X has
+            # it, here on the picture of the window that X placed.
+            self.look(lambda v: self.findclient(v.shot) == self.origin, "the client area found on the picture",
+                      lambda v: (self.findclient(v.shot), self.origin))
+        kinds = [pictures.kind_of(n) for n in want]
+        self.look(lambda v: pictures.squares(v) == kinds, "the pictures on the squares do not match their names",
+                  pictures.squares)
+
+        def colours(view):
+            return {"board": view.pixel(*pictures.board_point()),
+                    "window": view.pixel(*pictures.window_point()),
+                    "turn": view.pixel(LABELS["turn"][0] + 3, LABELS["turn"][1] + 3)}
+        self.look(lambda v: colours(v) == {"board": (128, 128, 0), "window": (255, 255, 192), "turn": (192, 192, 192)},
+                  "the default colours and the edit look's silver", colours)
+        self.look(lambda v: v.count(LABELS["turn"], (0, 0, 128)) > 20, "the edit look's navy text",
+                  lambda v: v.count(LABELS["turn"], (0, 0, 128)))
+        self.look(pictures.portrait_blank, "the portrait is not blank")
 
     def test_menus_hold_their_commands_and_only_the_stop_is_disabled(self):
         bar = self.session.ask("menubar", window=CAPTION)
