@@ -102,17 +102,19 @@ std::size_t coreplace(std::string_view context, std::string_view text) {
     return texts.size();
 }
 
+// gettext's answer for the text: from the table for a core text, else asked afresh.
+const char* answer(std::string_view context, std::string_view text) {
+    const std::size_t place = coreplace(context, text);
+    if (place == coretexts().size()) return lookup(Key(context, text));
+    if (!answersstillhold()) answercoretexts();
+    return answers.found[place];
+}
+
 }  // namespace
 
 std::string_view translate(std::string_view context, std::string_view text) {
     if (text.empty()) return text;
-    const std::size_t place = coreplace(context, text);
-    if (place < coretexts().size()) {
-        if (!answersstillhold()) answercoretexts();
-        const char* found = answers.found[place];
-        return found != nullptr ? std::string_view(found) : text;
-    }
-    const char* found = lookup(Key(context, text));
+    const char* found = answer(context, text);
     return found != nullptr ? std::string_view(found) : text;
 }
 

@@ -768,6 +768,12 @@ class GameTest(unittest.TestCase):
             return f"(no screenshot: {error})"
         return path
 
+    def failifended(self, what):
+        """Fails at once, with the program's last words, if it is no longer running."""
+        if self.session.game.poll() is not None:
+            self.fail(f"waiting for {what}: the program ended with status {self.session.game.returncode}\n"
+                      + self.session.log("rumona")[-3000:])
+
     def until(self, probe, what, timeout=None):
         """Calls `probe` until it gives something true; fails with a screenshot if it never does."""
         deadline = time.monotonic() + (timeout or self.wait_timeout)
@@ -780,9 +786,7 @@ class GameTest(unittest.TestCase):
             else:
                 if last:
                     return last
-            if self.session.game.poll() is not None:
-                self.fail(f"waiting for {what}: the program ended with status {self.session.game.returncode}\n"
-                          + self.session.log("rumona")[-3000:])
+            self.failifended(what)
             if time.monotonic() > deadline:
                 shot = self.shoot("timeout")
                 if self.x11 and getattr(self, "window", None):
@@ -855,10 +859,6 @@ class GameTest(unittest.TestCase):
             return t if where is None or where(t) else None
         return self.until(probe, what + (f" (labels {want})" if want else ""), timeout)
 
-    def wait_screen(self, check, what, timeout=None):
-        """Reads the main window until `check` holds for what it shows, and gives that view."""
-        return self.look(check, what, timeout=timeout)
-
     def look(self, check, what, shown=None, timeout=None):
         """Reads the main window until `check` holds for what it shows, and gives that view;
         fails with the last view kept, and `shown` of it, if it never does.
@@ -871,9 +871,7 @@ class GameTest(unittest.TestCase):
             view = self.screen()
             if check(view):
                 return view
-            if self.session.game.poll() is not None:
-                self.fail(f"waiting for {what}: the program ended with status {self.session.game.returncode}\n"
-                          + self.session.log("rumona")[-3000:])
+            self.failifended(what)
             if time.monotonic() > deadline:
                 kept = self.shoot("unexpected", view)
                 screen = self.shoot("screen") if self.x11 else kept

@@ -30,7 +30,7 @@ class Colours(GameTest):
         a1 = square("a1")
         self.expect(self.names([a1])[a1] == "a1 白", "the first mission's board has white in the corner",
                     self.names([a1]))
-        self.wait_screen(lambda v: colours(v) == {"board": (255, 255, 0), "window": (0, 0, 0)},
+        self.look(lambda v: colours(v) == {"board": (255, 255, 0), "window": (0, 0, 0)},
                          "the mission colours: a yellow board on a black window")
         for path in (("デザイン",), ("機能", "盤面保存"), ("機能", "盤面読み込み"), ("試合",)):
             menu = self.menustate(*path)
@@ -39,13 +39,13 @@ class Colours(GameTest):
         self.choose("機能", "試合中止")
         self.wait_texts("the stop to return to edit mode", message="試合を中止しました。", message2=EDIT_HINT,
                         turn="EDIT")
-        self.wait_screen(lambda v: colours(v) == DEFAULT, "the default colours back after the stop")
+        self.look(lambda v: colours(v) == DEFAULT, "the default colours back after the stop")
         self.expect("enabled" in self.menustate("デザイン")["states"], "the design menu after the stop")
 
     def test_each_design_sets_the_board_and_window_colours(self):
         for caption, board, window in DESIGNS:
             self.choose("デザイン", caption)
-            self.wait_screen(lambda v: colours(v) == {"board": board, "window": window},
+            self.look(lambda v: colours(v) == {"board": board, "window": window},
                              f"design {caption}: board {board} on window {window}")
         # Designs change only colours.
         self.expect(self.texts()["turn"] == "EDIT" and self.texts()["blackcount"] == "2", "the labels after the designs",

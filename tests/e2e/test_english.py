@@ -56,7 +56,7 @@ class English(GameTest):
         self.wait_texts("the match against the owner to begin", turn="BLK", portrait="Rival: Mukuru's owner")
         self.click(square("a1"))
         legal = [square(n) for n in ("d3", "c4", "f5", "e6")]
-        self.wait_screen(lambda view: pictures.hinted(view) == legal,
+        self.look(lambda view: pictures.hinted(view) == legal,
                          "hint circles on d3, c4, f5 and e6 after a click on a1")
         self.click(square("d3"))
         texts = self.wait_texts("the owner's English comment and black to move again",

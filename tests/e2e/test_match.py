@@ -18,7 +18,7 @@ class Matches(GameTest):
         # A click where black cannot move shows where it can.
         self.click(square("a1"))
         legal = [square(n) for n in ("d3", "c4", "f5", "e6")]
-        self.wait_screen(lambda view: pictures.hinted(view) == legal,
+        self.look(lambda view: pictures.hinted(view) == legal,
                          "hint circles on d3, c4, f5 and e6 after a click on a1")
 
         d3, d4 = square("d3"), square("d4")

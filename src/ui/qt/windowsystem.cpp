@@ -75,8 +75,9 @@ std::optional<QMargins> x11extents(xcb_connection_t* c, xcb_window_t window) {
 
 // Asks the window manager for the frame it will draw around a window not yet mapped, and waits
 // for the answer. Empty without a window manager that takes the request; nullopt where it takes
-// the request but answers with no frame at all, which some do before they have framed the window
-// (mutter since it draws frames in a process of its own answers so, then adds a title bar).
+// the request but answers with no frame at all while it will draw one. mutter does so since it
+// draws its frames in a process of its own: it answers nothing but zeros, then adds a title bar
+// once the window is mapped.
 std::optional<QMargins> x11frameextents(xcb_connection_t* c, xcb_window_t window) {
     const xcb_window_t root = rootof(c, window);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
