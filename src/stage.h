@@ -4,13 +4,17 @@
 // only the game's own steps change it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "ai/choice.h"
 #include "ai/dice.h"
+#include "ai/texts.h"
 #include "board/board.h"
 #include "state.h"
+#include "text/speech.h"
 #include "ui/view.h"
 
 namespace rumona {
@@ -54,6 +58,14 @@ class Stage {
     // and each mission set up the board with.
     void setposition(const Rows& rows);
 
+    // ---- Questions of a player who cannot see the window (play/speech.cpp) -------------
+    // Each is answered at once with one announcement of its own, at any step of the game, and
+    // changes nothing the window shows nor anything the game is about to announce.
+    void askstatus();          // whose turn, the counts, the rival, the message lines
+    void asklegalsquares();    // where the side to move can play
+    void askboard();           // every row, rows alike together
+    void askrow(int16_t row);  // row 1..8
+
     // What the game holds, for tests and tools to read.
     const State& snapshot() const { return state; }
 
@@ -77,10 +89,20 @@ class Stage {
     // ---- Computer players (ai/) ---------------------------------------------------------
     void comment(int16_t player, Choice choice);
 
+    // ---- What screen readers hear (play/speech.cpp) -------------------------------------
+    void saymove();
+    void sayturn();
+    void sayremark();
+    void refuse(int16_t index);
+    void speak();
+    void sayrows(int16_t first, int16_t last);
+    void answer();
+
     // ---- Missions (mission/) ------------------------------------------------------------
     void startmissions();
     void setupmission();
     void showmissionbanner();
+    void saymissionbanner();
     bool judgemission(Counts counts);  // true: won, the next mission is under way
     void endmissionrun();
 
@@ -96,6 +118,7 @@ class Stage {
     void whitelook();
     void editlook();
     void sidelook(int16_t side);  // the black look for black, the white look for white
+    void showline(Text line, std::string_view utf8);  // a message line, kept for the status
     void setpointers(Pointer pointer);
     void hidehints();
     void defaultcolours();
@@ -103,6 +126,22 @@ class Stage {
 
     State state;
     Dice dice;
+    // What is gathered for the next announcement, and the computer's lines on its move, which
+    // are heard after the move itself.
+    Speech speech;
+    Lines remark{};
+    // The answer to a question, apart from what play is gathering, which a question may come
+    // in the middle of.
+    Speech reply;
+    // What the message lines and the counts show, as the window was told them: the window is
+    // only ever told, and the status says what it shows.
+    struct ShownLine {
+        std::array<char, 256> bytes{};
+        std::size_t size = 0;
+        std::string_view text() const { return {bytes.data(), size}; }
+    };
+    std::array<ShownLine, 2> shownlines{};
+    Counts showncounts{};
     View& view;
     Clock& clock;
 };

@@ -31,8 +31,8 @@ using rumona::qt::pgothic;
 using rumona::qt::px;
 
 // How a control shows its text. A limit of 0 means the control grows with its text (menu
-// items, window titles, names for screen readers, the command line's usage text): those are
-// listed, not judged.
+// items, window titles, names and announcements for screen readers, the command line's usage
+// text): those are listed, not judged.
 struct Control {
     const char* name;
     QFont font;
@@ -54,6 +54,7 @@ std::map<QString, Control> controls() {
         {"menu", {"menu item", pgothic(9, false), 0}},
         {"title", {"window title", pgothic(9, false), 0}},
         {"spoken", {"name for screen readers", pgothic(9, false), 0}},
+        {"announced", {"announcement for screen readers", pgothic(9, false), 0}},
         {"terminal", {"rumona --help in a terminal", pgothic(9, false), 0}},
     };
 }
@@ -135,6 +136,40 @@ const std::vector<Text>& texts() {
         {nullptr, "白", "spoken", {}},
         {nullptr, "黒に返る途中", "spoken", {}},
         {nullptr, "白に返る途中", "spoken", {}},
+        {nullptr, "不明なコマ %s", "spoken", {"3", "9"}},
+        {nullptr, "黒コマ %s", "spoken", {"2", "64"}},
+        {nullptr, "白コマ %s", "spoken", {"2", "64"}},
+        {nullptr, "順番 黒", "spoken", {}},
+        {nullptr, "順番 白", "spoken", {}},
+        {nullptr, "順番 編集中", "spoken", {}},
+        {nullptr, "黒 %s、%s 個返りました。", "announced", {}},
+        {nullptr, "白 %s、%s 個返りました。", "announced", {}},
+        {nullptr, "黒 %s、白 %s。", "announced", {}},
+        {nullptr, "黒の番です。", "announced", {}},
+        {nullptr, "白の番です。", "announced", {}},
+        {nullptr, "%s には置けません。", "announced", {}},
+        {nullptr, "置ける場所: %s。", "announced", {}},
+        {nullptr, "ムクルの飼い主が考えています。", "announced", {}},
+        {nullptr, "ムクルが考えています。", "announced", {}},
+        {nullptr, "ロボが考えています。", "announced", {}},
+        {nullptr, "データ %s に保存しました。", "announced", {"1", "2", "3"}},
+        {nullptr, "ミッション %s。", "announced", {"1", "7"}},
+        {nullptr, "ミッション成功。", "announced", {}},
+        {nullptr, "全ミッション達成。", "announced", {}},
+        {nullptr, "盤面の編集中です。", "announced", {}},
+        {nullptr, "対戦者は人間です。", "announced", {}},
+        {nullptr, "対戦者は%s（%s）です。", "announced", {}},
+        {nullptr, "観戦中: 黒 %s、白 %s。", "announced", {}},
+        {nullptr, "ムクルの飼い主", "announced", {}},
+        {nullptr, "ムクル", "announced", {}},
+        {nullptr, "ロボ", "announced", {}},
+        {nullptr, "黒の置ける場所: %s。", "announced", {}},
+        {nullptr, "白の置ける場所: %s。", "announced", {}},
+        {nullptr, "黒の置ける場所はありません。", "announced", {}},
+        {nullptr, "白の置ける場所はありません。", "announced", {}},
+        {nullptr, "試合中ではないので、置ける場所はありません。", "announced", {}},
+        {nullptr, "%s から %s %s", "announced", {}},
+        {nullptr, "%s。", "announced", {}},
         {nullptr, "試合", "menubar", {}},
         {nullptr, "人間同士", "menu", {}},
         {nullptr, "ムクルの飼い主（初心者向け）", "menu", {}},

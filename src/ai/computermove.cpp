@@ -33,7 +33,8 @@ void Stage::computermove() {
 }
 
 // In a mission run the robot, who plays with the dog's strategy, says nothing of its own: the
-// mission's title and objective stay on the lines.
+// mission's title and objective stay on the lines, and are not heard again. The other players'
+// lines are heard after the move they come with.
 void Stage::comment(int16_t player, Choice choice) {
     Lines lines{};
     if (player == owner) {
@@ -47,8 +48,9 @@ void Stage::comment(int16_t player, Choice choice) {
     } else {
         return;
     }
-    view.settext(Text::message, translate(lines.message));
-    view.settext(Text::message2, translate(lines.message2));
+    showline(Text::message, translate(lines.message));
+    showline(Text::message2, translate(lines.message2));
+    remark = lines;
 }
 
 }  // namespace rumona

@@ -64,4 +64,11 @@ inline constexpr std::string_view dogbarkhigh = translatable("「ワンワン！
 inline constexpr std::string_view dogbarkmiddle = translatable("「キャン、キャン！」");
 inline constexpr std::string_view dogbarklow = translatable("「バフ、バフ。」");
 
+// TRANSLATORS: said to screen readers once when the turn passes to a computer player, after
+// whose turn it is; heard, not shown. The dog's owner, the dog Mukuru, the robot of the
+// missions.
+inline constexpr std::string_view ownerthinks = translatable("ムクルの飼い主が考えています。");
+inline constexpr std::string_view dogthinks = translatable("ムクルが考えています。");
+inline constexpr std::string_view robotthinks = translatable("ロボが考えています。");
+
 }  // namespace rumona

@@ -23,22 +23,27 @@ void Stage::resetboard() {
     setposition(standardstart);
 }
 
+// A save that works shows nothing, as it always has; the ear is told, having no other sign.
 void Stage::saveboard(int16_t slot) {
     if (slot < 1 || slot > boardslots) return;
     if (!saveslot(slot, state.board)) {
-        view.settext(Text::message, slotmessage(slot, slotnotsaved).text());
+        const FilledText message = slotmessage(slot, slotnotsaved);
+        showline(Text::message, message.text());
+        speech.say(message.text());
+    } else {
+        speech.say(slotmessage(slot, slotsaved).text());
     }
+    speak();
 }
 
 void Stage::loadboard(int16_t slot) {
     if (slot < 1 || slot > boardslots) return;
     const std::optional<SlotRows> rows = loadslot(slot);
-    if (!rows) {
-        view.settext(Text::message, slotmessage(slot, slotnotloaded).text());
-        return;
-    }
-    setposition(textsof(*rows));
-    view.settext(Text::message, slotmessage(slot, slotloaded).text());
+    const FilledText message = slotmessage(slot, rows ? slotloaded : slotnotloaded);
+    if (rows) setposition(textsof(*rows));
+    showline(Text::message, message.text());
+    speech.say(message.text());
+    speak();
 }
 
 }  // namespace rumona

@@ -13,5 +13,8 @@ inline constexpr std::string_view slotnotsaved = translatable("データ %s を�
 inline constexpr std::string_view slotnotloaded =
     translatable("データ %s を読み込めませんでした。");
 inline constexpr std::string_view slotloaded = translatable("データ %s を読み込みました。");
+// TRANSLATORS: said to screen readers after a save that worked, which the window does not
+// report; %s is the slot, 1 to 3. Heard, not shown.
+inline constexpr std::string_view slotsaved = translatable("データ %s に保存しました。");
 
 }  // namespace rumona

@@ -28,6 +28,16 @@ inline constexpr std::string_view missionfailed = translatable("ミッション�
 // TRANSLATORS: the robot's banner, first message line; %s is the mission's number in a
 // full-width digit, １ to ７.
 inline constexpr std::string_view missiontitle = translatable("ＭＩＳＳＩＯＮ %s");
+// TRANSLATORS: the robot's banner as screen readers say it, before the objective; %s is the
+// mission's number in ASCII digits, 1 to 7. Heard, not shown: full-width letters would be
+// spelt out.
+inline constexpr std::string_view missiontitlesaid = translatable("ミッション %s。");
+// TRANSLATORS: said to screen readers when a mission's goal is met, before the next banner;
+// the window shows the next banner only.
+inline constexpr std::string_view missionaccomplished = translatable("ミッション成功。");
+// TRANSLATORS: said to screen readers after the seventh mission, in place of the full-width
+// first line, before the verdict.
+inline constexpr std::string_view allmissionscompletesaid = translatable("全ミッション達成。");
 
 // What black must hold at the end of a mission's match: more pieces than white, all 64
 // squares, at least 15 pieces, or every white piece gone.

@@ -30,12 +30,15 @@ void Stage::setupmission() {
     if (number >= 1 && number <= missioncount) {
         setposition(missions[number - 1].rows);
         showmissionbanner();
+        saymissionbanner();
         return;
     }
     if (number != missioncount + 1) return;
-    view.settext(Text::message, translate(allmissionscomplete));
+    showline(Text::message, translate(allmissionscomplete));
+    speech.say(translate(allmissionscompletesaid));
     editmode(allmissionsverdict);
     endmissionrun();
+    speak();
 }
 
 // Whatever ends a run, the window returns in the default colours, not in a design chosen
@@ -50,14 +53,24 @@ void Stage::showmissionbanner() {
     const int16_t number = state.mission.number;
     if (number < 1 || number > missioncount) return;
     const Mission& mission = missions[number - 1];
-    view.settext(Text::message, fill(translate(missiontitle), mission.numeral).text());
-    view.settext(Text::message2, translate(mission.objective));
+    showline(Text::message, fill(translate(missiontitle), mission.numeral).text());
+    showline(Text::message2, translate(mission.objective));
+}
+
+// Heard once, as the mission is set up; the robot shows the banner again with each of its moves.
+void Stage::saymissionbanner() {
+    const int16_t number = state.mission.number;
+    if (number < 1 || number > missioncount) return;
+    const char digit[] = {static_cast<char>('0' + number)};
+    speech.say(translate(missiontitlesaid), std::string_view(digit, 1));
+    speech.say(translate(missions[number - 1].objective));
 }
 
 bool Stage::judgemission(Counts counts) {
     const int16_t number = state.mission.number;
     if (number < 1 || number > missioncount) return false;
     if (achieved(missions[number - 1].goal, counts)) {
+        speech.say(translate(missionaccomplished));
         state.match.turnside = black;
         ++state.mission.number;
         blacklook();
@@ -66,7 +79,8 @@ bool Stage::judgemission(Counts counts) {
         return true;
     }
     endmissionrun();
-    view.settext(Text::message, translate(missionfailed));
+    showline(Text::message, translate(missionfailed));
+    speech.say(translate(missionfailed));
     return false;
 }
 

@@ -26,7 +26,7 @@ void Stage::squareclicked(int16_t index) {
     if (state.match.computertomove()) return;
     hidehints();
     if (state.board(s.row, s.column) != empty) {
-        showhints();
+        refuse(index);
         return;
     }
     state.move.flips = {};
@@ -36,7 +36,7 @@ void Stage::squareclicked(int16_t index) {
         view.enabletimer(Timer::flip, true);
         return;
     }
-    showhints();
+    refuse(index);
 }
 
 void Stage::showhints() {

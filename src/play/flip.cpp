@@ -21,7 +21,7 @@ void Stage::placepiece() {
     move.step = 1;
     view.settimerinterval(Timer::flip, 170);
     if (state.match.blackplayer == human && state.match.whiteplayer == human) {
-        view.settext(Text::message, "");
+        showline(Text::message, "");
     }
     state.match.passflag = 0;
 }
@@ -55,11 +55,13 @@ bool Stage::flipnext() {
     return false;
 }
 
-// The move is made: the flip timer stops, the other side is to move, the counts show.
+// The move is made: the flip timer stops, the other side is to move, the counts show. The move
+// is heard with what the controller finds next: the turn, a pass or the end.
 void Stage::endmove() {
     view.settimerinterval(Timer::flip, 1);
     view.enabletimer(Timer::flip, false);
     state.move.step = 0;
+    saymove();
     state.match.turnside = state.match.turnside == black ? white : black;
     view.enabletimer(Timer::turn, true);
     showcounts();

@@ -48,8 +48,8 @@ void Stage::startmatch(Command item) {
     view.enablemenu(Menu::matches, false);
     view.enablemenu(Menu::resetboard, false);
     if (!spectator) view.enablemenu(Menu::stopmatch, true);
-    view.settext(Text::message, "");
-    view.settext(Text::message2, "");
+    showline(Text::message, "");
+    showline(Text::message2, "");
     view.showportrait(row->portrait);
     if (spectator) view.settimerinterval(Timer::computer, 300);
     setpointers(Pointer::uparrow);
@@ -60,7 +60,8 @@ void Stage::startmatch(Command item) {
 void Stage::editmode(std::string_view secondline) {
     view.enablemenu(Menu::save, true);
     view.enablemenu(Menu::load, true);
-    view.settext(Text::message2, translate(secondline));
+    showline(Text::message2, translate(secondline));
+    speech.say(translate(secondline));
     view.enablemenu(Menu::matches, true);
     view.enablemenu(Menu::resetboard, true);
     view.enablemenu(Menu::stopmatch, false);
@@ -83,7 +84,11 @@ void Stage::endmatch() {
 
 // A stop can come in the middle of a mission run or of a move's flip steps; it ends both.
 void Stage::stopmatch() {
-    view.settext(Text::message, translate(matchstopped));
+    // Whatever was gathered of a move cut short is not heard: the stop is what happened.
+    speech.clear();
+    remark = {};
+    showline(Text::message, translate(matchstopped));
+    speech.say(translate(matchstopped));
     editmode(edithint);
     endmissionrun();
     view.settimerinterval(Timer::flip, 1);
@@ -93,6 +98,7 @@ void Stage::stopmatch() {
     // while the board already holds the mover's colours; the editor must show the board as it is.
     drawboard();
     showcounts();
+    speak();
 }
 
 }  // namespace rumona

@@ -23,30 +23,42 @@ void Stage::turncontroller() {
 // enabled, so the other side's moves are looked at on its next tick.
 void Stage::passturn() {
     Match& match = state.match;
-    view.settext(Text::message, translate(match.turnside == black ? blackpasses : whitepasses));
-    view.settext(Text::message2, "");
+    const std::string_view passes = translate(match.turnside == black ? blackpasses : whitepasses);
+    showline(Text::message, passes);
+    showline(Text::message2, "");
+    speech.say(passes);
     match.turnside = match.turnside == black ? white : black;
     match.passflag = 1;
 }
 
-// Neither side can move: the result, or in a mission run its judgement.
+// Neither side can move: the result, or in a mission run its judgement. A won mission goes on
+// to the next, whose banner is heard with its first turn.
 void Stage::endofplay() {
     const Counts counts = countpieces(state.board);
     if (state.mission.number != 0) {
         if (judgemission(counts)) return;
-    } else if (counts.black == counts.white) {
-        view.settext(Text::message, translate(resultdraw));
-    } else if (counts.black > counts.white) {
-        view.settext(Text::message, translate(resultblackwins));
     } else {
-        view.settext(Text::message, translate(resultwhitewins));
+        const std::string_view result = translate(counts.black == counts.white  ? resultdraw
+                                                  : counts.black > counts.white ? resultblackwins
+                                                                                : resultwhitewins);
+        showline(Text::message, result);
+        speech.say(result);
     }
+    sayremark();
     endmatch();
+    speak();
 }
 
 // The turn look for the side to move, and its move to a computer or to the human's click.
 void Stage::handturn() {
     sidelook(state.match.turnside);
+    // A human's turn after a pass is looked at again on the controller's next tick, and told
+    // then; a side without a move has no turn to tell, as the end of play comes next.
+    const bool settled = state.match.passflag == 0 || state.match.computertomove();
+    if (settled && legalmoves(state.board, state.match.turnside) != 0) {
+        sayturn();
+        speak();
+    }
     if (state.match.computertomove()) {
         view.enabletimer(Timer::turn, false);
         view.enabletimer(Timer::computer, true);

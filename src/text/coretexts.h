@@ -11,10 +11,14 @@ namespace rumona {
 
 // Room for the core's texts; the list is gathered at compile time, which fails where they
 // outgrow it.
-inline constexpr std::size_t maxcoretexts = 96;
+inline constexpr std::size_t maxcoretexts = 128;
 
 // Each text once per table entry, none empty; a text without context has an empty one.
 std::span<const ContextText> coretexts();
+
+// Whether a core text is one that only screen readers hear, which no control shows and which
+// so has no room to fit.
+bool heardonly(const ContextText& text);
 
 // Asks gettext for every core text now, after setlocale and bindcatalogues, so that play never
 // asks it: translate() answers a core text from what it found then, where gettext's own lookups

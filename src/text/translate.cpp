@@ -2,6 +2,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdlib>
@@ -169,33 +170,63 @@ std::string_view cataloguelanguage() {
     return {};
 }
 
-FilledText fill(std::string_view pattern, std::string_view value) {
-    FilledText filled{};
+std::size_t fillinto(std::span<char> out, std::string_view pattern,
+                     std::span<const std::string_view> values) {
     std::size_t size = 0;
+    bool full = false;
     const auto put = [&](std::string_view part) {
-        const std::size_t room = sizeof filled.bytes - size;
-        const std::size_t n = part.size() < room ? part.size() : room;
-        std::memcpy(filled.bytes + size, part.data(), n);
+        if (full) return;
+        std::size_t n = part.size();
+        if (n > out.size() - size) {
+            // A cut inside a character would leave bytes that are no UTF-8; the rest of the
+            // text is dropped, so nothing after the cut can seem to follow on from it.
+            n = out.size() - size;
+            while (n > 0 && (static_cast<unsigned char>(part[n]) & 0xC0) == 0x80)
+                --n;
+            full = true;
+        }
+        std::memcpy(out.data() + size, part.data(), n);
         size += n;
     };
-    bool placed = false;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            if (pattern[i + 1] == '%') {
-                put("%");
-                ++i;
-                continue;
-            }
-            if (pattern[i + 1] == 's' && !placed) {
-                put(value);
-                placed = true;
-                ++i;
-                continue;
-            }
+    std::size_t next = 0;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        // The text up to the next directive goes in whole, so a cut falls between characters.
+        const std::size_t percent = std::min(pattern.find('%', i), pattern.size());
+        put(pattern.substr(i, percent - i));
+        i = percent;
+        if (i == pattern.size()) break;
+        if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
+            put("%");
+            i += 2;
+            continue;
         }
-        put(pattern.substr(i, 1));
+        if (i + 1 < pattern.size() && pattern[i + 1] == 's' && next < values.size()) {
+            put(values[next++]);
+            i += 2;
+            continue;
+        }
+        // %N$s: the value by its place, counted from 1.
+        std::size_t end = i + 1;
+        std::size_t place = 0;
+        while (end < pattern.size() && pattern[end] >= '0' && pattern[end] <= '9' &&
+               place <= values.size())
+            place = place * 10 + static_cast<std::size_t>(pattern[end++] - '0');
+        if (end > i + 1 && end + 1 < pattern.size() && pattern[end] == '$' &&
+            pattern[end + 1] == 's' && place >= 1 && place <= values.size()) {
+            put(values[place - 1]);
+            i = end + 2;
+            continue;
+        }
+        put("%");
+        ++i;
     }
-    filled.size = size;
+    return size;
+}
+
+FilledText fill(std::string_view pattern, std::string_view value) {
+    FilledText filled{};
+    filled.size = fillinto(filled.bytes, pattern, std::span<const std::string_view>(&value, 1));
     return filled;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace rumona {
@@ -61,5 +62,12 @@ struct FilledText {
     std::string_view text() const { return {bytes, size}; }
 };
 FilledText fill(std::string_view pattern, std::string_view value);
+
+// A text with several values, written into `out`: each %s takes the next value, and %N$s the
+// N-th, so that a translation may put them in the order its grammar wants (msgfmt --check
+// accepts that order). A placeholder without a value stays as it is written. What does not fit
+// is cut before the character that would not fit whole. The number of bytes written.
+std::size_t fillinto(std::span<char> out, std::string_view pattern,
+                     std::span<const std::string_view> values);
 
 }  // namespace rumona

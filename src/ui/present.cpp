@@ -43,6 +43,14 @@ void Stage::showcounts() {
     const Counts counts = countpieces(state.board);
     writecount(view, Text::blackcount, counts.black);
     writecount(view, Text::whitecount, counts.white);
+    showncounts = counts;
+}
+
+void Stage::showline(Text line, std::string_view utf8) {
+    view.settext(line, utf8);
+    ShownLine& kept = shownlines[line == Text::message2 ? 1 : 0];
+    const std::string_view values[] = {utf8};
+    kept.size = fillinto(kept.bytes, "%s", values);
 }
 
 void Stage::blacklook() {

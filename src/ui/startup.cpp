@@ -24,8 +24,8 @@ void Stage::startup() {
     }
     setposition(standardstart);
     editlook();
-    view.settext(Text::message, translate(welcome));
-    view.settext(Text::message2, translate(edithint));
+    showline(Text::message, translate(welcome));
+    showline(Text::message2, translate(edithint));
     state.match = {};
     state.mission = {};
 }

@@ -54,6 +54,10 @@ class View {
     virtual void setwindowcolour(Rgb colour) = 0;
     virtual void enablemenu(Menu item, bool enabled) = 0;
 
+    // Says the text to screen readers, in the order the announcements come; the window shows
+    // nothing of it. Each call is one announcement, which may be a few sentences long.
+    virtual void announce(std::string_view utf8) = 0;
+
     // Enabling an enabled timer changes nothing; a disabled timer never ticks again, even when
     // its tick was already due. A new interval applies from the next tick on.
     virtual void enabletimer(Timer timer, bool enabled) = 0;

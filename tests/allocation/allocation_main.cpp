@@ -204,11 +204,15 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
         game.clock.digit = 7;
         game.command(item);
         const long before = allocations.load();
+        const std::int64_t announced = game.view.announcements;
         ASSERT_TRUE(game.view.rununtilidle());
         const long during = allocations.load() - before;
         EXPECT_EQ(during, 0);
         EXPECT_EQ(game.turnside(), 0);
         EXPECT_GT(game.view.ticks, 60);
+        // Every move was announced on the way, and the last announcement ends with the hint.
+        EXPECT_GT(game.view.announcements - announced, 20);
+        EXPECT_TRUE(game.view.lastannouncement().ends_with(game.message2()));
         if (english()) {
             EXPECT_NE(game.message2(), edithint) << "the match ran in Japanese";
         } else {
@@ -227,6 +231,47 @@ TEST(Allocation, NoneDuringAMissionMove) {
     game.settle();
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(game.turnside(), black);
+}
+
+// A press on a square that cannot be played is answered with a list of squares, put together
+// during play like every announcement.
+TEST(Allocation, NoneForARefusedSquare) {
+    Game game;
+    game.checking = false;
+    game.command(Command::humans);
+    game.settle();
+    const std::int64_t announced = game.view.announcements;
+    const long before = allocations.load();
+    game.click('a', 1);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(game.view.announcements - announced, 1);
+    EXPECT_TRUE(
+        game.view.lastannouncement().ends_with(english() ? "c4, d3, e6, f5." : "c4, d3, e6, f5。"))
+        << game.view.lastannouncement();
+}
+
+// The keys for the ear put their answers together during play too, in the middle of a move and
+// on a board a file filled with digits of no side.
+TEST(Allocation, NoneForTheKeys) {
+    Game game;
+    game.checking = false;
+    game.set({"98989898", "89898989", "", "00021000", "00012000"});
+    game.command(Command::humans);
+    game.settle();
+    game.click('d', 3);
+    game.view.runfor(1);
+    ASSERT_TRUE(game.view.timerenabled(Timer::flip));
+    const std::int64_t announced = game.view.announcements;
+    const long before = allocations.load();
+    game.stage.askstatus();
+    game.stage.asklegalsquares();
+    game.stage.askboard();
+    game.stage.askrow(1);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(game.view.announcements - announced, 4);
+    EXPECT_TRUE(game.view.lastannouncement().ends_with(english() ? "h1 unknown disc 8."
+                                                                 : "h1 不明なコマ 8。"))
+        << game.view.lastannouncement();
 }
 
 // The core's texts are known by their bytes, not by where they lie, so a copy of one is answered

@@ -5,6 +5,11 @@ each test talks to its own accessibility bus: the AT-SPI library binds itself to
 life of a process. Nothing here knows the game: it reports roles, names, states and places as
 a screen reader would see them, and presses what a screen reader would press.
 
+A control is read the two ways a screen reader reads it: by its accessible name, what is said
+of it, and through its Text interface, what it shows as text. The two may differ (a name that
+says what a number counts, beside the number shown), so each is read for what it is: a control
+asked for its text that offers no Text interface is an error, never read by its name instead.
+
 It registers no event listener. A Qt program that learns of one sends each key press to the
 accessibility registry and handles it only when the registry answers, which under load upsets
 key sequences such as Alt alone opening the menu bar; and when it learns of a listener that
@@ -88,6 +93,32 @@ class Agent:
         kids = (node.get_child_at_index(i) for i in range(node.get_child_count()))
         return [c for c in kids if c is not None]
 
+    @staticmethod
+    def indexed(node):
+        """A node's children with their child indices, the ones later requests are given: a
+        child that went away leaves its index unused rather than moving the others down."""
+        kids = ((i, node.get_child_at_index(i)) for i in range(node.get_child_count()))
+        return [(i, c) for i, c in kids if c is not None]
+
+    def control(self, area, index):
+        node = area.get_child_at_index(index)
+        if node is None:
+            raise LookupError(f"the client area has no child {index} (it has {area.get_child_count()})")
+        return node
+
+    @staticmethod
+    def read(node, how):
+        """A control's accessible name ("name") or the text it shows, through its Text
+        interface ("text")."""
+        if how == "name":
+            return node.get_name()
+        if how != "text":
+            raise LookupError(f"a control is read by its name or its text, not by {how!r}")
+        if "Text" not in node.get_interfaces():
+            raise LookupError(f"{rolename(node)} {node.get_name()!r} offers no Text interface, "
+                              f"only {node.get_interfaces()}: what it shows cannot be read")
+        return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
     def clientarea(self, window):
         """A window's client area: its first child that is not the menu bar."""
         areas = [c for c in self.children(self.window(window)) if c.get_role() != Atspi.Role.MENU_BAR]
@@ -156,12 +187,32 @@ class Agent:
         area = self.clientarea(req["window"])
         return {"area": self.describe(area, states=False),
                 "controls": [dict(self.describe(c, states=req.get("states", False)), index=i)
-                             for i, c in enumerate(self.children(area))]}
+                             for i, c in self.indexed(area)]}
 
     def op_names(self, req):
         """The names of a window's client-area controls with the given child indices."""
         area = self.clientarea(req["window"])
-        return [area.get_child_at_index(i).get_name() for i in req["indices"]]
+        return [self.control(area, i).get_name() for i in req["indices"]]
+
+    def op_read(self, req):
+        """Client-area controls, each given as [child index, "name" or "text"], read that way."""
+        area = self.clientarea(req["window"])
+        return [self.read(self.control(area, i), how) for i, how in req["controls"]]
+
+    def op_relations(self, req):
+        """The relations of client-area controls (by child index): for each, every relation's
+        type as at-spi names it ("label-for") and its targets, each with its own child index."""
+        area = self.clientarea(req["window"])
+        found = []
+        for i in req["indices"]:
+            relations = []
+            for relation in self.control(area, i).get_relation_set() or []:
+                targets = [relation.get_target(k) for k in range(relation.get_n_targets())]
+                relations.append({"type": relation.get_relation_type().value_nick,
+                                  "targets": [dict(self.describe(t, states=False), index=t.get_index_in_parent())
+                                              for t in targets if t is not None]})
+            found.append(relations)
+        return found
 
     def op_menubar(self, req):
         window = self.window(req["window"])
@@ -223,37 +274,45 @@ class Agent:
     # ---- recording what controls go through ----------------------------------------------
     # A picture may show for a moment only (a disc turning over for 170 ms), and the program may
     # have moved on before a request sent after the action that caused it is even read. So a
-    # recording begins before the action: it reads the controls' names at once, and then again
-    # every few milliseconds whenever no request is being answered, the action included (on
-    # Wayland the press of a square is itself a request).
+    # recording begins before the action: it reads the controls at once, and then again every
+    # few milliseconds whenever no request is being answered, the action included (on Wayland
+    # the press of a square is itself a request).
     def op_record(self, req):
-        """Starts recording the names of a window's client-area controls (by child index),
-        read every `period` seconds."""
+        """Starts recording a window's client-area controls, each given as [child index, "name"
+        or "text"] and read that way every `period` seconds. A control is recorded one way at a
+        time."""
         area = self.clientarea(req["window"])
-        nodes = {i: area.get_child_at_index(i) for i in req["indices"]}
-        self.recordings.update({i: (node, []) for i, node in nodes.items()})
+        nodes = {i: (self.control(area, i), how) for i, how in req["controls"]}
+        clash = [i for i, (_, how) in nodes.items() if i in self.recordings and self.recordings[i][1] != how]
+        if clash:
+            raise LookupError(f"controls {clash} are already recorded the other way")
+        # Read once before anything is recorded: a control that cannot be read the way asked
+        # fails the request, not the readings between requests, which go unanswered.
+        first = {i: self.read(node, how) for i, (node, how) in nodes.items()}
+        for i, (node, how) in nodes.items():
+            self.recordings[i] = (node, how, [first[i]])
         self.period = min(self.period or 1.0, req.get("period", 0.003))
-        self.poll(nodes)
-        return {str(i): self.recordings[i][1][0] for i in nodes}
+        return {str(i): first[i] for i in nodes}
 
     def op_recorded(self, req):
-        """Ends a recording: every distinct name each control had since it began, in order.
+        """Ends a recording: every distinct name or text each control had since it began, in
+        order.
 
-        With `until`, waits first (up to `timeout` seconds) until control `index` has had a name
-        that matches it."""
+        With `until`, waits first (up to `timeout` seconds) until control `index` has had a
+        reading that matches it."""
         indices = req["indices"]
         missing = [i for i in indices if i not in self.recordings]
         if missing:
             raise LookupError(f"no recording of controls {missing}")
         if "until" in req:
             pattern = re.compile(req["until"])
-            seen = self.recordings[req["index"]][1]
+            seen = self.recordings[req["index"]][2]
             deadline = time.monotonic() + req.get("timeout", 5.0)
             while not any(pattern.search(n or "") for n in seen) and time.monotonic() < deadline:
                 time.sleep(self.period)
                 self.poll()
         self.poll(indices)
-        found = {str(i): self.recordings[i][1] for i in indices}
+        found = {str(i): self.recordings[i][2] for i in indices}
         for i in indices:
             del self.recordings[i]
         if not self.recordings:
@@ -262,10 +321,10 @@ class Agent:
 
     def poll(self, indices=None):
         for i in self.recordings if indices is None else indices:
-            node, seen = self.recordings[i]
-            name = node.get_name()
-            if not seen or seen[-1] != name:
-                seen.append(name)
+            node, how, seen = self.recordings[i]
+            value = self.read(node, how)
+            if not seen or seen[-1] != value:
+                seen.append(value)
 
 
 def waitforinput(fd, timeout):
@@ -284,8 +343,8 @@ def main():
             if not waitforinput(fd, agent.period):
                 try:
                     agent.poll()
-                except GLib.Error:
-                    pass  # the program went away; the next request tells the test
+                except (GLib.Error, LookupError):
+                    pass  # the program or the control went away; the next request tells the test
                 continue
             chunk = os.read(fd, 65536)
             if not chunk:

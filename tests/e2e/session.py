@@ -10,8 +10,9 @@ working directory. The display server is one of three kinds, chosen by RUMONA_E2
 
 Menu commands go through the accessibility tree (the way a screen reader's user chooses them) or
 the keyboard, squares are clicked with the mouse where they stand on the screen, texts are read
-from the accessibility tree and colours from pictures of the program's windows: on X each window
-as the server holds it for that window, on Wayland a screenshot of the whole output. On Wayland
+from the accessibility tree (what a label shows through its Text interface, what a screen reader
+says of a control by its accessible name) and colours from pictures of the program's windows: on
+X each window as the server holds it for that window, on Wayland a screenshot of the whole output. On Wayland
 no client can move the pointer, type or learn where the compositor put a window: there squares
 and buttons are pressed through their accessibility actions, and windows are found on the
 screenshots.
@@ -78,6 +79,17 @@ LABELS = {
     "portrait": twiprect(4200, 3360, 495, 495),
     "message": twiprect(240, 4320, 4455, 255),
     "message2": twiprect(240, 4560, 4455, 255),
+}
+# The labels that show text, read as they show it. A label's accessible name may say more ("黒コマ
+# 3" for a count that shows "3"); the portrait shows a picture, and like a square it is read by
+# its name.
+SHOWN = ("turn", "blackcount", "whitecount", "message", "message2")
+# The headings over the side labels, each with the label it stands over.
+HEADINGS = {
+    "turnheading": (twiprect(4080, 120, 735, 255), "turn"),
+    "blackheading": (twiprect(4080, 1080, 735, 255), "blackcount"),
+    "whiteheading": (twiprect(4080, 2040, 735, 255), "whitecount"),
+    "portraitheading": (twiprect(4080, 3000, 735, 255), "portrait"),
 }
 
 
@@ -804,20 +816,21 @@ class GameTest(unittest.TestCase):
     def controls(self, states=False):
         return self.session.ask("controls", window=self.caption, states=states)["controls"]
 
-    def at(self, controls, rect, role=None):
-        """The control standing at `rect` of the client area."""
+    def at(self, controls, rect, roles=None):
+        """The control standing at `rect` of the client area, of one of the given roles."""
         want = [self.treeorigin[0] + rect[0], self.treeorigin[1] + rect[1], rect[2], rect[3]]
-        return next((c for c in controls if c["rect"] == want and (role is None or c["role"] == role)), None)
+        return next((c for c in controls if c["rect"] == want and (roles is None or c["role"] in roles)), None)
 
     def findcontrols(self):
-        """Finds each label and square by where it stands, as a sighted person would.
+        """Finds each label, heading and square by where it stands, as a sighted person would.
 
         A control missing from its place fails the test here: the screen is not the game's.
         """
         controls = self.controls()
         found, missing = {}, []
-        for key, rect in LABELS.items():
-            c = self.at(controls, rect, "label")
+        for key, rect in list(LABELS.items()) + [(k, h[0]) for k, h in HEADINGS.items()]:
+            # The portrait is told to be an image while it shows a rival's picture.
+            c = self.at(controls, rect, ("label", "image") if key == "portrait" else ("label",))
             if c is None:
                 missing.append(key)
             else:
@@ -833,12 +846,48 @@ class GameTest(unittest.TestCase):
         return found
 
     def names(self, keys):
+        """The accessible names of the given labels and squares: what a screen reader says of them."""
         return dict(zip(keys, self.session.ask("names", window=self.caption,
                                                indices=[self.place[k] for k in keys])))
 
+    def reading(self, keys):
+        """How each control is read: a label that shows text by that text, else by its name."""
+        return [[self.place[k], "text" if k in SHOWN else "name"] for k in keys]
+
     def texts(self):
-        """The texts of the turn label, both counts, the portrait and both message lines."""
-        return self.names(list(LABELS))
+        """What the turn label, both counts and both message lines show, and the portrait's name."""
+        keys = list(LABELS)
+        return dict(zip(keys, self.session.ask("read", window=self.caption, controls=self.reading(keys))))
+
+    def expect_spoken(self, what, **want):
+        """The labels' accessible names, read at once, are the given ones."""
+        names = self.names(list(want))
+        self.expect(names == want, f"what a screen reader says of the labels {what}", names)
+
+    def expect_headings_tied(self):
+        """Each heading is the label of the control it stands over, and that control is labelled by
+        it and by nothing else, as a screen reader is told both ways round."""
+        keys = list(HEADINGS) + [h[1] for h in HEADINGS.values()]
+        found = dict(zip(keys, self.session.ask("relations", window=self.caption,
+                                                indices=[self.place[k] for k in keys])))
+
+        def targets(key, kind, other):
+            """The targets of `key`'s relations of the kind, each as its child index and whether
+            it stands where `other` does."""
+            return sorted((t["index"], t["rect"] == self.treerect(other)) for r in found[key] if r["type"] == kind
+                          for t in r["targets"])
+        for heading, (_, control) in HEADINGS.items():
+            self.expect(targets(heading, "label-for", control) == [(self.place[control], True)],
+                        f"heading {heading} is told to be the label of {control} (child {self.place[control]}) alone",
+                        found[heading])
+            self.expect(targets(control, "labelled-by", heading) == [(self.place[heading], True)],
+                        f"{control} is told to be labelled by heading {heading} (child {self.place[heading]}) alone",
+                        found[control])
+
+    def treerect(self, key):
+        """Where the accessibility tree puts label or heading `key`, as `at` looks for it."""
+        rect = LABELS[key] if key in LABELS else HEADINGS[key][0]
+        return [self.treeorigin[0] + rect[0], self.treeorigin[1] + rect[1], rect[2], rect[3]]
 
     def squares(self):
         """The 64 squares' accessible names, square a1 first."""
@@ -846,8 +895,8 @@ class GameTest(unittest.TestCase):
         return [found[i] for i in range(64)]
 
     def wait_texts(self, what, timeout=None, where=None, **want):
-        """Waits until the labels read as given; a value may be a compiled pattern, and `where`
-        a further condition on all the texts."""
+        """Waits until the labels show as given (the portrait: is named as given); a value may be
+        a compiled pattern, and `where` a further condition on all the texts."""
         def probe():
             t = self.texts()
             for key, value in want.items():
@@ -881,14 +930,14 @@ class GameTest(unittest.TestCase):
 
     # ---- what controls go through --------------------------------------------------------
     def record(self, keys, period=0.003):
-        """Starts recording every name the given labels and squares take, read every `period`
-        seconds, before the action whose effect may show for a moment only: a watch begun
-        after the action can miss it."""
-        self.session.ask("record", window=self.caption, indices=[self.place[k] for k in keys], period=period)
+        """Starts recording every text the given labels show and every name the given squares
+        take, read every `period` seconds, before the action whose effect may show for a moment
+        only: a watch begun after the action can miss it."""
+        self.session.ask("record", window=self.caption, controls=self.reading(keys), period=period)
 
     def recorded(self, keys, until=None, key=None, timeout=5.0):
-        """Ends the recording of `keys`: each one's names since it began, in order. With
-        `until`, a pattern, first waits until `key` has had a name that matches it."""
+        """Ends the recording of `keys`: each one's texts or names since it began, in order.
+        With `until`, a pattern, first waits until `key` has had one that matches it."""
         args = {"indices": [self.place[k] for k in keys]}
         if until is not None:
             args.update(until=until, index=self.place[key], timeout=timeout)

@@ -41,6 +41,9 @@ class English(GameTest):
         self.expect(texts == {"turn": "EDIT", "blackcount": "2", "whitecount": "2", "portrait": "Rival: none",
                               "message": WELCOME, "message2": EDIT_HINT},
                     "the labels after the start-up", texts)
+        self.expect_spoken("after the start-up", turn="Turn: none, editing the board", blackcount="Black discs: 2",
+                           whitecount="White discs: 2", turnheading="Turn", blackheading="Black",
+                           whiteheading="White", portraitheading="Rival")
         bar = self.session.ask("menubar", window=CAPTION)
         self.expect(bar["items"] == ["Game", "Tools", "Colours", "Help"], "the menu bar", bar["items"])
         for path, captions in MENUS.items():
@@ -63,6 +66,9 @@ class English(GameTest):
                                 message=re.compile("^\u201c"), turn="BLK", blackcount="3", whitecount="3")
         self.expect(not japanese(texts["message"]) and not japanese(texts["message2"]),
                     "the owner's comment in English", texts)
+        # Black waits for its click; the clipped BLK is heard in whole words.
+        self.expect_spoken("after the owner's reply", turn="Turn: black", blackcount="Black discs: 3",
+                           whitecount="White discs: 3")
         self.expect(self.names([square("d3")])[square("d3")] == "d3 black", "d3 after the move",
                     self.names([square("d3")]))
 

@@ -30,6 +30,12 @@ class Matches(GameTest):
         self.expect(seen == ["d4 白", "d4 黒に返る途中", "d4 黒"],
                     "the names d4 went through while it turned over", seen)
         texts = self.wait_texts("the counts after d3", blackcount="4", whitecount="1", turn="白")
+        # White waits for its click: what is shown stays, and is what a screen reader hears.
+        self.expect_spoken("after black's d3", turn="順番 白", blackcount="黒コマ 4", whitecount="白コマ 1")
+        # What the move announced leaves every control where it was in the tree.
+        now = self.findcontrols()
+        self.expect(now == self.place, "controls moved in the tree after the move: (before, after)",
+                    {k: (i, now.get(k)) for k, i in self.place.items() if now.get(k) != i})
         self.expect(self.names([d3])[d3] == "d3 黒", "d3 after the move", self.names([d3]))
         self.look(lambda v: (pictures.square_kind(v, d3), pictures.square_kind(v, d4)) == ("black", "black"),
                   "the pictures on d3 and d4", lambda v: (pictures.square_kind(v, d3), pictures.square_kind(v, d4)))

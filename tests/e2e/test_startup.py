@@ -53,6 +53,9 @@ class StartUp(GameTest):
                               "message": WELCOME, "message2": EDIT_HINT},
                     "the labels after the start-up", texts)
         self.expect(texts["portrait"].startswith("対戦者"), "the portrait's name", texts["portrait"])
+        # A screen reader hears each side label after its heading, which it is told labels it.
+        self.expect_spoken("after the start-up", turn="順番 編集中", blackcount="黒コマ 2", whitecount="白コマ 2")
+        self.expect_headings_tied()
 
         names = self.squares()
         want = [squarename(i) + " " + {27: "白", 28: "黒", 35: "黒", 36: "白"}.get(i, "空き")

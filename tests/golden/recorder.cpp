@@ -187,6 +187,10 @@ void RecordingView::enablemenu(Menu item, bool enabled) {
     FakeView::enablemenu(item, enabled);
 }
 
+void RecordingView::announce(std::string_view utf8) {
+    FakeView::announce(utf8);  // kept by the fake for the tests that read it, and not written
+}
+
 void RecordingView::enabletimer(Timer timer, bool enabled) {
     note("timer " + std::string(word(timer)) + (enabled ? " enabled" : " disabled"));
     FakeView::enabletimer(timer, enabled);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "play/playtest.h"
 
@@ -117,9 +118,11 @@ TEST_P(IgnoredClick, ChangesNothing) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_NE(game.turnside(), 0);
     const Seen before = Seen::of(game);
+    const std::int64_t said = game.view.announcements;
     game.click(c.column, c.row);
     const Seen after = Seen::of(game);
     EXPECT_EQ(after, before) << differences(after, before);
+    EXPECT_EQ(game.view.announcedsince(said), std::vector<std::string>{}) << "nor is it heard";
     // The match goes on as if the click had not happened.
     game.settle();
 }
@@ -186,9 +189,11 @@ TEST_P(ClickOutsideTheBoard, ChangesNothing) {
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const Seen before = Seen::of(game);
+    const std::int64_t said = game.view.announcements;
     game.stage.squareclicked(index);
     const Seen after = Seen::of(game);
     EXPECT_EQ(after, before) << differences(after, before);
+    EXPECT_EQ(game.view.announcedsince(said), std::vector<std::string>{}) << "nor is it heard";
 }
 
 std::string indexname(int16_t index) {

@@ -143,10 +143,14 @@ class FitTest : public QObject {
         }
     }
 
-    // Every text the core puts on the message lines and the turn label, in every form it takes.
+    // Every text the core puts on the message lines and the turn label, in every form it takes;
+    // the texts that are only heard have no room to fit.
     void coretextsfittheirlabels() {
         int shown = 0;
+        int texts = 0;
         for (const ContextText& text : coretexts()) {
+            if (heardonly(text)) continue;
+            ++texts;
             const bool turn = turntext(text);
             for (const std::string& form : shownforms(text)) {
                 const Text target = turn ? Text::turn : Text::message;
@@ -163,7 +167,7 @@ class FitTest : public QObject {
                 ++shown;
             }
         }
-        QVERIFY(shown > static_cast<int>(coretexts().size()));
+        QVERIFY(shown > texts);
     }
 
     // The four titles stand in one row of the window's width, none behind the overflow button.
@@ -211,6 +215,11 @@ class FitTest : public QObject {
         QCOMPARE(stage->square(0)->accessibleName(), QStringLiteral("a1 ") + expected("空き"));
         QCOMPARE(stage->square(27)->accessibleName(), QStringLiteral("d4 ") + expected("白"));
         QCOMPARE(stage->square(28)->accessibleName(), QStringLiteral("e4 ") + expected("黒"));
+        // A square a hand-edited board file gave a digit of no side.
+        stage->showpicture(19, 9);
+        QCOMPARE(stage->square(19)->accessibleName(),
+                 english ? QStringLiteral("d3 unknown disc 9") : QStringLiteral("d3 不明なコマ 9"));
+        stage->showpicture(19, 0);
         QCOMPARE(stage->portrait()->accessibleName(), expected("対戦者 なし"));
         const struct {
             int16_t slot;
@@ -224,6 +233,23 @@ class FitTest : public QObject {
             QCOMPARE(stage->portrait()->accessibleName(), expected(r.japanese));
         }
         stage->showportrait(0);
+        // The side controls read by their headings, the turn in whole words.
+        const struct {
+            Text label;
+            QString name;
+        } sides[] = {{Text::blackcount, qtext(fill(translate("黒コマ %s"), "2").text())},
+                     {Text::whitecount, qtext(fill(translate("白コマ %s"), "2").text())},
+                     {Text::turn, expected("順番 編集中")}};
+        for (const auto& side : sides) {
+            const QString name = stage->label(side.label)->accessibleName();
+            QCOMPARE(name, side.name);
+            QVERIFY2(hasjapanese(name) != english, qPrintable(name));
+        }
+        stage->settext(Text::turn, translate(blackturn));
+        QCOMPARE(stage->label(Text::turn)->accessibleName(), expected("順番 黒"));
+        stage->settext(Text::turn, translate(whiteturn));
+        QCOMPARE(stage->label(Text::turn)->accessibleName(), expected("順番 白"));
+        stage->settext(Text::turn, translate(editturn));
         Splash splash;
         QCOMPARE(splash.logo()->accessibleName(),
                  english ? qtext(fill(translate("ルモナ %s"), "3.0").text())

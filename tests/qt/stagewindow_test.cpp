@@ -3,7 +3,9 @@
 // real timers reach the game.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -48,6 +50,31 @@ QString accessiblename(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
 }
+
+// Whether screen readers are told that `label` labels `control`, both ways round.
+bool labels(QWidget* label, QWidget* control) {
+    QAccessibleInterface* labelface = QAccessible::queryAccessibleInterface(label);
+    QAccessibleInterface* controlface = QAccessible::queryAccessibleInterface(control);
+    bool labelled = false;
+    bool labelling = false;
+    for (const auto& [other, relation] : controlface->relations(QAccessible::Label))
+        labelled = labelled || (other->object() == label && relation == QAccessible::Label);
+    for (const auto& [other, relation] : labelface->relations(QAccessible::Labelled))
+        labelling = labelling || (other->object() == control && relation == QAccessible::Labelled);
+    return labelled && labelling;
+}
+
+// The window with an ear on what it announces: every announcement the game hands it, in
+// order, whether or not a screen reader listens.
+class ListenedWindow : public StageWindow {
+  public:
+    using StageWindow::StageWindow;
+    void announce(std::string_view utf8) override {
+        heard << QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        StageWindow::announce(utf8);
+    }
+    QStringList heard;
+};
 
 }  // namespace
 
@@ -532,6 +559,245 @@ class StageWindowTest : public QObject {
         QVERIFY(!w->timerenabled(Timer::flip));
         QCOMPARE(slot(19), 0);
         QCOMPARE(text(Text::blackcount), QStringLiteral("2"));
+    }
+
+    // Each side control is read by its heading and then what it shows, and the heading is tied
+    // to it; the turn is read in whole words. The message lines read as they show.
+    void sidecontrolsreadwiththeirheadings() {
+        const auto named = [&](Text t) { return accessiblename(w->label(t)); };
+        QCOMPARE(named(Text::blackcount), QStringLiteral("黒コマ 2"));
+        QCOMPARE(named(Text::whitecount), QStringLiteral("白コマ 2"));
+        QCOMPARE(named(Text::turn), QStringLiteral("順番 編集中"));
+        QCOMPARE(named(Text::message), QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(accessiblename(w->portrait()), QStringLiteral("対戦者 なし"));
+        w->action(QStringLiteral("humans"))->trigger();
+        QTRY_COMPARE(named(Text::turn), QStringLiteral("順番 黒"));
+        QTest::mouseClick(w->square(19), Qt::LeftButton);
+        QTRY_COMPARE(named(Text::turn), QStringLiteral("順番 白"));
+        QCOMPARE(named(Text::blackcount), QStringLiteral("黒コマ 4"));
+        QCOMPARE(named(Text::whitecount), QStringLiteral("白コマ 1"));
+        // A caption the game never writes is still read after the heading.
+        w->settext(Text::turn, "？");
+        QCOMPARE(named(Text::turn), QStringLiteral("順番 ？"));
+        QCOMPARE(text(Text::turn), QStringLiteral("？"));
+
+        const struct {
+            const char* heading;
+            QWidget* control;
+        } ties[] = {{"turnheading", w->label(Text::turn)},
+                    {"blackheading", w->label(Text::blackcount)},
+                    {"whiteheading", w->label(Text::whitecount)},
+                    {"portraitheading", w->portrait()}};
+        for (const auto& tie : ties) {
+            auto* heading = w->client()->findChild<QLabel*>(QString::fromLatin1(tie.heading));
+            QVERIFY2(heading, tie.heading);
+            QVERIFY2(labels(heading, tie.control), tie.heading);
+            // The tie adds no mnemonic: the heading shows its caption as it did.
+            QVERIFY2(!heading->text().contains(QLatin1Char('&')), tie.heading);
+        }
+        QVERIFY(!labels(w->client()->findChild<QLabel*>(QStringLiteral("turnheading")),
+                        w->label(Text::blackcount)));
+    }
+
+    // Under the offscreen platform nothing listens, and an announcement is dropped before
+    // anything is made of it.
+    void announcementsareskippedwithoutalistener() {
+        QVERIFY(!QAccessible::isActive());
+        w->announce("黒の番です。");
+        w->action(QStringLiteral("humans"))->trigger();
+        QTRY_VERIFY(!anytimer());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        for (int i = 0; i < Announcer::turns; ++i)
+            QVERIFY(w->announcer()->line(i)->text().isEmpty());
+#endif
+    }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The notifications that carry announcements are notifications to screen readers, each
+    // with its text in a label, and to the eye nothing: they stand at no size and draw nothing
+    // whatever they hold. Hidden until their first announcement, so the window's show tells of
+    // none, they stay visible from then on, as a screen reader reads only what shows.
+    void announcementsareheardandnotseen() {
+        Announcer* announcer = w->announcer();
+        QCOMPARE(announcer->parentWidget(), w->client());
+        QCOMPARE(announcer->geometry(), QRect(0, 0, 0, 0));
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+        const QImage before = w->client()->grab().toImage();
+        for (int i = 0; i < Announcer::turns; ++i) {
+            Notification* notification = announcer->notification(i);
+            QLabel* line = announcer->line(i);
+            QCOMPARE(line->parentWidget(), notification);
+            QVERIFY(!notification->isVisible());
+            QCOMPARE(notification->size(), QSize(0, 0));
+            QCOMPARE(line->size(), QSize(0, 0));
+            QCOMPARE(QAccessible::queryAccessibleInterface(notification)->role(),
+                     QAccessible::Notification);
+            QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::StaticText);
+            QVERIFY(QAccessible::queryAccessibleInterface(notification)
+                        ->text(QAccessible::Name)
+                        .isEmpty());
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(announcer)->role() !=
+                QAccessible::Notification);
+
+        // Each announcement takes the next notification in turn, so the one before keeps its
+        // text until Orca has read it.
+        const QStringList said{QStringLiteral("黒の番です。"), QStringLiteral("白パス"),
+                               QStringLiteral("黒 d3、1 個返りました。"),
+                               QStringLiteral("試合を中止しました。"), QStringLiteral("五つ目")};
+        for (int k = 0; k < said.size(); ++k) {
+            announcer->say(said[k]);
+            const int turn = k % Announcer::turns;
+            QCOMPARE(announcer->last(), turn);
+            QCOMPARE(accessiblename(announcer->line(turn)), said[k]);
+            QVERIFY(announcer->notification(turn)->isVisible());
+            QVERIFY(announcer->line(turn)->isVisible());
+            // The next is still hidden until every one has had its first turn.
+            QCOMPARE(announcer->notification((k + 1) % Announcer::turns)->isVisible(),
+                     k + 1 >= Announcer::turns);
+        }
+        QCOMPARE(announcer->line(1)->text(), said[1]);
+        QCOMPARE(announcer->line(0)->text(), said[4]);
+        QCOMPARE(w->client()->grab().toImage(), before);
+    }
+#endif
+
+    // The keys for the ear reach the game from a square and from the board around the squares,
+    // and each asks once; with a modifier, or held down, a key asks nothing. The focus stays
+    // where it was, and the board as it was.
+    void keysforthearaskthegame_data() {
+        QTest::addColumn<bool>("onasquare");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QStringList>("heard");
+        const QString status = QStringLiteral(
+            "盤面の編集中です。 黒 2、白 2。 ルモナ を楽しんでください。  "
+            "試合中でないのでコマ配置の変更が可能です。");
+        const QString board = QStringLiteral(
+            "a1 から h3 空き。 a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。 a5 から c5 空き, "
+            "d5 黒, e5 白, f5 から h5 空き。 a6 から h8 空き。");
+        const int none = Qt::NoModifier;
+        QTest::newRow("S on a square")
+            << true << int(Qt::Key_S) << none << false << QStringList{status};
+        QTest::newRow("S on the board")
+            << false << int(Qt::Key_S) << none << false << QStringList{status};
+        QTest::newRow("L on a square")
+            << true << int(Qt::Key_L) << none << false
+            << QStringList{QStringLiteral("試合中ではないので、置ける場所はありません。")};
+        QTest::newRow("B on the board")
+            << false << int(Qt::Key_B) << none << false << QStringList{board};
+        QTest::newRow("4 on a square")
+            << true << int(Qt::Key_4) << none << false
+            << QStringList{QStringLiteral("a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。")};
+        QTest::newRow("5 on the keypad")
+            << false << int(Qt::Key_5) << int(Qt::KeypadModifier) << false
+            << QStringList{QStringLiteral("a5 から c5 空き, d5 黒, e5 白, f5 から h5 空き。")};
+        QTest::newRow("8 on the board") << false << int(Qt::Key_8) << none << false
+                                        << QStringList{QStringLiteral("a8 から h8 空き。")};
+        QTest::newRow("9, no row") << true << int(Qt::Key_9) << none << false << QStringList{};
+        QTest::newRow("Shift+S") << true << int(Qt::Key_S) << int(Qt::ShiftModifier) << false
+                                 << QStringList{};
+        QTest::newRow("Ctrl+B") << false << int(Qt::Key_B) << int(Qt::ControlModifier) << false
+                                << QStringList{};
+        QTest::newRow("Alt+L") << true << int(Qt::Key_L) << int(Qt::AltModifier) << false
+                               << QStringList{};
+        QTest::newRow("S held down") << true << int(Qt::Key_S) << none << true << QStringList{};
+    }
+
+    void keysforthearaskthegame() {
+        QFETCH(bool, onasquare);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, held);
+        QFETCH(QStringList, heard);
+        w.reset();  // one window at a time has the keyboard
+        ListenedWindow listened(clock);
+        listened.open();
+        listened.show();
+        listened.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&listened));
+        QWidget* focus = onasquare ? static_cast<QWidget*>(listened.square(27)) : listened.client();
+        focus->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focus->hasFocus());
+        std::array<int, 64> before{};
+        for (int i = 0; i < 64; ++i)
+            before[static_cast<std::size_t>(i)] = listened.square(i)->slot();
+
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        if (held) {
+            // The repeats of a key held down, as the window system sends them.
+            QKeyEvent repeat(QEvent::KeyPress, key, mods, QStringLiteral("s"), true);
+            QApplication::sendEvent(focus, &repeat);
+        } else {
+            QTest::keyClick(listened.windowHandle(), Qt::Key(key), mods);
+        }
+        QCOMPARE(listened.heard, heard);
+        QVERIFY(focus->hasFocus());
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(listened.square(i)->slot(), before[static_cast<std::size_t>(i)]);
+    }
+
+    // In a match the keys answer for the match, and the arrows, Space and Enter still play.
+    void keysforthearfollowthematch() {
+        w.reset();
+        ListenedWindow listened(clock);
+        listened.open();
+        listened.show();
+        listened.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&listened));
+        listened.action(QStringLiteral("humans"))->trigger();
+        QTRY_VERIFY(!listened.timerenabled(Timer::turn));
+        // Tab takes the focus from the board around the squares to a1.
+        QVERIFY(listened.client()->hasFocus());
+        QTest::keyClick(listened.windowHandle(), Qt::Key_Tab);
+        QVERIFY(listened.square(0)->hasFocus());
+        listened.heard.clear();
+        QTest::keyClick(listened.windowHandle(), Qt::Key_L);
+        QCOMPARE(listened.heard, QStringList{QStringLiteral("黒の置ける場所: c4, d3, e6, f5。")});
+        // From a1 to d3 (19), and Space plays it.
+        for (const Qt::Key key :
+             {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+            QTest::keyClick(listened.windowHandle(), key);
+        QVERIFY(listened.square(19)->hasFocus());
+        QTest::keyClick(listened.windowHandle(), Qt::Key_Space);
+        QTRY_COMPARE(listened.label(Text::turn)->text(), QStringLiteral("白"));
+        QTRY_VERIFY(!listened.timerenabled(Timer::turn));
+        listened.heard.clear();
+        QTest::keyClick(listened.windowHandle(), Qt::Key_S);
+        QTest::keyClick(listened.windowHandle(), Qt::Key_3);
+        QCOMPARE(listened.heard,
+                 (QStringList{QStringLiteral("白の番です。 黒 4、白 1。 対戦者は人間です。"),
+                              QStringLiteral("a3 から c3 空き, d3 黒, e3 から h3 空き。")}));
+    }
+
+    // A square that a hand-edited board file gave another digit is read as a piece that is not
+    // known, with its digit; a 3 or a 4 shows a piece turning over, and is read so.
+    void unknownpiecesareread_data() {
+        QTest::addColumn<QString>("row");  // row 1 of the board the game sets up
+        QTest::addColumn<int>("square");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("9") << QStringLiteral("0009") << 3 << QStringLiteral("d1 不明なコマ 9");
+        QTest::newRow("5, a face")
+            << QStringLiteral("05") << 1 << QStringLiteral("b1 不明なコマ 5");
+        QTest::newRow("8, a face")
+            << QStringLiteral("00000008") << 7 << QStringLiteral("h1 不明なコマ 8");
+        QTest::newRow("3") << QStringLiteral("3") << 0 << QStringLiteral("a1 黒に返る途中");
+        QTest::newRow("4") << QStringLiteral("04") << 1 << QStringLiteral("b1 白に返る途中");
+        QTest::newRow("1") << QStringLiteral("1") << 0 << QStringLiteral("a1 黒");
+    }
+
+    void unknownpiecesareread() {
+        QFETCH(QString, row);
+        QFETCH(int, square);
+        QFETCH(QString, name);
+        const QByteArray bytes = row.toUtf8();
+        w->game().setposition({std::string_view(bytes.constData(), bytes.size())});
+        QCOMPARE(accessiblename(w->square(square)), name);
+        // A value no board file can hold still names its number.
+        w->showpicture(static_cast<int16_t>(square), 12);
+        QCOMPARE(accessiblename(w->square(square)),
+                 name.left(2) + QStringLiteral(" 不明なコマ 12"));
     }
 
     void computerthinksunderthehourglass() {

@@ -87,6 +87,36 @@ void FakeView::enablemenu(Menu item, bool enabled) {
     if (logging) note(std::string(enabled ? "enable " : "disable ") + menuname(item));
 }
 
+void FakeView::announce(std::string_view utf8) {
+    const auto i = static_cast<std::size_t>(announcements % keptannouncements);
+    const std::size_t length = std::min(utf8.size(), spoken[i].size());
+    std::copy_n(utf8.data(), length, spoken[i].data());
+    spokenlengths[i] = length;
+    ++announcements;
+    if (logging) note("announce " + std::string(utf8));
+}
+
+std::string_view FakeView::announcement(std::int64_t number) const {
+    if (number < 0 || number >= announcements ||
+        announcements - number > static_cast<std::int64_t>(keptannouncements))
+        return {};
+    const auto i = static_cast<std::size_t>(number % keptannouncements);
+    return {spoken[i].data(), spokenlengths[i]};
+}
+
+std::string_view FakeView::lastannouncement() const {
+    return announcement(announcements - 1);
+}
+
+std::vector<std::string> FakeView::announcedsince(std::int64_t from) const {
+    std::vector<std::string> said;
+    const std::int64_t oldest = std::max(
+        {from, announcements - static_cast<std::int64_t>(keptannouncements), std::int64_t{0}});
+    for (std::int64_t n = oldest; n < announcements; ++n)
+        said.emplace_back(announcement(n));
+    return said;
+}
+
 void FakeView::enabletimer(Timer timer, bool enabled) {
     TimerState& t = timers[static_cast<int>(timer)];
     if (logging) note(std::string(enabled ? "start " : "stop ") + timername(timer));

@@ -37,6 +37,7 @@ class FakeView : public View {
     void setboardcolour(Rgb colour) override;
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
+    void announce(std::string_view utf8) override;
     void enabletimer(Timer timer, bool enabled) override;
     void settimerinterval(Timer timer, int16_t milliseconds) override;
     bool timerenabled(Timer timer) const override;
@@ -62,6 +63,16 @@ class FakeView : public View {
     Rgb windowcolour = nocolour;
     std::array<bool, menucount> menus{false, false, true, false, false, false};
     std::array<TimerState, timercount> timers{};
+
+    // The announcements, counted from the start, of which the last `keptannouncements` are
+    // kept whole: the game gathers none longer than its Speech holds.
+    static constexpr std::size_t keptannouncements = 16;
+    static constexpr std::size_t announcementroom = Speech::room;
+    std::int64_t announcements = 0;
+    std::string_view announcement(std::int64_t number) const;  // 0 the first, if still kept
+    std::string_view lastannouncement() const;                 // empty before the first
+    // Those made since the count stood at `from`, oldest first (at most the kept ones).
+    std::vector<std::string> announcedsince(std::int64_t from) const;
 
     std::string_view text(Text label) const;
     bool menu(Menu item) const { return menus[static_cast<int>(item)]; }
@@ -96,6 +107,8 @@ class FakeView : public View {
 
     std::array<std::array<char, 192>, textcount> texts{};
     std::array<std::size_t, textcount> textlengths{};
+    std::array<std::array<char, announcementroom>, keptannouncements> spoken{};
+    std::array<std::size_t, keptannouncements> spokenlengths{};
     std::int64_t order = 0;
 
   public:

@@ -174,6 +174,83 @@ TEST(English, ASpectatorMatchToItsResult) {
     }
 }
 
+// What screen readers hear is English too: a move, a refusal, and every announcement of a
+// whole match between the computers.
+TEST(English, Announcements) {
+    Game game;
+    game.command(Command::humans);
+    game.settle();
+    EXPECT_EQ(game.view.lastannouncement(), "Black to move.");
+    game.click('a', 1);
+    EXPECT_EQ(game.view.lastannouncement(), "a1 cannot be played. Legal moves: c4, d3, e6, f5.");
+    game.play('d', 3);
+    EXPECT_EQ(game.view.lastannouncement(), "Black d3, 1 turned. Black 4, white 1. White to move.");
+
+    Game spectator;
+    spectator.view.logging = true;
+    spectator.command(Command::ownervsdog);
+    ASSERT_TRUE(spectator.view.rununtilidle());
+    int heard = 0;
+    for (const std::string& entry : spectator.view.log) {
+        if (!entry.starts_with("announce ")) continue;
+        ++heard;
+        EXPECT_FALSE(hasjapanese(entry)) << entry;
+    }
+    EXPECT_GT(heard, 20);
+}
+
+// The keys for the ear answer in English too, in the words of the squares' names.
+TEST(English, KeysForTheEar) {
+    struct Case {
+        const char* name;
+        void (*setup)(Game&);
+        void (*ask)(Stage&);
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"status at start-up", [](Game&) {}, [](Stage& s) { s.askstatus(); },
+         "No match on: editing the board. Black 2, white 2. Have fun with Rumona! No match on: "
+         "click the squares to edit the board."},
+        {"status against the dog", [](Game& g) { g.command(Command::dogfirstwhite); },
+         [](Stage& s) { s.askstatus(); },
+         "White to move. Black 2, white 2. Rival: Mukuru, playing black."},
+        {"status of two computers", [](Game& g) { g.command(Command::dogvsowner); },
+         [](Stage& s) { s.askstatus(); },
+         "Black to move. Black 2, white 2. Watching: Mukuru on black, Mukuru's owner on white."},
+        {"legal outside a match", [](Game&) {}, [](Stage& s) { s.asklegalsquares(); },
+         "No match on: nowhere to play."},
+        {"legal for black",
+         [](Game& g) {
+             g.command(Command::humans);
+             g.settle();
+         },
+         [](Stage& s) { s.asklegalsquares(); }, "Black can play c4, d3, e6, f5."},
+        {"legal for a side that must pass",
+         [](Game& g) {
+             g.set({"21000000"});
+             g.command(Command::humans);
+         },
+         [](Stage& s) { s.asklegalsquares(); }, "Black has nowhere to play."},
+        {"the board",
+         [](Game& g) {
+             g.set({"1110009", "", "", "00021000", "00012000"});
+         },
+         [](Stage& s) { s.askboard(); },
+         "a1 to c1 black, d1 to f1 empty, g1 unknown disc 9, h1 empty. a2 to h3 empty. a4 to c4 "
+         "empty, d4 white, e4 black, f4 to h4 empty. a5 to c5 empty, d5 black, e5 white, f5 to "
+         "h5 empty. a6 to h8 empty."},
+        {"a row", [](Game&) {}, [](Stage& s) { s.askrow(8); }, "a8 to h8 empty."},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        c.setup(game);
+        const std::int64_t before = game.view.announcements;
+        c.ask(game.stage);
+        EXPECT_EQ(game.view.announcements - before, 1) << c.name;
+        EXPECT_EQ(game.view.lastannouncement(), c.heard) << c.name;
+    }
+}
+
 TEST(English, MissionBanners) {
     struct Case {
         int16_t mission;

@@ -69,7 +69,30 @@ TEST(Translate, EveryCoreTextOnceAndNoneEmpty) {
           "ＭＩＳＳＩＯＮ %s", "シロヲスベテケセ。", "EDIT"})
         EXPECT_EQ(seen.count({"", text}), 1u) << text;
     EXPECT_EQ(seen.count({"turn", "白"}), 1u);
-    EXPECT_EQ(seen.count({"", "白"}), 0u) << "the turn label's 白 has its context";
+    // The turn label's 白 has its context, apart from a square's 白, which the board key says.
+    EXPECT_EQ(seen.count({"", "白"}), 1u);
+    EXPECT_EQ(seen.count({"", "不明なコマ %s"}), 1u);
+}
+
+// The texts only screen readers hear are told apart from those the window shows, which must
+// fit their controls.
+TEST(Translate, KnowsTheTextsThatAreOnlyHeard) {
+    const struct {
+        ContextText text;
+        bool heard;
+    } cases[] = {
+        {{"", "黒の番です。"}, true},
+        {{"", "黒 %s、%s 個返りました。"}, true},
+        {{"", "ミッション %s。"}, true},
+        {{"", "データ %s に保存しました。"}, true},
+        {{"", "黒パス"}, false},
+        {{"", "ＭＩＳＳＩＯＮ %s"}, false},
+        {{"", "データ %s を読み込みました。"}, false},
+        {{"turn", "黒の番です。"}, false},
+        {{"turn", "黒"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(heardonly(c.text), c.heard) << c.text.context << "|" << c.text.text;
 }
 
 struct TemplateEntry {
@@ -159,6 +182,58 @@ TEST(Fill, PutsTheValueWhereThePlaceholderIs) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fill(c.pattern, c.value).text(), c.filled) << c.pattern;
+    }
+}
+
+// Several values: in the order of the placeholders, or by number where a translation reorders
+// them; a placeholder with no value left is written as it stands.
+TEST(Fill, PutsSeveralValuesInOrderOrByNumber) {
+    struct Case {
+        const char* pattern;
+        const char* filled;
+    };
+    const std::string_view values[] = {"d3", "4"};
+    const Case cases[] = {
+        {"黒 %s、%s 個返りました。", "黒 d3、4 個返りました。"},
+        {"%2$s turned by %1$s", "4 turned by d3"},
+        {"%1$s, %1$s again", "d3, d3 again"},
+        {"%s %s %s", "d3 4 %s"},
+        {"%3$s is none of them", "%3$s is none of them"},
+        {"%0$s counts from one", "%0$s counts from one"},
+        {"%99999999999999999999$s is no place", "%99999999999999999999$s is no place"},
+        {"%2$ without its s", "%2$ without its s"},
+        {"%%s is a per cent sign and an s", "%s is a per cent sign and an s"},
+    };
+    for (const Case& c : cases) {
+        char out[64];
+        const std::size_t size = fillinto(out, c.pattern, values);
+        EXPECT_EQ(std::string_view(out, size), c.filled) << c.pattern;
+    }
+}
+
+// A cut at the end of the room falls before a character that does not fit whole, in the
+// pattern's text as in a value, and nothing after the cut goes in.
+TEST(Fill, NeverCutsACharacterInTwo) {
+    struct Case {
+        const char* pattern;
+        const char* value;
+        std::size_t room;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"黒白", "", 5, "黒"},        // 3 + 3 bytes in 5
+        {"ab%s", "黒白", 7, "ab黒"},  // the value's second character would need 8
+        {"ab%sc", "黒", 5, "ab黒"},   // the value fits, then there is no room for c
+        {"%s!", "黒白", 6, "黒白"},   // exactly full
+        {"%s", "xyz", 2, "xy"},       // ASCII cuts anywhere
+        {"黒%s", "x", 2, ""},
+    };
+    for (const Case& c : cases) {
+        char out[16];
+        const std::string_view value = c.value;
+        const std::size_t size =
+            fillinto(std::span<char>(out, c.room), c.pattern, std::span(&value, 1));
+        EXPECT_EQ(std::string_view(out, size), c.filled) << c.pattern << " in " << c.room;
     }
 }
 

@@ -1,8 +1,11 @@
 #include "ui/qt/stagewindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,8 +17,67 @@
 #include "ui/qt/pictures.h"
 #include "ui/qt/twips.h"
 #include "ui/qt/windows.h"
+#include "ui/texts.h"
 
 namespace rumona::qt {
+
+namespace {
+
+// Scratch: the labels that show text offer it through a Text interface, beside a name that may
+// say more.
+class ShownText : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit ShownText(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? shown() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+  private:
+    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
+};
+
+QAccessibleInterface* showntextinterface(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label) return nullptr;
+    const QString name = label->objectName();
+    if (name != QLatin1String("turn") && name != QLatin1String("blackcount") &&
+        name != QLatin1String("whitecount") && name != QLatin1String("message") &&
+        name != QLatin1String("message2"))
+        return nullptr;
+    return new ShownText(label);
+}
+
+}  // namespace
 
 namespace {
 
@@ -47,7 +109,13 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       stage(*this, clock) {
+    static const bool installed = [] {
+        QAccessible::installFactory(showntextinterface);
+        return true;
+    }();
+    (void)installed;
     nameportraits();
+    namecontrols();
     setObjectName(QStringLiteral("stage"));
     // TRANSLATORS: the main window's caption.
     setWindowTitle(qtext(translate("ルモナ")));
@@ -134,12 +202,15 @@ void StageWindow::buildcontrols() {
         // TRANSLATORS: the heading over the count of white pieces.
         {"whiteheading", translate("白コマ"), twiprect(4080, 2040, 735, 255)},
     }};
-    for (const Heading& h : headings) {
+    std::array<QLabel*, 4> headinglabels{};
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const Heading& h = headings[i];
         QLabel* heading = addlabel(new QLabel(area), QString::fromLatin1(h.name), h.place);
         heading->setText(qtext(h.caption));
         heading->setFont(pgothic(9, true));
         heading->setAlignment(Qt::AlignCenter);
         setcolours(heading, QColor(), QColor(0, 128, 0));
+        headinglabels[i] = heading;
     }
 
     // Its text and colours come with the start-up and change with every turn.
@@ -168,6 +239,13 @@ void StageWindow::buildcontrols() {
                              twiprect(4200, 3360, 495, 495));
     portraitlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    // Each heading labels its control for screen readers, as it does for the eye. None has a
+    // mnemonic, so the buddy is the tie and nothing more.
+    headinglabels[0]->setBuddy(portraitlabel);
+    headinglabels[1]->setBuddy(turn);
+    headinglabels[2]->setBuddy(counts[0]);
+    headinglabels[3]->setBuddy(counts[1]);
+
     lines[0] =
         addlabel(new QLabel(area), QStringLiteral("message"), twiprect(240, 4320, 4455, 255));
     lines[1] =
@@ -176,6 +254,9 @@ void StageWindow::buildcontrols() {
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setcolours(line, QColor(), Qt::white);
     }
+
+    // Drawn nowhere; below the hint circles like every other control.
+    speaker = new Announcer(area);
 
     for (int i = 0; i < 64; ++i) {
         auto* circle = new HintCircle(area);
@@ -354,6 +435,33 @@ void StageWindow::arrow(int index, int dx, int dy) {
     squares[static_cast<std::size_t>(row * 8 + column)]->setFocus(Qt::TabFocusReason);
 }
 
+// What a glance at the window tells, for a player who listens instead: S the status, L the
+// legal squares, B the board, 1 to 8 one row. Plain keys, which reach the window from the board
+// and its squares unused: a square takes the arrows, Space and Enter, Qt takes Tab and the menu
+// bar Alt, and none of them a plain letter or digit. A key held down asks once.
+void StageWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        const int key = event->key();
+        if (key == Qt::Key_S) {
+            stage.askstatus();
+            return;
+        }
+        if (key == Qt::Key_L) {
+            stage.asklegalsquares();
+            return;
+        }
+        if (key == Qt::Key_B) {
+            stage.askboard();
+            return;
+        }
+        if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+            stage.askrow(static_cast<int16_t>(key - Qt::Key_0));
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void StageWindow::closeEvent(QCloseEvent* event) {
     for (QTimer& t : timers)
         t.stop();
@@ -383,7 +491,24 @@ void StageWindow::settext(Text text, std::string_view utf8) {
     QLabel* target = label(text);
     const QString value = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     target->setText(value);
-    target->setAccessibleName(value);
+    // A side control says what it is, as its heading does for the eye; a message line is its
+    // text.
+    QString name = value;
+    if (text == Text::blackcount || text == Text::whitecount) {
+        name = qtext(fill(countnames[text == Text::blackcount ? 0 : 1], utf8).text());
+    } else if (text == Text::turn) {
+        name = turnheading + QLatin1Char(' ') + value;
+        for (const TurnName& t : turnnames) {
+            if (t.caption == utf8) name = t.name;
+        }
+    }
+    target->setAccessibleName(name);
+}
+
+void StageWindow::announce(std::string_view utf8) {
+    // Nothing is made of it unless someone listens.
+    if (!QAccessible::isActive()) return;
+    speaker->say(qtext(utf8));
 }
 
 void StageWindow::setturncolours(Rgb background, Rgb text) {
@@ -412,6 +537,27 @@ void StageWindow::nameportraits() {
     // TRANSLATORS: the portrait's name for screen readers against the robot.
     portraitnames[8] = qtext(translate("対戦者 ロボ"));
     rivalname = qtext(translate("対戦者"));
+}
+
+void StageWindow::namecontrols() {
+    // Looked up once, as the portrait's names are. The counts' names take the count; the turn
+    // label's are whole words where its caption is clipped to fit (BLK in English).
+    // TRANSLATORS: the black count's name for screen readers, its heading and then the count;
+    // %s is the count, in digits.
+    countnames[0] = translate("黒コマ %s");
+    // TRANSLATORS: the white count's name for screen readers, as for black.
+    countnames[1] = translate("白コマ %s");
+    turnnames = {{
+        // TRANSLATORS: the turn label's name for screen readers, its heading and then whose
+        // turn it is: black's.
+        {translate(blackturn), qtext(translate("順番 黒"))},
+        // TRANSLATORS: the turn label's name for screen readers: white's turn.
+        {translate(whiteturn), qtext(translate("順番 白"))},
+        // TRANSLATORS: the turn label's name for screen readers outside a match, when the
+        // squares edit the board.
+        {translate(editturn), qtext(translate("順番 編集中"))},
+    }};
+    turnheading = qtext(translate("順番"));
 }
 
 void StageWindow::setboardcolour(Rgb c) {

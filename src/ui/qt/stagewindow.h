@@ -40,6 +40,7 @@ class StageWindow : public QMainWindow, public View {
     void setboardcolour(Rgb colour) override;
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
+    void announce(std::string_view utf8) override;
     void enabletimer(Timer timer, bool enabled) override;
     void settimerinterval(Timer timer, int16_t milliseconds) override;
     bool timerenabled(Timer timer) const override;
@@ -53,6 +54,7 @@ class StageWindow : public QMainWindow, public View {
     QWidget* client() const { return centralWidget(); }
     QAction* action(const QString& name) const;
     QTimer& timer(Timer t) { return timers[static_cast<std::size_t>(t)]; }
+    Announcer* announcer() const { return speaker; }
 
   signals:
     void versionasked();  // the help menu's version information
@@ -61,11 +63,13 @@ class StageWindow : public QMainWindow, public View {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildcontrols();
     void buildmenus();
     void nameportraits();
+    void namecontrols();
     QLabel* addlabel(QLabel* label, const QString& name, const QRect& place);
     void arrow(int index, int dx, int dy);
 
@@ -79,9 +83,19 @@ class StageWindow : public QMainWindow, public View {
     std::array<QLabel*, 2> lines{};  // the two message lines
     std::array<QAction*, menucount> menus{};
     std::array<QTimer, timercount> timers;
+    Announcer* speaker = nullptr;
     // The portrait's names for screen readers by picture slot; empty where no rival shows.
     std::array<QString, 9> portraitnames;
     QString rivalname;  // for a picture that names no rival
+    // The side controls' names for screen readers: the counts' patterns, which take the count,
+    // and the turn label's by its captions, looked up as the window is built.
+    std::array<std::string_view, 2> countnames{};  // black, white
+    struct TurnName {
+        std::string_view caption;
+        QString name;
+    };
+    std::array<TurnName, 3> turnnames;
+    QString turnheading;  // for a caption the game never writes
 };
 
 }  // namespace rumona::qt

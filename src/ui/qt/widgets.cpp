@@ -1,14 +1,18 @@
 #include "ui/qt/widgets.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <array>
+#include <charconv>
 
 #include "ui/qt/language.h"
 #include "ui/qt/pictures.h"
+#include "ui/texts.h"
 
 namespace rumona::qt {
 
@@ -17,29 +21,39 @@ namespace {
 // What a square holds, as screen readers say it after the square's name. Looked up once, when
 // the first square is built: the names change with every move, and gettext allocates its cache
 // entry on a text's first lookup.
-const std::array<QString, 5>& squarecontents() {
-    static const std::array<QString, 5> contents{
-        // TRANSLATORS: a square's content for screen readers, after its name (a1 to h8).
-        qtext(translate("空き")),
-        // TRANSLATORS: a square's content: a black piece.
-        qtext(translate("黒")),
-        // TRANSLATORS: a square's content: a white piece.
-        qtext(translate("白")),
-        // TRANSLATORS: a square's content: a piece turning over to black.
-        qtext(translate("黒に返る途中")),
-        // TRANSLATORS: a square's content: a piece turning over to white.
-        qtext(translate("白に返る途中")),
-    };
-    return contents;
+struct SquareWords {
+    std::array<QString, squarewords.size()> pictures;
+    std::string_view unknown;  // takes the slot's number
+};
+
+const SquareWords& squarecontents() {
+    static const SquareWords words = [] {
+        SquareWords w;
+        for (std::size_t i = 0; i < squarewords.size(); ++i)
+            w.pictures[i] = qtext(translate(squarewords[i]));
+        w.unknown = translate(unknownpiece);
+        return w;
+    }();
+    return words;
 }
 
+// A slot without a word of its own, from a hand-edited board file, is read as a piece that is
+// not known, with its number: the number alone would say nothing to a listener. A file's 3 or 4
+// shows the picture of a piece turning over, and is read as what the eye sees.
 QString squarename(int index, int slot) {
     const QChar column = QChar(u'a' + index % 8);
     const int row = index / 8 + 1;
-    const auto& contents = squarecontents();
-    const QString content = slot >= 0 && static_cast<std::size_t>(slot) < contents.size()
-                                ? contents[static_cast<std::size_t>(slot)]
-                                : QString::number(slot);
+    const SquareWords& words = squarecontents();
+    QString content;
+    if (slot >= 0 && static_cast<std::size_t>(slot) < words.pictures.size()) {
+        content = words.pictures[static_cast<std::size_t>(slot)];
+    } else {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+        content = qtext(
+            fill(words.unknown, std::string_view(digits, static_cast<std::size_t>(end - digits)))
+                .text());
+    }
     return QStringLiteral("%1%2 %3").arg(column).arg(row).arg(content);
 }
 
@@ -156,6 +170,64 @@ void Shape::paintEvent(QPaintEvent*) {
             p.drawEllipse(area);
             break;
     }
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+namespace {
+
+QAccessibleInterface* notificationinterface(const QString& key, QObject* object) {
+    if (key != QLatin1String(Notification::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
+
+}  // namespace
+#endif
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    static const bool installed = [] {
+        QAccessible::installFactory(notificationinterface);
+        return true;
+    }();
+    (void)installed;
+    for (int i = 0; i < turns; ++i) {
+        auto* notification = new Notification(this);
+        notification->setObjectName(QStringLiteral("notification%1").arg(i));
+        notification->setGeometry(0, 0, 0, 0);
+        // Shown with the window, an empty notification would be spoken as one.
+        notification->hide();
+        auto* label = new QLabel(notification);
+        label->setObjectName(QStringLiteral("announcement%1").arg(i));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(0, 0, 0, 0);
+        notifications[static_cast<std::size_t>(i)] = notification;
+        lines[static_cast<std::size_t>(i)] = label;
+    }
+#endif
+}
+
+void Announcer::say(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From the window, which screen readers know to be showing.
+    QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
+#else
+    Notification* notification = notifications[static_cast<std::size_t>(next)];
+    lines[static_cast<std::size_t>(next)]->setText(text);
+    next = (next + 1) % turns;
+    if (!notification->isVisible()) {
+        notification->show();
+        return;
+    }
+    // Once shown, each announcement is told as the show was, without a hide before it, which
+    // screen readers would be told of too.
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 BorderedLabel::BorderedLabel(QWidget* parent) : QLabel(parent) {

@@ -1,0 +1,72 @@
+// An announcement gathered sentence by sentence: what it holds, how its sentences are kept
+// apart, and what happens when it is full.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/speech.h"
+
+namespace rumona {
+namespace {
+
+TEST(SpeechText, GathersSentencesApartBySpaces) {
+    struct Case {
+        const char* name;
+        void (*say)(Speech&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing said", [](Speech&) {}, ""},
+        {"one sentence", [](Speech& s) { s.say("黒の番です。"); }, "黒の番です。"},
+        {"with its values",
+         [](Speech& s) {
+             s.say("黒 %s、%s 個返りました。", "d3", "1");
+             s.say("黒 %s、白 %s。", "4", "1");
+             s.say("白の番です。");
+         },
+         "黒 d3、1 個返りました。 黒 4、白 1。 白の番です。"},
+        {"one value", [](Speech& s) { s.say("%s には置けません。", "a1"); }, "a1 には置けません。"},
+        // A sentence said as it is keeps its per cent signs and placeholders.
+        {"a sentence is no pattern", [](Speech& s) { s.say("100%% %s"); }, "100%% %s"},
+        {"empty sentences add nothing",
+         [](Speech& s) {
+             s.say("");
+             s.say("黒パス");
+             s.say("");
+             s.say("", "x");
+         },
+         "黒パス"},
+    };
+    for (const Case& c : cases) {
+        Speech speech;
+        c.say(speech);
+        EXPECT_EQ(speech.text(), c.text) << c.name;
+        EXPECT_EQ(speech.empty(), std::string_view(c.text).empty()) << c.name;
+    }
+}
+
+TEST(SpeechText, StartsAgainWhenCleared) {
+    Speech speech;
+    speech.say("黒パス");
+    speech.clear();
+    EXPECT_TRUE(speech.empty());
+    speech.say("白パス");
+    EXPECT_EQ(speech.text(), "白パス") << "no space before the first sentence";
+}
+
+// Full: a sentence that does not fit goes in as far as whole characters do, and later ones are
+// left out, so the text stays UTF-8 to its end.
+TEST(SpeechText, FillsUpWithWholeCharactersOnly) {
+    Speech speech;
+    const std::string filler(Speech::room - 5, 'x');
+    speech.say(filler);
+    speech.say("黒白");  // a space and one character of three bytes fit in the four bytes left
+    EXPECT_EQ(speech.text(), filler + " 黒");
+    speech.say("白");
+    speech.say("a");
+    EXPECT_EQ(speech.text(), filler + " 黒") << "nothing more, not even a space";
+    EXPECT_LE(speech.text().size(), Speech::room);
+}
+
+}  // namespace
+}  // namespace rumona
