@@ -80,10 +80,10 @@ LABELS = {
     "message": twiprect(240, 4320, 4455, 255),
     "message2": twiprect(240, 4560, 4455, 255),
 }
-# The labels that show text, read as they show it. A label's accessible name may say more ("黒コマ
-# 3" for a count that shows "3"); the portrait shows a picture, and like a square it is read by
-# its name.
-SHOWN = ("turn", "blackcount", "whitecount", "message", "message2")
+# The side labels, read as they show it: their accessible names say more ("黒コマ 3" for a count
+# that shows "3"). The message lines are named by what they show, and the portrait, a picture, is
+# read by its name like a square.
+SHOWN = ("turn", "blackcount", "whitecount")
 # The headings over the side labels, each with the label it stands over.
 HEADINGS = {
     "turnheading": (twiprect(4080, 120, 735, 255), "turn"),

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "qttest.h"
 #include "ui/qt/pictures.h"
@@ -49,6 +50,15 @@ void everyaction(const QList<QAction*>& actions, QList<QAction*>& all) {
 QString accessiblename(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
+}
+
+// What a control shows, as screen readers read it apart from its name: through its Text
+// interface, or nothing when it has none.
+std::optional<QString> accessibletext(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
+    if (!text) return std::nullopt;
+    return text->text(0, text->characterCount());
 }
 
 // Whether screen readers are told that `label` labels `control`, both ways round.
@@ -576,6 +586,18 @@ class StageWindowTest : public QObject {
         QTRY_COMPARE(named(Text::turn), QStringLiteral("順番 白"));
         QCOMPARE(named(Text::blackcount), QStringLiteral("黒コマ 4"));
         QCOMPARE(named(Text::whitecount), QStringLiteral("白コマ 1"));
+        // Beside its name, each reads as it shows, and as what it is.
+        const auto shown = [&](Text t) { return accessibletext(w->label(t)); };
+        QCOMPARE(shown(Text::turn), QStringLiteral("白"));
+        QCOMPARE(shown(Text::blackcount), QStringLiteral("4"));
+        QCOMPARE(shown(Text::whitecount), QStringLiteral("1"));
+        for (const Text t : {Text::turn, Text::blackcount, Text::whitecount}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->label(t));
+            QCOMPARE(face->role(), QAccessible::StaticText);
+            QVERIFY(face->state().readOnly);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->portrait())->role(),
+                 QAccessible::Graphic);
         // A caption the game never writes is still read after the heading.
         w->settext(Text::turn, "？");
         QCOMPARE(named(Text::turn), QStringLiteral("順番 ？"));

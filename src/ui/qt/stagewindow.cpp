@@ -1,7 +1,6 @@
 #include "ui/qt/stagewindow.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,64 +19,6 @@
 #include "ui/texts.h"
 
 namespace rumona::qt {
-
-namespace {
-
-// Scratch: the labels that show text offer it through a Text interface, beside a name that may
-// say more.
-class ShownText : public QAccessibleWidget, public QAccessibleTextInterface {
-  public:
-    explicit ShownText(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? shown() : name;
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(shown().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-  private:
-    QString shown() const { return static_cast<QLabel*>(widget())->text(); }
-};
-
-QAccessibleInterface* showntextinterface(const QString&, QObject* object) {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (!label) return nullptr;
-    const QString name = label->objectName();
-    if (name != QLatin1String("turn") && name != QLatin1String("blackcount") &&
-        name != QLatin1String("whitecount") && name != QLatin1String("message") &&
-        name != QLatin1String("message2"))
-        return nullptr;
-    return new ShownText(label);
-}
-
-}  // namespace
 
 namespace {
 
@@ -109,11 +50,7 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       stage(*this, clock) {
-    static const bool installed = [] {
-        QAccessible::installFactory(showntextinterface);
-        return true;
-    }();
-    (void)installed;
+    installaccessibleinterfaces();
     nameportraits();
     namecontrols();
     setObjectName(QStringLiteral("stage"));

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "stage.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/widgets.h"
 #include "ui/view.h"
 

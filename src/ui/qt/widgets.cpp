@@ -1,8 +1,6 @@
 #include "ui/qt/widgets.h"
 
 #include <qdrawutil.h>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,64 +168,6 @@ void Shape::paintEvent(QPaintEvent*) {
             p.drawEllipse(area);
             break;
     }
-}
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-namespace {
-
-QAccessibleInterface* notificationinterface(const QString& key, QObject* object) {
-    if (key != QLatin1String(Notification::staticMetaObject.className())) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-}
-
-}  // namespace
-#endif
-
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("announcer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 0, 0);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    static const bool installed = [] {
-        QAccessible::installFactory(notificationinterface);
-        return true;
-    }();
-    (void)installed;
-    for (int i = 0; i < turns; ++i) {
-        auto* notification = new Notification(this);
-        notification->setObjectName(QStringLiteral("notification%1").arg(i));
-        notification->setGeometry(0, 0, 0, 0);
-        // Shown with the window, an empty notification would be spoken as one.
-        notification->hide();
-        auto* label = new QLabel(notification);
-        label->setObjectName(QStringLiteral("announcement%1").arg(i));
-        label->setTextFormat(Qt::PlainText);
-        label->setGeometry(0, 0, 0, 0);
-        notifications[static_cast<std::size_t>(i)] = notification;
-        lines[static_cast<std::size_t>(i)] = label;
-    }
-#endif
-}
-
-void Announcer::say(const QString& text) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // From the window, which screen readers know to be showing.
-    QAccessibleAnnouncementEvent event(window(), text);
-    QAccessible::updateAccessibility(&event);
-#else
-    Notification* notification = notifications[static_cast<std::size_t>(next)];
-    lines[static_cast<std::size_t>(next)]->setText(text);
-    next = (next + 1) % turns;
-    if (!notification->isVisible()) {
-        notification->show();
-        return;
-    }
-    // Once shown, each announcement is told as the show was, without a hide before it, which
-    // screen readers would be told of too.
-    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
-#endif
 }
 
 BorderedLabel::BorderedLabel(QWidget* parent) : QLabel(parent) {

@@ -1,0 +1,61 @@
+// How the main window's own controls present themselves to screen readers, beyond what Qt gives
+// a widget by itself: the announcements of the game, and the side controls' shown values.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+#include <array>
+
+namespace rumona::qt {
+
+// Gives the window's own controls the accessible interfaces Qt has no class for. Called by each
+// control that needs one, before it is first asked for; the factories are installed once.
+void installaccessibleinterfaces();
+
+// A notification for screen readers: a plain widget to Qt, which only its accessible role (see
+// Announcer) sets apart.
+class Notification : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
+};
+
+// What the game announces, handed to screen readers. From Qt 6.8 on, Qt asks them to announce a
+// text itself. Before it, Orca speaks a notification each time one is shown, with the labels in
+// it, and nothing else that changes without the focus; so each announcement goes into a label
+// of a notification that Orca is then told was shown. A sighted player sees none of it: the
+// notifications stand at no size at all, so nothing of them is ever drawn and nothing moves, and
+// once shown they stay visible, as Orca reads only the labels that show. Until its first
+// announcement a notification is hidden, or the window's own show would have Orca speak it
+// empty. They take turns, so that Orca, reading a label some time after it was told, reads the
+// text it was told of even when the next one has come meanwhile.
+class Announcer : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Announcer(QWidget* parent);
+    // Whoever listens, if anyone: the caller asks QAccessible::isActive() first.
+    void say(const QString& text);
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    static constexpr int turns = 4;
+    // Each turn's notification and its label, and the turn the last announcement took.
+    Notification* notification(int turn) const {
+        return notifications[static_cast<std::size_t>(turn)];
+    }
+    QLabel* line(int turn) const {
+        return lines[static_cast<std::size_t>(turn)];
+    }
+    int last() const {
+        return (next + turns - 1) % turns;
+    }
+
+  private:
+    std::array<Notification*, turns> notifications{};
+    std::array<QLabel*, turns> lines{};
+    int next = 0;
+#endif
+};
+
+}  // namespace rumona::qt
