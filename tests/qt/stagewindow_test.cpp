@@ -385,6 +385,17 @@ class StageWindowTest : public QObject {
             QTest::keyClick(w->windowHandle(), m.key);
             QVERIFY2(w->square(m.to)->hasFocus(), qPrintable(QString::number(m.to)));
         }
+        // From a corner the arrows wrap round to the far edge of the same row or column.
+        w->square(0)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->square(0)->hasFocus());
+        const std::array<Move, 4> wraps{
+            {{Qt::Key_Left, 7}, {Qt::Key_Up, 63}, {Qt::Key_Right, 56}, {Qt::Key_Down, 0}}};
+        for (const Move& m : wraps) {
+            QTest::keyClick(w->windowHandle(), m.key);
+            QVERIFY2(w->square(m.to)->hasFocus(), qPrintable(QString::number(m.to)));
+        }
+        w->square(27)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->square(27)->hasFocus());
 
         // Square 27 holds white; each key that acts as a click takes it one step on.
         struct Press {
@@ -791,6 +802,45 @@ class StageWindowTest : public QObject {
         QCOMPARE(listened.heard,
                  (QStringList{QStringLiteral("白の番です。 黒 4、白 1。 対戦者は人間です。"),
                               QStringLiteral("a3 から c3 空き, d3 黒, e3 から h3 空き。")}));
+    }
+
+    // A focused square tells its new content once it has settled: a piece played on it, and a
+    // piece turned over on it, but not the pictures of the turn and not from squares without
+    // the focus.
+    void focusedsquaretellsitsnewcontent() {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->action(QStringLiteral("humans"))->trigger();
+        QTRY_VERIFY(!anytimer());
+        std::array<std::unique_ptr<QSignalSpy>, 64> spies;
+        for (int i = 0; i < 64; ++i)
+            spies[static_cast<std::size_t>(i)] =
+                std::make_unique<QSignalSpy>(w->square(i), &SquareWidget::focusedsettled);
+        // A click gives the focus to the board around the squares; d4, white, which d3 turns,
+        // takes it back before the piece turns.
+        QTest::mouseClick(w->square(19), Qt::LeftButton);
+        w->square(27)->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->square(27)->hasFocus());
+        QCOMPARE(slot(27), 2);
+        QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
+        QTRY_VERIFY(!anytimer());
+        for (int i = 0; i < 64; ++i) {
+            const QSignalSpy& spy = *spies[static_cast<std::size_t>(i)];
+            if (i != 27) {
+                QVERIFY2(spy.isEmpty(), qPrintable(QString::number(i)));
+                continue;
+            }
+            QCOMPARE(spy.size(), 1);
+            QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("d4 黒"));
+        }
+        // White plays c3 from the keyboard, on the square it has the focus of.
+        w->square(18)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->square(18)->hasFocus());
+        QSignalSpy played(w->square(18), &SquareWidget::focusedsettled);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+        QTRY_COMPARE(text(Text::turn), QStringLiteral("黒"));
+        QCOMPARE(played.size(), 1);
+        QCOMPARE(played.at(0).at(0).toString(), QStringLiteral("c3 白"));
     }
 
     // A square that a hand-edited board file gave another digit is read as a piece that is not

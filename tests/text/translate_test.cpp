@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "text/coretexts.h"
+#include "text/templateentries.h"
 #include "text/translate.h"
 
 namespace rumona {
@@ -28,7 +28,8 @@ TEST(Translate, WithoutACatalogueGivesTheTextItself) {
         EXPECT_FALSE(catalogued(text));
     }
     EXPECT_EQ(translate("turn", "黒"), "黒");
-    // The empty text stays empty instead of becoming a catalogue's header.
+    // The empty text stays empty; where a catalogue is in use, and gettext would answer it with
+    // the catalogue's header, englishtests hold it to that.
     EXPECT_EQ(translate(std::string_view{}), "");
     EXPECT_EQ(translate(""), "");
     EXPECT_FALSE(catalogued(""));
@@ -95,51 +96,6 @@ TEST(Translate, KnowsTheTextsThatAreOnlyHeard) {
         EXPECT_EQ(heardonly(c.text), c.heard) << c.text.context << "|" << c.text.text;
 }
 
-struct TemplateEntry {
-    std::string context;
-    std::string text;
-    std::string references;
-};
-
-// The entries of po/rumona.pot, the header left out.
-std::vector<TemplateEntry> templateentries() {
-    std::ifstream in(RUMONA_TEMPLATE);
-    EXPECT_TRUE(in) << RUMONA_TEMPLATE;
-    std::vector<TemplateEntry> entries;
-    TemplateEntry entry;
-    std::string* open = nullptr;  // the field a continued string goes on
-    const auto unquote = [](std::string_view quoted) {
-        std::string out;
-        for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-            if (quoted[i] == '\\' && i + 2 < quoted.size()) {
-                ++i;
-                out += quoted[i] == 'n' ? '\n' : quoted[i];
-            } else {
-                out += quoted[i];
-            }
-        }
-        return out;
-    };
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("#: ", 0) == 0) {
-            entry.references += line.substr(3) + " ";
-        } else if (line.rfind("msgctxt ", 0) == 0) {
-            entry.context = unquote(std::string_view(line).substr(8));
-            open = &entry.context;
-        } else if (line.rfind("msgid ", 0) == 0) {
-            entry.text = unquote(std::string_view(line).substr(6));
-            open = &entry.text;
-        } else if (line.rfind("msgstr ", 0) == 0) {
-            if (!entry.text.empty()) entries.push_back(entry);
-            entry = {};
-            open = nullptr;
-        } else if (!line.empty() && line[0] == '"' && open != nullptr) {
-            *open += unquote(line);
-        }
-    }
-    return entries;
-}
-
 // Every text the template gathers from the core is in the list that is warmed before play, so
 // none is first looked up, and allocated for, during a match. The Qt binding's texts are
 // looked up when its window is built.
@@ -147,10 +103,10 @@ TEST(Translate, TheWarmedListHoldsEveryCoreTextOfTheTemplate) {
     std::set<std::pair<std::string, std::string>> listed;
     for (const ContextText& text : coretexts())
         listed.insert({std::string(text.context), std::string(text.text)});
-    const std::vector<TemplateEntry> entries = templateentries();
+    const std::vector<test::TemplateEntry> entries = test::templateentries(RUMONA_TEMPLATE);
     ASSERT_FALSE(entries.empty());
     std::size_t core = 0;
-    for (const TemplateEntry& entry : entries) {
+    for (const test::TemplateEntry& entry : entries) {
         const bool fromcore = entry.references.find("src/") != std::string::npos &&
                               entry.references.find("src/ui/qt/") == std::string::npos;
         if (!fromcore) continue;

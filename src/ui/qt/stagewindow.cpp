@@ -107,6 +107,14 @@ void StageWindow::buildcontrols() {
         connect(square, &QAbstractButton::clicked, this,
                 [this, i] { stage.squareclicked(static_cast<int16_t>(i)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.4 tells screen readers that a name changed without the new name, and Orca then
+        // says nothing. So the focused square's new content is announced, once it has settled,
+        // as Orca says it of its own accord with later Qt.
+        connect(square, &SquareWidget::focusedsettled, this, [this](const QString& name) {
+            if (QAccessible::isActive()) speaker->say(name);
+        });
+#endif
         squares[static_cast<std::size_t>(i)] = square;
     }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 
+#include "board/board.h"
 #include "ui/qt/language.h"
 #include "ui/qt/pictures.h"
 #include "ui/texts.h"
@@ -68,6 +69,9 @@ void SquareWidget::setslot(int slot) {
     current = slot;
     nameforaccessibility();
     update();
+    // A piece turning over shows its side's slot plus 2 for a moment.
+    const bool turning = slot == black + 2 || slot == white + 2;
+    if (hasFocus() && !turning) emit focusedsettled(accessibleName());
 }
 
 void SquareWidget::nameforaccessibility() {

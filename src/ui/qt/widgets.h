@@ -26,6 +26,8 @@ class SquareWidget : public QAbstractButton {
 
   signals:
     void arrow(int index, int dx, int dy);  // an arrow key asks for a neighbouring square
+    // The square has the focus and now holds something else, not a piece halfway over.
+    void focusedsettled(const QString& name);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
