@@ -21,8 +21,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/qt/fonts.h"
-#include "ui/qt/twips.h"
+#include "qt/fonts.h"
+#include "qt/twips.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "ui/view.h"
+#include "platform/clock.h"
 
 namespace rumona {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/textlist.h"
 #include "text/translate.h"
 
 namespace rumona {
@@ -70,5 +71,21 @@ inline constexpr std::string_view dogbarklow = translatable("「バフ、バフ�
 inline constexpr std::string_view ownerthinks = translatable("ムクルの飼い主が考えています。");
 inline constexpr std::string_view dogthinks = translatable("ムクルが考えています。");
 inline constexpr std::string_view robotthinks = translatable("ロボが考えています。");
+
+// The computer players' texts, for the game's list of every text.
+constexpr void listaitexts(TextList& list) {
+    for (const ChatRow& row : ownerchatter) {
+        list.add(row.lines.message);
+        list.add(row.lines.message2);
+    }
+    for (const Lines lines : {ownerlastchat, ownercorner, ownerrisk}) {
+        list.add(lines.message);
+        list.add(lines.message2);
+    }
+    for (const std::string_view text : {dogcorner, dogrisk, dogbarkhigh, dogbarkmiddle, dogbarklow})
+        list.add(text);
+    for (const std::string_view text : {ownerthinks, dogthinks, robotthinks})
+        list.add(text, Heard::yes);
+}
 
 }  // namespace rumona

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "text/textlist.h"
 #include "text/translate.h"
 
 namespace rumona {
@@ -16,5 +17,12 @@ inline constexpr std::string_view slotloaded = translatable("データ %s を読
 // TRANSLATORS: said to screen readers after a save that worked, which the window does not
 // report; %s is the slot, 1 to 3. Heard, not shown.
 inline constexpr std::string_view slotsaved = translatable("データ %s に保存しました。");
+
+// The board files' texts, for the game's list of every text.
+constexpr void listfilestexts(TextList& list) {
+    for (const std::string_view text : {slotnotsaved, slotnotloaded, slotloaded})
+        list.add(text);
+    list.add(slotsaved, Heard::yes);
+}
 
 }  // namespace rumona

@@ -7,16 +7,12 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "text/textlist.h"
 #include "text/translate.h"
-#include "ui/view.h"
 
 namespace rumona {
 
 inline constexpr int16_t missioncount = 7;
-
-// A mission run paints the board yellow on a black window.
-inline constexpr Rgb missionboardcolour{255, 255, 0};
-inline constexpr Rgb missionwindowcolour{0, 0, 0};
 
 inline constexpr std::string_view allmissionscomplete =
     // TRANSLATORS: the two message lines after the seventh mission is won.
@@ -139,6 +135,18 @@ constexpr bool achieved(Goal goal, Counts counts) {
         case Goal::wipeout: return w == 0;
     }
     return false;
+}
+
+// The missions' texts, for the game's list of every text.
+constexpr void listmissiontexts(TextList& list) {
+    for (const std::string_view text :
+         {missiontitle, allmissionscomplete, allmissionsverdict, missionfailed})
+        list.add(text);
+    for (const std::string_view text :
+         {missiontitlesaid, missionaccomplished, allmissionscompletesaid})
+        list.add(text, Heard::yes);
+    for (const Mission& mission : missions)
+        list.add(mission.objective);
 }
 
 }  // namespace rumona

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <span>
 
-#include "text/coretexts.h"
 
 namespace rumona {
 
@@ -64,23 +63,24 @@ struct KeptName {
     }
 };
 
-// gettext's answers for the core's texts, by their place in coretexts(). Its own lookups are no
-// fit for play: glibc allocates on every lookup that finds nothing (under every locale but C and
-// POSIX on 2.36, under every one on 2.41) and on the first of each that finds a text. So
-// each core text is looked up once, and play reads the answer here. They hold while the locale
-// of messages and LANGUAGE are those they were found under, and the catalogues are not bound
+// gettext's answers for the kept texts, by their place among them. Its own lookups are no fit
+// for play: glibc allocates on every lookup that finds nothing (under every locale but C and
+// POSIX on 2.36, under every one on 2.41) and on the first of each that finds a text. So each
+// kept text is looked up once, and play reads the answer here. They hold while the locale of
+// messages and LANGUAGE are those they were found under, and the catalogues are not bound
 // again; setlocale may change the one, the environment the other, at any time.
-struct CoreAnswers {
-    std::array<const char*, maxcoretexts> found{};  // null: the catalogue lacks the text
+struct KeptAnswers {
+    std::span<const ContextText> texts;
+    std::array<const char*, maxkepttexts> found{};  // null: the catalogue lacks the text
     bool filled = false;
     KeptName locale;
     KeptName language;
 };
 
-constinit CoreAnswers answers;
+constinit KeptAnswers answers;
 
-void answercoretexts() {
-    const std::span<const ContextText> texts = coretexts();
+void answerkepttexts() {
+    const std::span<const ContextText> texts = answers.texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         answers.found[i] = lookup(Key(texts[i].context, texts[i].text));
     answers.locale.keep(std::setlocale(LC_MESSAGES, nullptr));
@@ -93,21 +93,21 @@ bool answersstillhold() {
            answers.language.same(std::getenv("LANGUAGE"));
 }
 
-// The text's place among the core's texts, found by its bytes: a caller's view need not point
-// into the table that lists it. coretexts().size() for a text that is none of them.
-std::size_t coreplace(std::string_view context, std::string_view text) {
-    const std::span<const ContextText> texts = coretexts();
+// The text's place among the kept texts, found by its bytes: a caller's view need not point
+// into the table that lists it. Their count for a text that is none of them.
+std::size_t keptplace(std::string_view context, std::string_view text) {
+    const std::span<const ContextText> texts = answers.texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].text == text && texts[i].context == context) return i;
     }
     return texts.size();
 }
 
-// gettext's answer for the text: from the table for a core text, else asked afresh.
+// gettext's answer for the text: from the table for a kept text, else asked afresh.
 const char* answer(std::string_view context, std::string_view text) {
-    const std::size_t place = coreplace(context, text);
-    if (place == coretexts().size()) return lookup(Key(context, text));
-    if (!answersstillhold()) answercoretexts();
+    const std::size_t place = keptplace(context, text);
+    if (place == answers.texts.size()) return lookup(Key(context, text));
+    if (!answersstillhold()) answerkepttexts();
     return answers.found[place];
 }
 
@@ -142,8 +142,9 @@ bool bindcatalogues(const char* localedir) {
            bind_textdomain_codeset(textdomainname, "UTF-8") != nullptr;
 }
 
-void warmtexts() {
-    answercoretexts();
+void keepanswers(std::span<const ContextText> texts) {
+    answers.texts = texts.first(std::min(texts.size(), maxkepttexts));
+    answerkepttexts();
 }
 
 std::string_view cataloguelanguage() {

@@ -33,12 +33,22 @@ constexpr ContextText translatable(const char (&context)[M], const char (&text)[
 
 // The text in the user's language: the catalogue's translation, else the text itself. The
 // empty text stays empty (gettext would answer it with the catalogue's header). The result
-// lives as long as the program: either the text or the loaded catalogue's own bytes. A text of
-// the core (coretexts.h) is answered as gettext answered it once for the locale in force, so
-// that play allocates nothing; any other text is asked of gettext on each call.
+// lives as long as the program: either the text or the loaded catalogue's own bytes. A kept
+// text (keepanswers) is answered as gettext answered it once for the locale in force, so that
+// play allocates nothing; any other text is asked of gettext on each call.
 std::string_view translate(std::string_view text);
 std::string_view translate(ContextText text);
 std::string_view translate(std::string_view context, std::string_view text);
+
+// Room for the texts whose answers are kept.
+inline constexpr std::size_t maxkepttexts = 128;
+
+// Asks gettext for each of the texts now and keeps its answers, for translate() to give without
+// asking it again; after a change of the locale of messages, of LANGUAGE or of the binding it
+// asks again by itself, at the first kept text it is given. The texts must live as long as the
+// program; those past maxkepttexts are asked of gettext on each call. Replaces any texts kept
+// before.
+void keepanswers(std::span<const ContextText> texts);
 
 // Whether the catalogue in use holds the text, even one whose translation is the same.
 bool catalogued(std::string_view text);

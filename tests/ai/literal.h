@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <random>
 
-#include "stage.h"
+#include "game/stage.h"
 
 namespace rumona::test::literal {
 

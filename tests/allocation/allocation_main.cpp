@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
-#include "play/texts.h"
+#include "game/texts.h"
 #include "support/game.h"
-#include "text/coretexts.h"
+#include "game/coretexts.h"
 #include "text/translate.h"
 
 namespace {
@@ -280,7 +280,7 @@ TEST(Allocation, NoneForACopyOfACoreText) {
     std::vector<std::pair<std::string, std::string>> copies;
     for (const ContextText& text : coretexts())
         copies.emplace_back(text.context, text.text);
-    translate(coretexts().front());  // answers the core's texts if nothing has yet
+    translate(coretexts().front());  // answers the kept texts afresh if the locale has changed
     const long before = allocations.load();
     for (const auto& [context, text] : copies)
         translate(context, text);

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "stage.h"
+#include "game/stage.h"
 #include "support/fakeview.h"
-#include "ui/view.h"
+#include "view/view.h"
 
 namespace rumona::golden {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/texts.h"
+#include "game/texts.h"
 #include "support/game.h"
 
 namespace rumona::test {

@@ -11,7 +11,7 @@
 
 #include "mission/missionclock.h"
 #include "mission/missionplays.h"
-#include "play/texts.h"
+#include "game/texts.h"
 #include "support/game.h"
 
 namespace rumona::test {

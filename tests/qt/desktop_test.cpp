@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "qttest.h"
-#include "ui/qt/program.h"
-#include "ui/qt/windowsystem.h"
+#include "qt/program.h"
+#include "qt/windowsystem.h"
 
 using namespace rumona;
 using namespace rumona::qt;

@@ -24,12 +24,12 @@
 #include "files/texts.h"
 #include "mission/missions.h"
 #include "qttest.h"
-#include "text/coretexts.h"
-#include "ui/qt/fonts.h"
-#include "ui/qt/language.h"
-#include "ui/qt/stagewindow.h"
-#include "ui/qt/windows.h"
-#include "ui/texts.h"
+#include "game/coretexts.h"
+#include "qt/fonts.h"
+#include "qt/language.h"
+#include "qt/stagewindow.h"
+#include "qt/windows.h"
+#include "view/texts.h"
 
 using namespace rumona;
 using namespace rumona::qt;

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "qttest.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/stagewindow.h"
-#include "ui/qt/windows.h"
+#include "qt/pictures.h"
+#include "qt/stagewindow.h"
+#include "qt/windows.h"
 
 using namespace rumona;
 using namespace rumona::qt;

@@ -8,8 +8,9 @@
 #include <QRect>
 #include <QWidget>
 
-#include "ui/qt/windows.h"
-#include "ui/view.h"
+#include "qt/windows.h"
+#include "platform/clock.h"
+#include "view/view.h"
 
 namespace rumona::qttest {
 

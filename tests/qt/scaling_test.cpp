@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "qttest.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/program.h"
+#include "qt/pictures.h"
+#include "qt/program.h"
 
 using namespace rumona;
 using namespace rumona::qt;

@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "qttest.h"
-#include "ui/qt/pictures.h"
-#include "ui/qt/stagewindow.h"
-#include "ui/qt/twips.h"
+#include "qt/pictures.h"
+#include "qt/stagewindow.h"
+#include "qt/twips.h"
 
 using namespace rumona;
 using namespace rumona::qt;

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "qttest.h"
-#include "ui/qt/program.h"
-#include "ui/qt/twips.h"
-#include "ui/qt/windowsystem.h"
+#include "qt/program.h"
+#include "qt/twips.h"
+#include "qt/windowsystem.h"
 
 using namespace rumona;
 using namespace rumona::qt;

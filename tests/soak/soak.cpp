@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/filereference.h"
-#include "play/texts.h"
+#include "game/texts.h"
 
 namespace rumona::soak {
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/coretexts.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     for (int i = 1; i < argc; ++i) {
@@ -22,5 +24,8 @@ int main(int argc, char** argv) {
         }
         std::printf("locale: %s\n", std::setlocale(LC_MESSAGES, nullptr));
     }
+    // As the program does before play, whatever the locale: the game's texts are answered from
+    // then on without asking gettext.
+    rumona::warmtexts();
     return RUN_ALL_TESTS();
 }

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "stage.h"
-#include "ui/view.h"
+#include "game/stage.h"
+#include "view/view.h"
 
 namespace rumona::test {
 

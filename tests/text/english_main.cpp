@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "ai/dice.h"
-#include "play/texts.h"
+#include "game/texts.h"
 #include "support/game.h"
-#include "text/coretexts.h"
+#include "game/coretexts.h"
 #include "text/translate.h"
-#include "ui/texts.h"
+#include "view/texts.h"
 
 namespace rumona::test {
 namespace {
@@ -324,5 +324,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gettext refused the catalogues of %s\n", RUMONA_LOCALE_DIR);
         return 1;
     }
+    // As the program does before play: the game's texts are answered from then on without
+    // asking gettext.
+    rumona::warmtexts();
     return RUN_ALL_TESTS();
 }

@@ -20,7 +20,7 @@
 #include "support/game.h"
 #include "text/templateentries.h"
 #include "text/translate.h"
-#include "ui/texts.h"
+#include "view/texts.h"
 
 namespace rumona::test {
 namespace {

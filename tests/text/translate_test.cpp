@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "text/coretexts.h"
+#include "game/coretexts.h"
 #include "text/templateentries.h"
 #include "text/translate.h"
 
@@ -108,7 +108,7 @@ TEST(Translate, TheWarmedListHoldsEveryCoreTextOfTheTemplate) {
     std::size_t core = 0;
     for (const test::TemplateEntry& entry : entries) {
         const bool fromcore = entry.references.find("src/") != std::string::npos &&
-                              entry.references.find("src/ui/qt/") == std::string::npos;
+                              entry.references.find("src/qt/") == std::string::npos;
         if (!fromcore) continue;
         ++core;
         EXPECT_EQ(listed.count({entry.context, entry.text}), 1u)

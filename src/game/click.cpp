@@ -1,0 +1,49 @@
+// A click on a square: an edit outside a match, a move or a call for hints inside one.
+#include "game/stage.h"
+
+namespace rumona {
+
+void Stage::squareclicked(int16_t index) {
+    if (index < 0 || index > 63) return;
+    // A click while a step of the game is pending would race it.
+    if (view.timerenabled(Timer::flip) || view.timerenabled(Timer::turn) ||
+        view.timerenabled(Timer::computer)) {
+        return;
+    }
+    const Square s = squarepos(index);
+    const int16_t side = state.match.turnside;
+    if (side == 0) {
+        // Editing: an empty square, black and white follow each other; other values stay.
+        int16_t& cell = state.board(s.row, s.column);
+        if (cell == empty || cell == black || cell == white) {
+            cell = static_cast<int16_t>((cell + 1) % 3);
+            drawboard();
+        }
+        showcounts();
+        return;
+    }
+    if (side != black && side != white) return;
+    if (state.match.computertomove()) return;
+    hidehints();
+    if (state.board(s.row, s.column) != empty) {
+        refuse(index);
+        return;
+    }
+    state.move.flips = {};
+    if (trymove(state.board, state.move.flips, s.column, s.row, side) > 0) {
+        state.move.column = s.column;
+        state.move.row = s.row;
+        view.enabletimer(Timer::flip, true);
+        return;
+    }
+    refuse(index);
+}
+
+void Stage::showhints() {
+    const Squares legal = legalmoves(state.board, state.match.turnside);
+    for (int16_t i = 0; i < 64; ++i) {
+        if (contains(legal, i)) view.showhint(i, true);
+    }
+}
+
+}  // namespace rumona

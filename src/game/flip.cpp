@@ -1,0 +1,70 @@
+// The flip steps of a move: place the piece, turn the captured pieces one per tick, pass the
+// turn.
+#include "game/stage.h"
+
+namespace rumona {
+
+void Stage::flipstep() {
+    if (state.move.step == 0) {
+        placepiece();
+        return;
+    }
+    if (flipnext()) return;
+    endmove();
+}
+
+void Stage::placepiece() {
+    Move& move = state.move;
+    const int16_t side = state.match.turnside;
+    view.showpicture(squareindex(move.column, move.row), side);
+    state.board(move.row, move.column) = side;
+    move.step = 1;
+    view.settimerinterval(Timer::flip, 170);
+    if (state.match.blackplayer == human && state.match.whiteplayer == human) {
+        showline(Text::message, "");
+    }
+    state.match.passflag = 0;
+}
+
+// Turns the next captured piece: on the way it shows edge-on, and the piece before it in its
+// line lands in the mover's colour. False when every captured piece is turned.
+bool Stage::flipnext() {
+    const Move& move = state.move;
+    const int16_t side = state.match.turnside;
+    const int16_t other = side == black ? white : black;
+    for (int16_t dx = -1; dx <= 1; ++dx) {
+        for (int16_t dy = -1; dy <= 1; ++dy) {
+            const int16_t n = move.flips(dy, dx);
+            if (n <= 0) continue;
+            for (int16_t k = 1; k <= n + 1; ++k) {
+                if (k == n + 1) {
+                    view.showpicture(squareindex(move.column + n * dx, move.row + n * dy), side);
+                }
+                const int16_t column = move.column + k * dx;
+                const int16_t row = move.row + k * dy;
+                int16_t& cell = state.board(row, column);
+                if (cell == other) {
+                    cell = side;
+                    view.showpicture(squareindex(column, row), side + 2);
+                    if (k >= 2) view.showpicture(squareindex(column - dx, row - dy), side);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The move is made: the flip timer stops, the other side is to move, the counts show. The move
+// is heard with what the controller finds next: the turn, a pass or the end.
+void Stage::endmove() {
+    view.settimerinterval(Timer::flip, 1);
+    view.enabletimer(Timer::flip, false);
+    state.move.step = 0;
+    saymove();
+    state.match.turnside = state.match.turnside == black ? white : black;
+    view.enabletimer(Timer::turn, true);
+    showcounts();
+}
+
+}  // namespace rumona

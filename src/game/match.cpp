@@ -1,0 +1,104 @@
+// Starting, ending and stopping a match.
+#include "game/texts.h"
+#include "game/stage.h"
+
+namespace rumona {
+
+namespace {
+
+struct MatchRow {
+    Command item;
+    int16_t blackplayer;
+    int16_t whiteplayer;
+    int16_t firstside;
+    int16_t portrait;
+};
+
+constexpr std::array<MatchRow, 11> matchrows{{
+    {Command::humans, human, human, black, smileslot},
+    {Command::ownerfirstblack, human, owner, black, ownerslot},
+    {Command::ownersecondwhite, owner, human, black, ownerslot},
+    {Command::ownerfirstwhite, owner, human, white, ownerslot},
+    {Command::ownersecondblack, human, owner, white, ownerslot},
+    {Command::dogfirstblack, human, dog, black, dogslot},
+    {Command::dogsecondwhite, dog, human, black, dogslot},
+    {Command::dogfirstwhite, dog, human, white, dogslot},
+    {Command::dogsecondblack, human, dog, white, dogslot},
+    {Command::dogvsowner, dog, owner, black, dogslot},
+    {Command::ownervsdog, owner, dog, black, dogslot},
+}};
+
+}  // namespace
+
+void Stage::startmatch(Command item) {
+    const MatchRow* row = nullptr;
+    for (const MatchRow& r : matchrows) {
+        if (r.item == item) row = &r;
+    }
+    if (row == nullptr) return;
+    const bool spectator = item == Command::dogvsowner || item == Command::ownervsdog;
+
+    view.enablemenu(Menu::save, false);
+    view.enablemenu(Menu::load, false);
+    state.match.blackplayer = row->blackplayer;
+    state.match.whiteplayer = row->whiteplayer;
+    state.match.turnside = row->firstside;
+    if (item != Command::humans) blacklook();
+    view.enabletimer(Timer::turn, true);
+    view.enablemenu(Menu::matches, false);
+    view.enablemenu(Menu::resetboard, false);
+    if (!spectator) view.enablemenu(Menu::stopmatch, true);
+    showline(Text::message, "");
+    showline(Text::message2, "");
+    view.showportrait(row->portrait);
+    if (spectator) view.settimerinterval(Timer::computer, 300);
+    setpointers(Pointer::uparrow);
+}
+
+// The window back in edit mode, with `secondline` (a message id) in the user's language under
+// whatever the first line says.
+void Stage::editmode(std::string_view secondline) {
+    view.enablemenu(Menu::save, true);
+    view.enablemenu(Menu::load, true);
+    showline(Text::message2, translate(secondline));
+    speech.say(translate(secondline));
+    view.enablemenu(Menu::matches, true);
+    view.enablemenu(Menu::resetboard, true);
+    view.enablemenu(Menu::stopmatch, false);
+    editlook();
+    view.showportrait(0);
+    // A pass carried into the next match would end it at once although the other side could move.
+    state.match.passflag = 0;
+    view.settimerinterval(Timer::computer, 1);
+    for (int16_t i = 0; i < 64; ++i) {
+        view.setpointer(i, Pointer::crosshair);
+        view.showhint(i, false);
+    }
+    state.match.turnside = 0;
+    view.enabletimer(Timer::turn, false);
+}
+
+void Stage::endmatch() {
+    editmode(edithint);
+}
+
+// A stop can come in the middle of a mission run or of a move's flip steps; it ends both.
+void Stage::stopmatch() {
+    // Whatever was gathered of a move cut short is not heard: the stop is what happened.
+    speech.clear();
+    remark = {};
+    showline(Text::message, translate(matchstopped));
+    speech.say(translate(matchstopped));
+    editmode(edithint);
+    endmissionrun();
+    view.settimerinterval(Timer::flip, 1);
+    view.enabletimer(Timer::flip, false);
+    state.move.step = 0;
+    // A stop mid-flip leaves a square on its edge-on picture, and the counts of the move before,
+    // while the board already holds the mover's colours; the editor must show the board as it is.
+    drawboard();
+    showcounts();
+    speak();
+}
+
+}  // namespace rumona

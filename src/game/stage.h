@@ -1,0 +1,150 @@
+// The main window's whole game: the events it receives and the sequences they start. It reaches
+// the screen, the timers and the clock only through View and Clock, so it runs the same behind
+// the Qt window and behind the test fake. Its state is fixed in size and alive for the process;
+// only the game's own steps change it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "ai/choice.h"
+#include "ai/dice.h"
+#include "ai/texts.h"
+#include "board/board.h"
+#include "game/state.h"
+#include "platform/clock.h"
+#include "text/speech.h"
+#include "view/view.h"
+
+namespace rumona {
+
+// Menu commands that reach the game. The help and version commands belong to the window alone.
+// In a match against a computer, first or second is the human's turn order and black or white
+// the human's colour.
+enum class Command : int16_t {
+    humans,           // two people at one board
+    ownerfirstblack,  // against the dog's owner
+    ownersecondwhite,
+    ownerfirstwhite,
+    ownersecondblack,
+    dogfirstblack,  // against the dog
+    dogsecondwhite,
+    dogfirstwhite,
+    dogsecondblack,
+    dogvsowner,  // the two computers: the dog on black
+    ownervsdog,  // the owner on black
+    missions,    // the run of seven missions against the robot
+    resetboard,
+    stopmatch,
+    save,    // to slot 1..3
+    load,    // from slot 1..3
+    design,  // colour design 1..5
+};
+
+class Stage {
+  public:
+    Stage(View& view, Clock& clock) : view(view), clock(clock) {}
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // ---- Events -------------------------------------------------------------------------
+    void startup();                     // the window is about to be shown first
+    void squareclicked(int16_t index);  // primary click on square 0..63
+    void command(Command item, int16_t index = 0);
+    void tick(Timer timer);
+
+    // The position the rows describe, drawn and counted: the step a board reset, a slot load
+    // and each mission set up the board with.
+    void setposition(const Rows& rows);
+
+    // ---- Questions of a player who cannot see the window (play/speech.cpp) -------------
+    // Each is answered at once with one announcement of its own, at any step of the game, and
+    // changes nothing the window shows nor anything the game is about to announce.
+    void askstatus();          // whose turn, the counts, the rival, the message lines
+    void asklegalsquares();    // where the side to move can play
+    void askboard();           // every row, rows alike together
+    void askrow(int16_t row);  // row 1..8
+
+    // What the game holds, for tests and tools to read.
+    const State& snapshot() const { return state; }
+
+  private:
+    // ---- Play (play/) -------------------------------------------------------------------
+    void startmatch(Command item);
+    void turncontroller();
+    void passturn();
+    void endofplay();
+    void handturn();
+    void computermove();
+    void flipstep();
+    void placepiece();
+    bool flipnext();
+    void endmove();
+    void editmode(std::string_view secondline);
+    void endmatch();
+    void stopmatch();
+    void showhints();
+
+    // ---- Computer players (ai/) ---------------------------------------------------------
+    void comment(int16_t player, Choice choice);
+
+    // ---- What screen readers hear (play/speech.cpp) -------------------------------------
+    void saymove();
+    void sayturn();
+    void sayremark();
+    void refuse(int16_t index);
+    void speak();
+    void sayrows(int16_t first, int16_t last);
+    void answer();
+
+    // ---- Missions (mission/) ------------------------------------------------------------
+    void startmissions();
+    void setupmission();
+    void showmissionbanner();
+    void saymissionbanner();
+    bool judgemission(Counts counts);  // true: won, the next mission is under way
+    void endmissionrun();
+
+    // ---- Board slots (files/) -----------------------------------------------------------
+    void resetboard();
+    void saveboard(int16_t slot);
+    void loadboard(int16_t slot);
+
+    // ---- Presentation (ui/) -------------------------------------------------------------
+    void drawboard();
+    void showcounts();
+    void blacklook();
+    void whitelook();
+    void editlook();
+    void sidelook(int16_t side);  // the black look for black, the white look for white
+    void showline(Text line, std::string_view utf8);  // a message line, kept for the status
+    void setpointers(Pointer pointer);
+    void hidehints();
+    void defaultcolours();
+    void design(int16_t index);
+
+    State state;
+    Dice dice;
+    // What is gathered for the next announcement, and the computer's lines on its move, which
+    // are heard after the move itself.
+    Speech speech;
+    Lines remark{};
+    // The answer to a question, apart from what play is gathering, which a question may come
+    // in the middle of.
+    Speech reply;
+    // What the message lines and the counts show, as the window was told them: the window is
+    // only ever told, and the status says what it shows.
+    struct ShownLine {
+        std::array<char, 256> bytes{};
+        std::size_t size = 0;
+        std::string_view text() const { return {bytes.data(), size}; }
+    };
+    std::array<ShownLine, 2> shownlines{};
+    Counts showncounts{};
+    View& view;
+    Clock& clock;
+};
+
+}  // namespace rumona

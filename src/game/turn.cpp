@@ -1,0 +1,73 @@
+// The turn controller: after every move, who is to move and who makes that move, and the end of
+// the match when neither side can move.
+#include "game/texts.h"
+#include "game/stage.h"
+
+namespace rumona {
+
+void Stage::turncontroller() {
+    Match& match = state.match;
+    if (legalmoves(state.board, match.turnside) != 0) {
+        view.enabletimer(Timer::turn, false);
+        match.passflag = 0;
+    } else if (match.passflag == 1) {
+        endofplay();
+        return;
+    } else {
+        passturn();
+    }
+    handturn();
+}
+
+// The side to move cannot: say so and give the turn to the other side. The controller stays
+// enabled, so the other side's moves are looked at on its next tick.
+void Stage::passturn() {
+    Match& match = state.match;
+    const std::string_view passes = translate(match.turnside == black ? blackpasses : whitepasses);
+    showline(Text::message, passes);
+    showline(Text::message2, "");
+    speech.say(passes);
+    match.turnside = match.turnside == black ? white : black;
+    match.passflag = 1;
+}
+
+// Neither side can move: the result, or in a mission run its judgement. A won mission goes on
+// to the next, whose banner is heard with its first turn.
+void Stage::endofplay() {
+    const Counts counts = countpieces(state.board);
+    if (state.mission.number != 0) {
+        if (judgemission(counts)) return;
+    } else {
+        const std::string_view result = translate(counts.black == counts.white  ? resultdraw
+                                                  : counts.black > counts.white ? resultblackwins
+                                                                                : resultwhitewins);
+        showline(Text::message, result);
+        speech.say(result);
+    }
+    sayremark();
+    endmatch();
+    speak();
+}
+
+// The turn look for the side to move, and its move to a computer or to the human's click.
+void Stage::handturn() {
+    sidelook(state.match.turnside);
+    // A human's turn after a pass is looked at again on the controller's next tick, and told
+    // then; a side without a move has no turn to tell, as the end of play comes next.
+    const bool settled = state.match.passflag == 0 || state.match.computertomove();
+    if (settled && legalmoves(state.board, state.match.turnside) != 0) {
+        sayturn();
+        speak();
+    }
+    if (state.match.computertomove()) {
+        view.enabletimer(Timer::turn, false);
+        view.enabletimer(Timer::computer, true);
+        view.enablemenu(Menu::stopmatch, false);
+        setpointers(Pointer::hourglass);
+    } else {
+        setpointers(Pointer::uparrow);
+        view.enablemenu(Menu::stopmatch, true);
+    }
+}
+
+}  // namespace rumona

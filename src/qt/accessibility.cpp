@@ -1,0 +1,127 @@
+#include "qt/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "qt/widgets.h"
+
+namespace rumona::qt {
+
+namespace {
+
+// A bordered label is a side control ("黒コマ" over a count that shows "3"). Its accessible name
+// says what it is with what it shows ("黒コマ 3"), which Qt's own label interface then takes for
+// its only text. This one also offers what the label shows, as a read-only Text interface: the
+// way screen readers and tests read a label's text apart from its name.
+class BorderedLabelInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit BorderedLabelInterface(BorderedLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    // The portrait is a bordered label too, and a picture as Qt's label interface would say.
+    QAccessible::Role role() const override {
+        return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && label()->accessibleName().isEmpty()) return shown();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    // Nothing of it can be selected, and no caret stands in it.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    // Read as a whole: no character has a place of its own, and no attributes.
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+  private:
+    const QLabel* label() const { return static_cast<const QLabel*>(widget()); }
+    QString shown() const { return label()->text(); }
+};
+
+QAccessibleInterface* ownerdrawninterface(const QString& key, QObject* object) {
+    if (key == QLatin1String(BorderedLabel::staticMetaObject.className()))
+        return new BorderedLabelInterface(static_cast<BorderedLabel*>(object));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (key == QLatin1String(Notification::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+#endif
+    return nullptr;
+}
+
+}  // namespace
+
+void installaccessibleinterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ownerdrawninterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    installaccessibleinterfaces();
+    for (int i = 0; i < turns; ++i) {
+        auto* notification = new Notification(this);
+        notification->setObjectName(QStringLiteral("notification%1").arg(i));
+        notification->setGeometry(0, 0, 0, 0);
+        // Shown with the window, an empty notification would be spoken as one.
+        notification->hide();
+        auto* label = new QLabel(notification);
+        label->setObjectName(QStringLiteral("announcement%1").arg(i));
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(0, 0, 0, 0);
+        notifications[static_cast<std::size_t>(i)] = notification;
+        lines[static_cast<std::size_t>(i)] = label;
+    }
+#endif
+}
+
+void Announcer::say(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // From the window, which screen readers know to be showing.
+    QAccessibleAnnouncementEvent event(window(), text);
+    QAccessible::updateAccessibility(&event);
+#else
+    Notification* notification = notifications[static_cast<std::size_t>(next)];
+    lines[static_cast<std::size_t>(next)]->setText(text);
+    next = (next + 1) % turns;
+    if (!notification->isVisible()) {
+        notification->show();
+        return;
+    }
+    // Once shown, each announcement is told as the show was, without a hide before it, which
+    // screen readers would be told of too.
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
+}
+
+}  // namespace rumona::qt

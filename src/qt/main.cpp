@@ -1,0 +1,113 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "qt/fonts.h"
+#include "qt/language.h"
+#include "qt/program.h"
+#include "qt/systemclock.h"
+
+namespace {
+
+// The options every Qt program takes (the platform, its plugins, the style, X11's display and
+// name). QApplication takes them off the command line itself, but the command line is read
+// before there is one, so they are known here too and not mistaken for unknown options.
+struct QtOption {
+    const char* name;
+    bool value;
+};
+constexpr std::array<QtOption, 16> qtoptions{{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+}};
+
+enum class Asked { play, answer, error };
+
+// TRANSLATORS: the program's one-line description at the head of its --help.
+constexpr std::string_view description =
+    rumona::translatable("犬のムクルやその飼い主と対戦するリバーシ");
+
+// Reads the command line without a display, so that --help, --version and a mistake are
+// answered at once, even where no window could be opened.
+Asked readcommandline(QCommandLineParser& parser, int argc, char** argv) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const QtOption& o : qtoptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name));
+        if (o.value) option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) return Asked::error;
+    if (!parser.positionalArguments().isEmpty()) return Asked::error;
+    for (const char* asked : {"help", "help-all", "version"}) {
+        if (parser.isSet(QString::fromLatin1(asked))) return Asked::answer;
+    }
+    return Asked::play;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rumona::qt::nameprogram();
+
+    QCommandLineParser parser;
+    switch (readcommandline(parser, argc, argv)) {
+        case Asked::play: break;
+        case Asked::answer: {
+            // The help or the version, printed by Qt, which then ends the program. The plain
+            // application sets the locale from the environment, so the description can follow it.
+            const QCoreApplication plain(argc, argv);
+            rumona::qt::bindusercatalogues(QStringLiteral(RUMONA_LOCALE_DIR));
+            parser.setApplicationDescription(rumona::qt::qtext(rumona::translate(description)));
+            parser.process(plain);
+            return 0;
+        }
+        case Asked::error: {
+            const QString error = !parser.errorText().isEmpty()
+                                      ? parser.errorText()
+                                      : QStringLiteral("Unexpected argument '%1'.")
+                                            .arg(parser.positionalArguments().value(0));
+            std::fprintf(stderr, "rumona: %s\nTry 'rumona --help' for more information.\n",
+                         qPrintable(error));
+            return 1;
+        }
+    }
+
+    // The platform is Qt's and the user's choice (QT_QPA_PLATFORM): native Wayland in a Wayland
+    // session where Qt's Wayland plugin is installed, X11 elsewhere.
+    // It also sets the locale from the environment, setlocale(LC_ALL, ""), by which gettext
+    // chooses the language the standard way: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+    QApplication app(argc, argv);
+    rumona::qt::speakuserslanguage(QStringLiteral(RUMONA_LOCALE_DIR));
+    QApplication::setFont(rumona::qt::pgothic(9, false));
+    // Hidden windows would keep the process alive; it ends when the main window is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    rumona::qt::SystemClock clock;
+    rumona::qt::HelpViewer helpviewer;
+    rumona::qt::Program program(clock, helpviewer);
+    QObject::connect(&program, &rumona::qt::Program::ended, &app, &QApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,51 @@
+// The program's windows and how they hand over to one another: the splash opens the main
+// window, the help menu opens the version dialog and the help, and closing the main window
+// ends everything.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "qt/stagewindow.h"
+#include "qt/windows.h"
+#include "view/view.h"
+
+namespace rumona::qt {
+
+// The program's names: "rumona" for the command line and X11's window class, the version, the
+// name shown to the user, and the desktop file by which a Wayland shell finds the program's menu
+// entry and icon. Set before the application object exists, so --version can answer without one.
+void nameprogram();
+
+class Program : public QObject {
+    Q_OBJECT
+  public:
+    // The help goes to `helpviewer` first, and to the program's own help window where that
+    // viewer cannot be started.
+    Program(Clock& clock, HelpViewer& helpviewer);
+    ~Program() override;
+
+    Splash* splash() const { return splashwindow.get(); }
+    StageWindow* stage() const { return stagewindow.get(); }
+    VersionDialog* version() const { return versiondialog.get(); }
+    HelpWindow* help() const { return helpwindow.get(); }
+
+    void buildstage();  // the main window, hidden, ready to be shown
+    void openstage();   // what the splash's timer does
+    void showversion();
+    void showhelp();
+    void closestage();  // what closing the main window does
+
+  signals:
+    void ended();
+
+  private:
+    Clock& clock;
+    HelpViewer& helpviewer;
+    std::unique_ptr<Splash> splashwindow;
+    std::unique_ptr<StageWindow> stagewindow;
+    std::unique_ptr<VersionDialog> versiondialog;
+    std::unique_ptr<HelpWindow> helpwindow;
+};
+
+}  // namespace rumona::qt

@@ -1,0 +1,187 @@
+#include "qt/widgets.h"
+
+#include <qdrawutil.h>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+#include <charconv>
+
+#include "board/board.h"
+#include "qt/language.h"
+#include "qt/pictures.h"
+#include "view/texts.h"
+
+namespace rumona::qt {
+
+namespace {
+
+// What a square holds, as screen readers say it after the square's name. Looked up once, when
+// the first square is built: the names change with every move, and gettext allocates its cache
+// entry on a text's first lookup.
+struct SquareWords {
+    std::array<QString, squarewords.size()> pictures;
+    std::string_view unknown;  // takes the slot's number
+};
+
+const SquareWords& squarecontents() {
+    static const SquareWords words = [] {
+        SquareWords w;
+        for (std::size_t i = 0; i < squarewords.size(); ++i)
+            w.pictures[i] = qtext(translate(squarewords[i]));
+        w.unknown = translate(unknownpiece);
+        return w;
+    }();
+    return words;
+}
+
+// A slot without a word of its own, from a hand-edited board file, is read as a piece that is
+// not known, with its number: the number alone would say nothing to a listener. A file's 3 or 4
+// shows the picture of a piece turning over, and is read as what the eye sees.
+QString squarename(int index, int slot) {
+    const QChar column = QChar(u'a' + index % 8);
+    const int row = index / 8 + 1;
+    const SquareWords& words = squarecontents();
+    QString content;
+    if (slot >= 0 && static_cast<std::size_t>(slot) < words.pictures.size()) {
+        content = words.pictures[static_cast<std::size_t>(slot)];
+    } else {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+        content = qtext(
+            fill(words.unknown, std::string_view(digits, static_cast<std::size_t>(end - digits)))
+                .text());
+    }
+    return QStringLiteral("%1%2 %3").arg(column).arg(row).arg(content);
+}
+
+}  // namespace
+
+SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent), square(index) {
+    setObjectName(QStringLiteral("square%1").arg(index));
+    setFocusPolicy(Qt::TabFocus);
+    nameforaccessibility();
+}
+
+void SquareWidget::setslot(int slot) {
+    if (slot == current) return;
+    current = slot;
+    nameforaccessibility();
+    update();
+    // A piece turning over shows its side's slot plus 2 for a moment.
+    const bool turning = slot == black + 2 || slot == white + 2;
+    if (hasFocus() && !turning) emit focusedsettled(accessibleName());
+}
+
+void SquareWidget::nameforaccessibility() {
+    setAccessibleName(squarename(square, current));
+}
+
+void SquareWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPixmap& picture = Pictures::get().slot(current);
+    if (!picture.isNull()) p.drawPixmap(1, 1, picture);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 120, 215), 2));
+        p.drawRect(QRectF(3, 3, width() - 6, height() - 6));
+    }
+}
+
+void SquareWidget::mousePressEvent(QMouseEvent* event) {
+    // The mouse takes over from the keyboard: the focus frame goes.
+    if (hasFocus() && parentWidget() != nullptr) parentWidget()->setFocus(Qt::MouseFocusReason);
+    // A click counts once the primary button comes up over the square it went down on; a
+    // double click arrives as a second press, so it counts twice.
+    QAbstractButton::mousePressEvent(event);
+}
+
+void SquareWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: click(); return;
+        case Qt::Key_Left: emit arrow(square, -1, 0); return;
+        case Qt::Key_Right: emit arrow(square, 1, 0); return;
+        case Qt::Key_Up: emit arrow(square, 0, -1); return;
+        case Qt::Key_Down: emit arrow(square, 0, 1); return;
+        default: QAbstractButton::keyPressEvent(event);
+    }
+}
+
+void SquareWidget::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void SquareWidget::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+HintCircle::HintCircle(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void HintCircle::setwidth(int pixels) {
+    penwidth = pixels;
+    update();
+}
+
+void HintCircle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 0, 0), penwidth));
+    p.setBrush(Qt::NoBrush);
+    const qreal inset = penwidth / 2.0;
+    p.drawEllipse(QRectF(inset, inset, QWidget::width() - penwidth, height() - penwidth));
+}
+
+Shape::Shape(Kind kind, QColor fill, QColor border, int borderwidth, QWidget* parent)
+    : QWidget(parent),
+      kind(kind),
+      fillcolour(fill),
+      bordercolour(border),
+      borderwidth(borderwidth) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setfill(QColor colour) {
+    fillcolour = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal inset = borderwidth / 2.0;
+    const QRectF area(inset, inset, width() - borderwidth, height() - borderwidth);
+    p.setPen(borderwidth > 0 ? QPen(bordercolour, borderwidth) : QPen(Qt::NoPen));
+    p.setBrush(fillcolour.isValid() ? QBrush(fillcolour) : QBrush(Qt::NoBrush));
+    switch (kind) {
+        case Kind::rectangle: p.drawRect(area); break;
+        case Kind::rounded:
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawRoundedRect(area, 6, 6);
+            break;
+        case Kind::circle:
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawEllipse(area);
+            break;
+    }
+}
+
+BorderedLabel::BorderedLabel(QWidget* parent) : QLabel(parent) {
+    setContentsMargins(1, 1, 1, 1);
+}
+
+void BorderedLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    qDrawPlainRect(&p, rect(), Qt::black, 1);
+}
+
+}  // namespace rumona::qt

@@ -1,0 +1,204 @@
+#include "qt/windows.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "qt/fonts.h"
+#include "qt/language.h"
+#include "qt/pictures.h"
+#include "qt/twips.h"
+#include "qt/windowsystem.h"
+
+namespace rumona::qt {
+
+void centreonscreen(QWidget* window) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = window->size();
+    const std::optional<QMargins> frame = framemargins(window);
+    window->setGeometry(centredclient(screen, size, frame.value_or(QMargins())));
+    if (!frame) {
+        placewhenframed(window, [screen, size](const QMargins& known) {
+            return centredclient(screen, size, known);
+        });
+    }
+    keepplace(window);
+}
+
+const QColor FramedWindow::bordercolour(96, 96, 96);
+
+FramedWindow::FramedWindow(QSize clientsize, Qt::WindowFlags type, QWidget* parent)
+    : QWidget(parent, type | Qt::FramelessWindowHint) {
+    setFixedSize(clientsize.grownBy(QMargins(border, border, border, border)));
+    area = new QWidget(this);
+    area->setObjectName(QStringLiteral("client"));
+    area->setGeometry(QRect(QPoint(border, border), clientsize));
+}
+
+void FramedWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bordercolour);
+    // The frame is the window less its client area; the client area paints itself.
+    p.drawRect(QRect(0, 0, width(), border));
+    p.drawRect(QRect(0, height() - border, width(), border));
+    p.drawRect(QRect(0, border, border, height() - 2 * border));
+    p.drawRect(QRect(width() - border, border, border, height() - 2 * border));
+}
+
+void FramedWindow::showEvent(QShowEvent* event) {
+    // Sent before the platform window is shown, while the window system can still take the state.
+    if (!event->spontaneous()) {
+        skiptaskbar(this);
+        notitle(this);
+    }
+    QWidget::showEvent(event);
+}
+
+Splash::Splash() : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
+    setObjectName(QStringLiteral("splash"));
+    setWindowIcon(Pictures::get().icon());
+    QWidget* area = client();
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+
+    // The logo stands 120 twips above the client area, so its top rows are cut off.
+    logolabel = new QLabel(area);
+    logolabel->setObjectName(QStringLiteral("logo"));
+    logolabel->setGeometry(px(0), px(-120), 261, 130);
+    logolabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logolabel->devicePixelRatio()));
+    // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
+    // e.g. 3.0.
+    logolabel->setAccessibleName(qtext(fill(translate("ルモナ %s"), RUMONA_VERSION).text()));
+    centreonscreen(this);
+
+    // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.setInterval(showtime);
+    connect(&timer, &QTimer::timeout, this, [this] {
+        close();
+        emit timeup();
+    });
+}
+
+void Splash::showEvent(QShowEvent* event) {
+    FramedWindow::showEvent(event);
+    // The two seconds count from the show; the splash is shown only once.
+    if (!timer.isActive()) timer.start();
+}
+
+void Splash::paintEvent(QPaintEvent* event) {
+    FramedWindow::paintEvent(event);
+    if (firstpaint) {
+        firstpaint = false;
+        emit painted();
+    }
+}
+
+VersionDialog::VersionDialog(QWidget* mainwindow)
+    : FramedWindow(QSize(px(3615), px(2445)), Qt::Tool, mainwindow) {
+    setObjectName(QStringLiteral("versiondialog"));
+    setWindowIcon(Pictures::get().icon());
+    QWidget* area = client();
+
+    struct Line {
+        int index;
+        QRect place;
+        QString text;
+        QColor colour;
+    };
+    // The lines stand in 9 points bold, 2895 twips (193 pixels) wide but for the address of
+    // the latest version's page, 3135 twips (209 pixels).
+    const QColor teal(0, 128, 128);
+    const QColor olive(128, 128, 0);
+    const std::array<Line, 6> texts{{
+        // TRANSLATORS: the version dialog's first line, the product's name.
+        {0, twiprect(120, 120, 2895, 255), qtext(translate("<製品名>  ルモナ")), teal},
+        {1, twiprect(120, 360, 2895, 255),
+         // TRANSLATORS: the version dialog's second line; the placeholder is the version,
+         // e.g. 3.0.
+         qtext(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
+        // TRANSLATORS: the version dialog: the line over the e-mail address.
+        {3, twiprect(120, 960, 2895, 255), qtext(translate("質問、意見は以下のアドレスまで")),
+         teal},
+        {4, twiprect(120, 1200, 1935, 255), QStringLiteral("info@example.org"), olive},
+        // TRANSLATORS: the version dialog: the line over the address of the web page.
+        {5, twiprect(120, 1440, 3135, 255), qtext(translate("このソフトの最新版は以下のページで")),
+         teal},
+        {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"),
+         olive},
+    }};
+    for (const Line& l : texts) {
+        auto* label = new QLabel(area);
+        label->setObjectName(QStringLiteral("line%1").arg(l.index));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(l.text);
+        label->setGeometry(l.place);
+        label->setFont(pgothic(9, true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, l.colour);
+        label->setPalette(palette);
+        lines[static_cast<std::size_t>(l.index)] = label;
+    }
+    // TRANSLATORS: the version dialog's button that closes it.
+    ok = new QPushButton(qtext(translate("確認")), area);
+    ok->setObjectName(QStringLiteral("okbutton"));
+    ok->setGeometry(twiprect(120, 2040, 3375, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        hide();
+        emit dismissed();
+    });
+    centreonscreen(this);
+}
+
+void VersionDialog::closeEvent(QCloseEvent* event) {
+    // Closed by the window system rather than by its button: behave as the button does, so
+    // the program never goes on without a visible window.
+    event->ignore();
+    hide();
+    emit dismissed();
+}
+
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("help"));
+    // TRANSLATORS: the help window's caption.
+    setWindowTitle(qtext(translate("ルモナ ヘルプ")));
+    setWindowIcon(Pictures::get().icon());
+    text = new QTextBrowser(this);
+    text->setObjectName(QStringLiteral("helptext"));
+    text->setOpenExternalLinks(false);
+    QFile file(helppage());
+    if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
+    text->setFont(pgothic(10, false));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    resize(560, 620);
+}
+
+QString helppage() {
+    // Each language names its page by the catalogue's Language field: en, or en_GB falling
+    // back to en.
+    const QString language = qtext(cataloguelanguage());
+    for (const QString& name : {language, language.section(u'_', 0, 0)}) {
+        if (name.isEmpty()) continue;
+        const QString page = QStringLiteral(":/help/help_%1.html").arg(name);
+        if (QFile::exists(page)) return page;
+    }
+    return QStringLiteral(":/help/help.html");
+}
+
+bool HelpViewer::start() {
+    return QProcess::startDetached(QStringLiteral("winhelp.exe"), {QStringLiteral("mukuru3.hlp")});
+}
+
+}  // namespace rumona::qt

@@ -1,0 +1,68 @@
+// The narrow surface through which the game reaches the screen and the timers.
+// The Qt window implements it for people, a recording fake implements it for tests.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace rumona {
+
+using std::int16_t;
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+// The labels whose text the game writes.
+enum class Text : int16_t { message, message2, turn, blackcount, whitecount };
+inline constexpr int16_t textcount = 5;
+
+// The menu items whose enabled state the game changes.
+enum class Menu : int16_t { matches, resetboard, stopmatch, save, load, designs };
+inline constexpr int16_t menucount = 6;
+
+// The turn controller, the computer's move and the flip steps of a move.
+enum class Timer : int16_t { turn, computer, flip };
+inline constexpr int16_t timercount = 3;
+
+enum class Pointer : int16_t { crosshair, uparrow, hourglass };
+
+// Picture slots: a cell value is the slot of its picture, side + 2 the mid-flip picture,
+// 5 to 8 the portraits. Slot 0 shows nothing.
+inline constexpr int16_t smileslot = 5;
+inline constexpr int16_t ownerslot = 6;
+inline constexpr int16_t dogslot = 7;
+inline constexpr int16_t robotslot = 8;
+
+class View {
+  public:
+    virtual ~View() = default;
+
+    // Any slot value may arrive (a hand-edited board file can hold a 9); one without a picture
+    // shows an empty square.
+    virtual void showpicture(int16_t square, int16_t slot) = 0;
+    virtual void showhint(int16_t square, bool shown) = 0;
+    virtual void sethintwidth(int16_t square, int16_t pixels) = 0;
+    virtual void setpointer(int16_t square, Pointer pointer) = 0;
+    virtual void settext(Text label, std::string_view utf8) = 0;
+    virtual void setturncolours(Rgb background, Rgb text) = 0;
+    virtual void showportrait(int16_t slot) = 0;
+    virtual void setboardcolour(Rgb colour) = 0;
+    virtual void setwindowcolour(Rgb colour) = 0;
+    virtual void enablemenu(Menu item, bool enabled) = 0;
+
+    // Says the text to screen readers, in the order the announcements come; the window shows
+    // nothing of it. Each call is one announcement, which may be a few sentences long.
+    virtual void announce(std::string_view utf8) = 0;
+
+    // Enabling an enabled timer changes nothing; a disabled timer never ticks again, even when
+    // its tick was already due. A new interval applies from the next tick on.
+    virtual void enabletimer(Timer timer, bool enabled) = 0;
+    virtual void settimerinterval(Timer timer, int16_t milliseconds) = 0;
+    virtual bool timerenabled(Timer timer) const = 0;
+};
+
+}  // namespace rumona

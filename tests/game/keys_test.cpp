@@ -1,0 +1,319 @@
+// The questions of a player who cannot see the window: the status, the legal squares, the
+// board and its rows, each answered with one announcement, whatever the game is doing, and
+// without a change to what the window shows or to what play is about to announce.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/playtest.h"
+
+namespace rumona::test {
+namespace {
+
+constexpr std::string_view hint = "試合中でないのでコマ配置の変更が可能です。";
+
+enum class Ask { status, legal, board, row1, row4, row0, row9 };
+
+void ask(Game& g, Ask question) {
+    switch (question) {
+        case Ask::status: g.stage.askstatus(); break;
+        case Ask::legal: g.stage.asklegalsquares(); break;
+        case Ask::board: g.stage.askboard(); break;
+        case Ask::row1: g.stage.askrow(1); break;
+        case Ask::row4: g.stage.askrow(4); break;
+        case Ask::row0: g.stage.askrow(0); break;
+        case Ask::row9: g.stage.askrow(9); break;
+    }
+}
+
+void humans(Game& g) {
+    choose(g, Command::humans);
+    g.settle();
+}
+
+// A human move under way: the piece is placed, the captured one not yet turned.
+void midmove(Game& g, char column, int row) {
+    g.click(column, row);
+    g.view.runfor(1);
+    ASSERT_TRUE(g.view.timerenabled(Timer::flip));
+    ASSERT_EQ(g.state().move.step, 1);
+}
+
+// Black to play h1, the last square, which turns g1: the board is then all black.
+const Rows blackfinishes{"11111120", "11111111", "11111111", "11111111",
+                         "11111111", "11111111", "11111111", "11111111"};
+
+struct AskCase {
+    const char* name;
+    std::function<void(Game&)> setup;
+    Ask question;
+    std::vector<std::string> heard;  // what the question makes heard, in order
+    friend void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Asked : public ::testing::TestWithParam<AskCase> {};
+
+TEST_P(Asked, IsAnsweredWithOneAnnouncement) {
+    const AskCase& c = GetParam();
+    Game game;
+    c.setup(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const std::int64_t before = game.view.announcements;
+    ask(game, c.question);
+    EXPECT_EQ(game.view.announcedsince(before), c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Asked,
+    ::testing::Values(
+        // The welcome line ends in a space of its own, as the window shows it.
+        AskCase{
+            "StatusAtStartUp",
+            [](Game&) {},
+            Ask::status,
+            {"盤面の編集中です。 黒 2、白 2。 ルモナ を楽しんでください。  " + std::string(hint)}},
+        AskCase{"StatusBetweenPeople",
+                humans,
+                Ask::status,
+                {"黒の番です。 黒 2、白 2。 対戦者は人間です。"}},
+        AskCase{"StatusAgainstTheOwner",
+                [](Game& g) {
+                    choose(g, Command::ownerfirstblack);
+                    g.settle();
+                },
+                Ask::status,
+                {"黒の番です。 黒 2、白 2。 対戦者はムクルの飼い主（白）です。"}},
+        // The dog plays black and has not moved yet: its turn, before its lines.
+        AskCase{"StatusAgainstTheDog",
+                [](Game& g) { choose(g, Command::dogsecondwhite); },
+                Ask::status,
+                {"黒の番です。 黒 2、白 2。 対戦者はムクル（黒）です。"}},
+        AskCase{"StatusOfTwoComputers",
+                [](Game& g) { choose(g, Command::ownervsdog); },
+                Ask::status,
+                {"黒の番です。 黒 2、白 2。 観戦中: 黒 ムクルの飼い主、白 ムクル。"}},
+        AskCase{"StatusOfAMission",
+                [](Game& g) {
+                    g.command(Command::missions);
+                    g.settle();
+                },
+                Ask::status,
+                {"黒の番です。 黒 2、白 3。 対戦者はロボ（白）です。 ＭＩＳＳＩＯＮ １ "
+                 "ワタシヲタオセ。"}},
+        // The counts as they show: a move's flips change them once its last piece has turned.
+        AskCase{"StatusDuringAMove",
+                [](Game& g) {
+                    humans(g);
+                    midmove(g, 'd', 3);
+                },
+                Ask::status,
+                {"黒の番です。 黒 2、白 2。 対戦者は人間です。"}},
+        AskCase{"StatusAfterAPass",
+                [](Game& g) {
+                    g.set(blackstuck);
+                    humans(g);
+                },
+                Ask::status,
+                {"白の番です。 黒 1、白 1。 対戦者は人間です。 黒パス"}},
+        AskCase{"StatusAfterTheResult",
+                [](Game& g) {
+                    g.set(blackfinishes);
+                    humans(g);
+                    g.play('h', 1);
+                },
+                Ask::status,
+                {"盤面の編集中です。 黒 64、白 0。 勝敗！  黒の勝ち！ " + std::string(hint)}},
+        AskCase{"LegalOutsideAMatch",
+                [](Game&) {},
+                Ask::legal,
+                {"試合中ではないので、置ける場所はありません。"}},
+        AskCase{"LegalForBlack", humans, Ask::legal, {"黒の置ける場所: c4, d3, e6, f5。"}},
+        AskCase{"LegalForWhite",
+                [](Game& g) {
+                    humans(g);
+                    g.play('d', 3);
+                },
+                Ask::legal,
+                {"白の置ける場所: c3, c5, e3。"}},
+        // While a move is made, for the side it hands the turn to, on the board it leaves.
+        AskCase{"LegalDuringAMove",
+                [](Game& g) {
+                    humans(g);
+                    midmove(g, 'd', 3);
+                },
+                Ask::legal,
+                {"白の置ける場所: c3, c5, e3。"}},
+        AskCase{"LegalDuringTheLastMove",
+                [](Game& g) {
+                    g.set(blackfinishes);
+                    humans(g);
+                    midmove(g, 'h', 1);
+                },
+                Ask::legal,
+                {"白の置ける場所はありません。"}},
+        // Before the controller has found the pass.
+        AskCase{"LegalForASideThatMustPass",
+                [](Game& g) {
+                    g.set(blackstuck);
+                    choose(g, Command::humans);
+                },
+                Ask::legal,
+                {"黒の置ける場所はありません。"}},
+        AskCase{"BoardAtStartUp",
+                [](Game&) {},
+                Ask::board,
+                {"a1 から h3 空き。 a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。 a5 から c5 "
+                 "空き, d5 黒, e5 白, f5 から h5 空き。 a6 から h8 空き。"}},
+        // Whole rows go together only with rows holding the same.
+        AskCase{"BoardOfWholeRows",
+                [](Game& g) {
+                    g.set({"11111111", "22222222", "11111111", "11111111", "11111111", "11111111",
+                           "11111111", "11111111"});
+                },
+                Ask::board,
+                {"a1 から h1 黒。 a2 から h2 白。 a3 から h8 黒。"}},
+        AskCase{"BoardWithRunsToTheEdges",
+                [](Game& g) {
+                    g.set({"11100222", "01000002", "22222220", "00000000", "00000000", "00000000",
+                           "00000000", "20000001"});
+                },
+                Ask::board,
+                {"a1 から c1 黒, d1 から e1 空き, f1 から h1 白。 a2 空き, b2 黒, c2 から g2 空き, "
+                 "h2 白。 a3 から g3 白, h3 空き。 a4 から h7 空き。 a8 白, b8 から g8 空き, h8 "
+                 "黒。"}},
+        // The other digits a board file may hold: pieces of no side, by their digit.
+        AskCase{
+            "BoardWithDigitsOfNoSide",
+            [](Game& g) {
+                g.set({"3456789", "99999999", "99999999", "00000000", "00000000", "00000000",
+                       "00000000", "00099000"});
+            },
+            Ask::board,
+            {"a1 不明なコマ 3, b1 不明なコマ 4, c1 不明なコマ 5, d1 不明なコマ 6, e1 不明なコマ "
+             "7, f1 不明なコマ 8, g1 不明なコマ 9, h1 空き。 a2 から h3 不明なコマ 9。 a4 から "
+             "h7 空き。 a8 から c8 空き, d8 から e8 不明なコマ 9, f8 から h8 空き。"}},
+        AskCase{"RowOfTheStart",
+                [](Game&) {},
+                Ask::row4,
+                {"a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。"}},
+        // One row, and not the rows alike below it.
+        AskCase{"EmptyRow", [](Game&) {}, Ask::row1, {"a1 から h1 空き。"}},
+        AskCase{"RowBelowTheBoard", [](Game&) {}, Ask::row0, {}},
+        AskCase{"RowPastTheBoard", [](Game&) {}, Ask::row9, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The longest board to hear: no two squares side by side alike, every square a run of its own,
+// with the longest words there are. It is heard whole, to its last square.
+TEST(Keys, TheLongestBoardIsHeardWhole) {
+    Game game;
+    game.set({"98989898", "89898989", "98989898", "89898989", "98989898", "89898989", "98989898",
+              "89898989"});
+    game.stage.askboard();
+    std::string expected;
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            expected += column == 1 ? (row == 1 ? "" : " ") : ", ";
+            expected +=
+                std::string{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
+            expected += (row + column) % 2 == 0 ? " 不明なコマ 9" : " 不明なコマ 8";
+        }
+        expected += "。";
+    }
+    EXPECT_EQ(game.view.lastannouncement(), expected);
+    EXPECT_EQ(game.view.announcements, 1);
+}
+
+// A hand-edited board file, loaded from its slot as the menu loads it, in a folder of its own:
+// what the window shows as faces, edge-on pieces or nothing at all is heard as pieces of no
+// side, each with its digit.
+TEST(Keys, AHandEditedBoardFileIsHeardWithItsDigits) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::string name = (std::filesystem::temp_directory_path() / "rumona-keys-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(name.data()), nullptr);
+    const std::filesystem::path folder = name;
+    std::filesystem::current_path(folder);
+    std::ofstream(folder / "data2.dat") << "00000000\r\n00000000\r\n00000000\r\n00021000\r\n"
+                                           "00012000\r\n00000000\r\n00000000\r\n34567890\r\n";
+    Game game;
+    game.command(Command::load, 2);
+    const std::int64_t before = game.view.announcements;
+    game.stage.askrow(8);
+    game.stage.askrow(7);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(game.message(), "データ 2 を読み込みました。");
+    EXPECT_EQ(game.view.announcedsince(before),
+              (std::vector<std::string>{"a8 不明なコマ 3, b8 不明なコマ 4, c8 不明なコマ 5, d8 "
+                                        "不明なコマ 6, e8 不明なコマ 7, f8 不明なコマ 8, g8 不明な"
+                                        "コマ 9, h8 空き。",
+                                        "a7 から h7 空き。"}));
+}
+
+// A question changes nothing a sighted player sees, and leaves alone what play has gathered to
+// say: here the move, whose turn comes with the controller's next tick.
+TEST(Keys, AskingChangesNothingAndCutsNothingShort) {
+    Game game;
+    humans(game);
+    game.click('d', 3);
+    while (game.view.timerenabled(Timer::flip))
+        ASSERT_TRUE(game.view.step());
+    ASSERT_TRUE(game.view.timerenabled(Timer::turn)) << "the move made, its turn not yet told";
+    const std::int64_t before = game.view.announcements;
+    const Seen seen = Seen::of(game);
+    for (const Ask question : {Ask::status, Ask::legal, Ask::board, Ask::row4}) {
+        ask(game, question);
+        EXPECT_EQ(Seen::of(game), seen)
+            << static_cast<int>(question) << ":" << differences(Seen::of(game), seen);
+    }
+    game.settle();
+    const std::vector<std::string> heard = game.view.announcedsince(before);
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard[0], "白の番です。 黒 4、白 1。 対戦者は人間です。")
+        << "the turn has passed, the counts have changed";
+    EXPECT_EQ(heard[4], "黒 d3、1 個返りました。 黒 4、白 1。 白の番です。");
+}
+
+// Through whole matches between the computers, at every tick: the status says the counts and
+// the message lines exactly as the window shows them. Whose turn it is comes from the game, as
+// the label shows it from the controller's next tick on.
+TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        Game game;
+        game.clock.digit = 4;
+        int asked = 0;
+        game.view.aftertick = [&] {
+            game.checkinvariants();
+            game.stage.askstatus();
+            ++asked;
+            std::string expected;
+            const int16_t side = game.turnside();
+            expected = side == 0       ? "盤面の編集中です。"
+                       : side == black ? "黒の番です。"
+                                       : "白の番です。";
+            expected += " 黒 " + std::string(game.view.text(Text::blackcount)) + "、白 " +
+                        std::string(game.view.text(Text::whitecount)) + "。";
+            if (side != 0) {
+                expected += item == Command::dogvsowner ? " 観戦中: 黒 ムクル、白 ムクルの飼い主。"
+                                                        : " 観戦中: 黒 ムクルの飼い主、白 ムクル。";
+            }
+            for (const Text line : {Text::message, Text::message2}) {
+                if (!game.view.text(line).empty())
+                    expected += " " + std::string(game.view.text(line));
+            }
+            EXPECT_EQ(game.view.lastannouncement(), expected) << "at " << game.view.now;
+        };
+        choose(game, item);
+        game.settle();
+        EXPECT_EQ(game.turnside(), 0);
+        EXPECT_GT(asked, 60);
+    }
+}
+
+}  // namespace
+}  // namespace rumona::test

@@ -1,0 +1,218 @@
+// The match commands, the end of a match and the stop command, as the window shows them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/playtest.h"
+
+namespace rumona::test {
+namespace {
+
+struct CommandCase {
+    const char* name;
+    Command item;
+    int16_t blackplayer;
+    int16_t whiteplayer;
+    int16_t firstside;
+    int16_t portrait;
+    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+};
+
+bool spectator(Command item) {
+    return item == Command::dogvsowner || item == Command::ownervsdog;
+}
+
+class MatchCommand : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
+    const CommandCase& c = GetParam();
+    Game game;
+    game.command(Command::design, 3);  // a design of the user's own, which a match keeps
+    const Rgb board = game.view.boardcolour;
+    choose(game, c.item);
+
+    EXPECT_EQ(game.state().match.blackplayer, c.blackplayer);
+    EXPECT_EQ(game.state().match.whiteplayer, c.whiteplayer);
+    EXPECT_EQ(game.turnside(), c.firstside);
+    EXPECT_EQ(game.view.portrait, c.portrait);
+    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
+        EXPECT_FALSE(game.view.menu(m)) << "menu " << static_cast<int>(m);
+    }
+    EXPECT_EQ(game.view.menu(Menu::stopmatch), !spectator(c.item));
+    EXPECT_TRUE(game.view.menu(Menu::designs));
+    EXPECT_EQ(game.view.boardcolour, board);
+    EXPECT_EQ(game.message(), "");
+    EXPECT_EQ(game.message2(), "");
+    expectlook(game, c.item == Command::humans ? 0 : black);
+    EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
+    EXPECT_EQ(game.view.enabledtimers(), 1);
+    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+    const int16_t wait = spectator(c.item) ? 300 : 1;
+    EXPECT_EQ(game.view.timer(Timer::computer).interval, wait);
+    EXPECT_EQ(rowsof(game.board()), rowsof(startrows));
+    EXPECT_EQ(game.view.text(Text::blackcount), "2");
+    EXPECT_EQ(game.state().match.passflag, 0);
+
+    // The first controller tick, 1 ms later.
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.ticks, 1);
+    expectlook(game, c.firstside);
+    EXPECT_EQ(game.turnside(), c.firstside);
+    const bool computer = game.state().match.playerof(c.firstside) > 0;
+    EXPECT_FALSE(game.view.timerenabled(Timer::turn));
+    EXPECT_EQ(game.view.timerenabled(Timer::computer), computer);
+    EXPECT_TRUE(game.view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow));
+    EXPECT_EQ(game.view.menu(Menu::stopmatch), !computer);
+    if (!computer) return;
+
+    // The computer answers one interval after the hand-off, with its move's animation.
+    game.view.runfor(wait - 1);
+    EXPECT_EQ(game.view.ticks, 1);
+    game.view.runfor(1);
+    EXPECT_EQ(game.view.ticks, 2);
+    EXPECT_FALSE(game.view.timerenabled(Timer::computer));
+    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+    EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
+    EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Match, MatchCommand,
+    ::testing::Values(
+        CommandCase{"humans", Command::humans, human, human, black, smileslot},
+        CommandCase{"ownerfirstblack", Command::ownerfirstblack, human, owner, black, ownerslot},
+        CommandCase{"ownersecondwhite", Command::ownersecondwhite, owner, human, black, ownerslot},
+        CommandCase{"ownerfirstwhite", Command::ownerfirstwhite, owner, human, white, ownerslot},
+        CommandCase{"ownersecondblack", Command::ownersecondblack, human, owner, white, ownerslot},
+        CommandCase{"dogfirstblack", Command::dogfirstblack, human, dog, black, dogslot},
+        CommandCase{"dogsecondwhite", Command::dogsecondwhite, dog, human, black, dogslot},
+        CommandCase{"dogfirstwhite", Command::dogfirstwhite, dog, human, white, dogslot},
+        CommandCase{"dogsecondblack", Command::dogsecondblack, human, dog, white, dogslot},
+        CommandCase{"dogvsowner", Command::dogvsowner, dog, owner, black, dogslot},
+        CommandCase{"ownervsdog", Command::ownervsdog, owner, dog, black, dogslot}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
+    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        Game game;
+        bool stoppable = false;
+        game.view.aftertick = [&] {
+            game.checkinvariants();
+            if (game.turnside() == 0) return;
+            stoppable = stoppable || game.view.menu(Menu::stopmatch);
+            EXPECT_TRUE(game.view.allpointers(Pointer::hourglass)) << "at " << game.view.now;
+            EXPECT_EQ(game.view.timer(Timer::computer).interval, 300);
+        };
+        choose(game, item);
+        EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+        game.settle();
+        EXPECT_FALSE(stoppable);
+        const Counts counts = countpieces(game.board());
+        EXPECT_GT(counts.black + counts.white, 4);
+        EXPECT_EQ(game.message(), counts.black == counts.white  ? "勝敗！  同点！ "
+                                  : counts.black > counts.white ? "勝敗！  黒の勝ち！"
+                                                                : "勝敗！  白の勝ち！");
+        expecteditmode(game);  // the computer's wait is back to 1 ms
+
+        // So the next computer answers at once: controller at 1 ms, its move at 2 ms.
+        game.view.aftertick = [&game] { game.checkinvariants(); };
+        game.command(Command::resetboard);
+        choose(game, Command::ownersecondwhite);
+        game.view.runfor(2);
+        EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+    }
+}
+
+struct StopCase {
+    const char* name;
+    Rows rows;
+    std::function<void(Game&)> setup;  // runs after the humans' match, or the match it chooses
+    std::string_view nextfirsttick;    // message after the first tick of the next match
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Stop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
+    const StopCase& c = GetParam();
+    Game game;
+    game.set(c.rows);
+    c.setup(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(game.turnside(), 0);
+    const Cells board = game.board();
+
+    choose(game, Command::stopmatch);
+    EXPECT_EQ(game.message(), "試合を中止しました。");
+    expecteditmode(game);
+    EXPECT_EQ(rowsof(game.board()), rowsof(board)) << "pieces placed so far stay";
+    EXPECT_TRUE(picturesmatchboard(game));
+    const Counts counts = countpieces(game.board());
+    EXPECT_EQ(game.view.text(Text::blackcount), std::to_string(counts.black))
+        << "counts as on the board";
+    EXPECT_EQ(game.view.text(Text::whitecount), std::to_string(counts.white));
+    const std::int64_t ticks = game.view.ticks;
+    game.view.runfor(60'000);
+    EXPECT_EQ(game.view.ticks, ticks) << "a tick came after the stop";
+    EXPECT_EQ(rowsof(game.board()), rowsof(board));
+
+    // A new match on the same board plays from its start.
+    choose(game, Command::humans);
+    game.view.runfor(1);
+    EXPECT_EQ(game.message(), c.nextfirsttick);
+    game.settle();
+    ASSERT_NE(game.turnside(), 0) << "the next match ended: " << game.message();
+    const std::vector<int16_t> legal = legalsquares(game.board(), game.turnside());
+    ASSERT_FALSE(legal.empty());
+    game.click(legal.front());
+    ASSERT_TRUE(game.view.step());
+    const Square s = squarepos(legal.front());
+    EXPECT_EQ(game.board()(s.row, s.column), game.turnside()) << "a placing tick first";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Match, Stop,
+    ::testing::Values(
+        StopCase{"BeforeTheFirstTick", startrows, [](Game& g) { choose(g, Command::humans); }, ""},
+        StopCase{"HumanToMoveWithHints", startrows,
+                 [](Game& g) {
+                     choose(g, Command::humans);
+                     g.settle();
+                     g.click('a', 1);
+                     ASSERT_EQ(g.view.hintsshown(), 4);
+                 },
+                 ""},
+        StopCase{"HumanToMoveAgainstTheDog", startrows,
+                 [](Game& g) {
+                     choose(g, Command::dogfirstblack);
+                     g.settle();
+                 },
+                 ""},
+        // Two of the three pieces turned, the second still edge-on.
+        StopCase{"MidAnimation",
+                 {"00000000", "00010000", "00020000", "12200000"},
+                 [](Game& g) {
+                     choose(g, Command::humans);
+                     g.settle();
+                     g.click('d', 4);
+                     for (int i = 0; i < 3; ++i)
+                         ASSERT_TRUE(g.view.step());
+                     ASSERT_EQ(g.view.pictures[sq('b', 4)], 3);
+                     ASSERT_EQ(g.cell('b', 4), black);
+                     ASSERT_EQ(g.cell('d', 3), white);
+                 },
+                 ""},
+        // The controller's extra tick is still due: the pass must not reach the next match.
+        StopCase{"RightAfterAPass", blackstuck,
+                 [](Game& g) {
+                     choose(g, Command::humans);
+                     g.view.runfor(1);
+                     ASSERT_EQ(g.message(), "黒パス");
+                     ASSERT_TRUE(g.view.timerenabled(Timer::turn));
+                 },
+                 "黒パス"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rumona::test
