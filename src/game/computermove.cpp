@@ -1,8 +1,8 @@
 // The computer's turn: choose a move by the player's strategy, comment on it, and hand it to the
 // flip steps, or with no move back to the turn controller.
 #include "ai/comment.h"
-#include "mission/missions.h"
 #include "game/stage.h"
+#include "mission/missions.h"
 
 namespace rumona {
 

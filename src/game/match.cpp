@@ -1,6 +1,6 @@
 // Starting, ending and stopping a match.
-#include "game/texts.h"
 #include "game/stage.h"
+#include "game/texts.h"
 
 namespace rumona {
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "ai/texts.h"
-#include "game/texts.h"
 #include "game/stage.h"
+#include "game/texts.h"
 #include "view/texts.h"
 
 namespace rumona {

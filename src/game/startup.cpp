@@ -1,7 +1,7 @@
 // The main window's start-up, run once before it is first shown. It sets everything the window
 // shows, so the window is built neutral and shows the game's own opening state.
-#include "game/texts.h"
 #include "game/stage.h"
+#include "game/texts.h"
 
 namespace rumona {
 

@@ -87,10 +87,11 @@ constexpr void listgametexts(TextList& list) {
                                         resultblackwins, resultwhitewins, matchstopped})
         list.add(text);
     for (const std::string_view text :
-         {blackmoved, whitemoved, countsaid, blacktomove, whitetomove, cannotplay,
-          legalsquaressaid, editingsaid, rivalhuman, rivalsaid, spectatorsaid, ownername, dogname,
-          robotname, blackcanplay, whitecanplay, blackcannotplay, whitecannotplay, nomatchsaid,
-          runsaid, rowsaid})
+         {blackmoved,    whitemoved,       countsaid,       blacktomove, whitetomove,
+          cannotplay,    legalsquaressaid, editingsaid,     rivalhuman,  rivalsaid,
+          spectatorsaid, ownername,        dogname,         robotname,   blackcanplay,
+          whitecanplay,  blackcannotplay,  whitecannotplay, nomatchsaid, runsaid,
+          rowsaid})
         list.add(text, Heard::yes);
 }
 

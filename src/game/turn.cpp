@@ -1,7 +1,7 @@
 // The turn controller: after every move, who is to move and who makes that move, and the end of
 // the match when neither side can move.
-#include "game/texts.h"
 #include "game/stage.h"
+#include "game/texts.h"
 
 namespace rumona {
 

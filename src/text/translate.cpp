@@ -9,7 +9,6 @@
 #include <cstring>
 #include <span>
 
-
 namespace rumona {
 
 namespace {

@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/coretexts.h"
 #include "game/texts.h"
 #include "support/game.h"
-#include "game/coretexts.h"
 #include "text/translate.h"
 
 namespace {

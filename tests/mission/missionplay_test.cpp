@@ -9,9 +9,9 @@
 #include <string>
 #include <tuple>
 
+#include "game/texts.h"
 #include "mission/missionclock.h"
 #include "mission/missionplays.h"
-#include "game/texts.h"
 #include "support/game.h"
 
 namespace rumona::test {

@@ -12,9 +12,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "qttest.h"
 #include "qt/program.h"
 #include "qt/windowsystem.h"
+#include "qttest.h"
 
 using namespace rumona;
 using namespace rumona::qt;

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "files/texts.h"
-#include "mission/missions.h"
-#include "qttest.h"
 #include "game/coretexts.h"
+#include "mission/missions.h"
 #include "qt/fonts.h"
 #include "qt/language.h"
 #include "qt/stagewindow.h"
 #include "qt/windows.h"
+#include "qttest.h"
 #include "view/texts.h"
 
 using namespace rumona;

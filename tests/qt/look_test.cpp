@@ -17,10 +17,10 @@
 #include <tuple>
 #include <vector>
 
-#include "qttest.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
 #include "qt/windows.h"
+#include "qttest.h"
 
 using namespace rumona;
 using namespace rumona::qt;

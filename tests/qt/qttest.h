@@ -8,8 +8,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "qt/windows.h"
 #include "platform/clock.h"
+#include "qt/windows.h"
 #include "view/view.h"
 
 namespace rumona::qttest {

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QtTest>
 
-#include "qttest.h"
 #include "qt/pictures.h"
 #include "qt/program.h"
+#include "qttest.h"
 
 using namespace rumona;
 using namespace rumona::qt;

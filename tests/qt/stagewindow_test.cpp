@@ -13,10 +13,10 @@
 #include <memory>
 #include <optional>
 
-#include "qttest.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
 #include "qt/twips.h"
+#include "qttest.h"
 
 using namespace rumona;
 using namespace rumona::qt;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ai/dice.h"
+#include "game/coretexts.h"
 #include "game/texts.h"
 #include "support/game.h"
-#include "game/coretexts.h"
 #include "text/translate.h"
 #include "view/texts.h"
 
