@@ -34,9 +34,8 @@ inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
     stage.startup();
     stage.command(item);
     std::vector<Position> positions;
-    Timer next{};
-    while (view.nexttimer(next)) {
-        if (next == Timer::computer) {
+    while (view.scheduled) {
+        if (view.computerdue()) {
             const State& now = stage.snapshot();
             positions.push_back({now.board, now.match.turnside,
                                  static_cast<int16_t>(positions.size()),

@@ -6,13 +6,10 @@ namespace rumona {
 void Stage::squareclicked(int16_t index) {
     if (index < 0 || index > 63) return;
     // A click while a step of the game is pending would race it.
-    if (view.timerenabled(Timer::flip) || view.timerenabled(Timer::turn) ||
-        view.timerenabled(Timer::computer)) {
-        return;
-    }
+    if (state.phase != Phase::editing && state.phase != Phase::humantomove) return;
     const Square s = squarepos(index);
     const int16_t side = state.match.turnside;
-    if (side == 0) {
+    if (state.phase == Phase::editing) {
         // Editing: an empty square, black and white follow each other; other values stay.
         int16_t& cell = state.board(s.row, s.column);
         if (cell == empty || cell == black || cell == white) {
@@ -22,8 +19,6 @@ void Stage::squareclicked(int16_t index) {
         showcounts();
         return;
     }
-    if (side != black && side != white) return;
-    if (state.match.computertomove()) return;
     hidehints();
     if (state.board(s.row, s.column) != empty) {
         refuse(index);
@@ -33,7 +28,7 @@ void Stage::squareclicked(int16_t index) {
     if (trymove(state.board, state.move.flips, s.column, s.row, side) > 0) {
         state.move.column = s.column;
         state.move.row = s.row;
-        view.enabletimer(Timer::flip, true);
+        schedule(Phase::placing, 1);
         return;
     }
     refuse(index);

@@ -25,11 +25,10 @@ void Stage::computermove() {
         state.move.column = s.column;
         state.move.row = s.row;
         trymove(state.board, state.move.flips, s.column, s.row, side);
-        view.enabletimer(Timer::flip, true);
+        schedule(Phase::placing, 1);
     } else {
-        view.enabletimer(Timer::turn, true);
+        schedule(Phase::turnpending, 1);
     }
-    view.enabletimer(Timer::computer, false);
 }
 
 // In a mission run the robot, who plays with the dog's strategy, says nothing of its own: the

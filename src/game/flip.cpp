@@ -5,11 +5,15 @@
 namespace rumona {
 
 void Stage::flipstep() {
-    if (state.move.step == 0) {
+    if (state.phase == Phase::placing) {
         placepiece();
+        schedule(Phase::turning, 170);
         return;
     }
-    if (flipnext()) return;
+    if (flipnext()) {
+        schedule(Phase::turning, 170);
+        return;
+    }
     endmove();
 }
 
@@ -18,12 +22,10 @@ void Stage::placepiece() {
     const int16_t side = state.match.turnside;
     view.showpicture(squareindex(move.column, move.row), side);
     state.board(move.row, move.column) = side;
-    move.step = 1;
-    view.settimerinterval(Timer::flip, 170);
     if (state.match.blackplayer == human && state.match.whiteplayer == human) {
         showline(Text::message, "");
     }
-    state.match.passflag = 0;
+    state.match.passed = false;
 }
 
 // Turns the next captured piece: on the way it shows edge-on, and the piece before it in its
@@ -55,15 +57,12 @@ bool Stage::flipnext() {
     return false;
 }
 
-// The move is made: the flip timer stops, the other side is to move, the counts show. The move
-// is heard with what the controller finds next: the turn, a pass or the end.
+// The move is made: the other side is to move, the counts show. The move is heard with what the
+// controller finds next: the turn, a pass or the end.
 void Stage::endmove() {
-    view.settimerinterval(Timer::flip, 1);
-    view.enabletimer(Timer::flip, false);
-    state.move.step = 0;
     saymove();
     state.match.turnside = state.match.turnside == black ? white : black;
-    view.enabletimer(Timer::turn, true);
+    schedule(Phase::turnpending, 1);
     showcounts();
 }
 

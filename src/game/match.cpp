@@ -38,44 +38,41 @@ void Stage::startmatch(Command item) {
     if (row == nullptr) return;
     const bool spectator = item == Command::dogvsowner || item == Command::ownervsdog;
 
-    view.enablemenu(Menu::save, false);
-    view.enablemenu(Menu::load, false);
+    enablemenu(Menu::save, false);
+    enablemenu(Menu::load, false);
     state.match.blackplayer = row->blackplayer;
     state.match.whiteplayer = row->whiteplayer;
     state.match.turnside = row->firstside;
     if (item != Command::humans) blacklook();
-    view.enabletimer(Timer::turn, true);
-    view.enablemenu(Menu::matches, false);
-    view.enablemenu(Menu::resetboard, false);
-    if (!spectator) view.enablemenu(Menu::stopmatch, true);
+    schedule(Phase::turnpending, 1);
+    enablemenu(Menu::matches, false);
+    enablemenu(Menu::resetboard, false);
+    if (!spectator) enablemenu(Menu::stopmatch, true);
     showline(Text::message, "");
     showline(Text::message2, "");
     view.showportrait(row->portrait);
-    if (spectator) view.settimerinterval(Timer::computer, 300);
     setpointers(Pointer::uparrow);
 }
 
 // The window back in edit mode, with `secondline` (a message id) in the user's language under
 // whatever the first line says.
 void Stage::editmode(std::string_view secondline) {
-    view.enablemenu(Menu::save, true);
-    view.enablemenu(Menu::load, true);
+    enablemenu(Menu::save, true);
+    enablemenu(Menu::load, true);
     showline(Text::message2, translate(secondline));
     speech.say(translate(secondline));
-    view.enablemenu(Menu::matches, true);
-    view.enablemenu(Menu::resetboard, true);
-    view.enablemenu(Menu::stopmatch, false);
+    enablemenu(Menu::matches, true);
+    enablemenu(Menu::resetboard, true);
+    enablemenu(Menu::stopmatch, false);
     editlook();
     view.showportrait(0);
     // A pass carried into the next match would end it at once although the other side could move.
-    state.match.passflag = 0;
-    view.settimerinterval(Timer::computer, 1);
+    state.match.passed = false;
     for (int16_t i = 0; i < 64; ++i) {
         view.setpointer(i, Pointer::crosshair);
         view.showhint(i, false);
     }
-    state.match.turnside = 0;
-    view.enabletimer(Timer::turn, false);
+    await(Phase::editing);
 }
 
 void Stage::endmatch() {
@@ -91,9 +88,6 @@ void Stage::stopmatch() {
     speech.say(translate(matchstopped));
     editmode(edithint);
     endmissionrun();
-    view.settimerinterval(Timer::flip, 1);
-    view.enabletimer(Timer::flip, false);
-    state.move.step = 0;
     // A stop mid-flip leaves a square on its edge-on picture, and the counts of the move before,
     // while the board already holds the mover's colours; the editor must show the board as it is.
     drawboard();

@@ -13,20 +13,20 @@ constexpr Rgb missionwindowcolour{0, 0, 0};
 }  // namespace
 
 void Stage::startmissions() {
-    view.enablemenu(Menu::save, false);
-    view.enablemenu(Menu::load, false);
+    enablemenu(Menu::save, false);
+    enablemenu(Menu::load, false);
     view.setboardcolour(missionboardcolour);
     view.setwindowcolour(missionwindowcolour);
-    view.enablemenu(Menu::designs, false);
+    enablemenu(Menu::designs, false);
     state.match.blackplayer = human;
     state.match.whiteplayer = dog;
     state.match.turnside = black;
     ++state.mission.number;
     blacklook();
-    view.enabletimer(Timer::turn, true);
-    view.enablemenu(Menu::matches, false);
-    view.enablemenu(Menu::resetboard, false);
-    view.enablemenu(Menu::stopmatch, true);
+    schedule(Phase::turnpending, 1);
+    enablemenu(Menu::matches, false);
+    enablemenu(Menu::resetboard, false);
+    enablemenu(Menu::stopmatch, true);
     view.showportrait(robotslot);
     setupmission();
     setpointers(Pointer::uparrow);
@@ -54,7 +54,7 @@ void Stage::setupmission() {
 void Stage::endmissionrun() {
     if (state.mission.number > 0) defaultcolours();
     state.mission.number = 0;
-    view.enablemenu(Menu::designs, true);
+    enablemenu(Menu::designs, true);
 }
 
 void Stage::showmissionbanner() {
@@ -82,7 +82,7 @@ bool Stage::judgemission(Counts counts) {
         state.match.turnside = black;
         ++state.mission.number;
         blacklook();
-        view.enabletimer(Timer::turn, true);
+        schedule(Phase::turnpending, 1);
         setupmission();
         return true;
     }

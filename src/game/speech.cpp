@@ -173,12 +173,13 @@ void Stage::speak() {
 // change them only once the last piece has turned), the rival and the message lines.
 void Stage::askstatus() {
     const Match& match = state.match;
-    reply.say(translate(match.turnside == black   ? blacktomove
-                        : match.turnside == white ? whitetomove
-                                                  : editingsaid));
+    const bool editing = state.phase == Phase::editing;
+    reply.say(translate(editing                   ? editingsaid
+                        : match.turnside == black ? blacktomove
+                                                  : whitetomove));
     reply.say(translate(countsaid), digitsof(showncounts.black).text(),
               digitsof(showncounts.white).text());
-    if (match.turnside != 0) {
+    if (!editing) {
         // In a mission run the robot plays with the dog's strategy.
         const auto nameofplayer = [&](int16_t player) {
             if (player == owner) return translate(ownername);
@@ -204,13 +205,13 @@ void Stage::askstatus() {
 // hands the turn to: the answer is for the position the move leaves, naming that side.
 void Stage::asklegalsquares() {
     int16_t side = state.match.turnside;
-    if (side != black && side != white) {
+    if (state.phase == Phase::editing) {
         reply.say(translate(nomatchsaid));
         answer();
         return;
     }
     Cells board = state.board;
-    if (view.timerenabled(Timer::flip)) {
+    if (state.phase == Phase::placing || state.phase == Phase::turning) {
         // As the flip steps leave it: every captured piece of the other side turned, a piece
         // of no side in the line left as it is.
         const Move& move = state.move;

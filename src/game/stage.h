@@ -1,7 +1,8 @@
 // The main window's whole game: the events it receives and the sequences they start. It reaches
-// the screen, the timers and the clock only through View and Clock, so it runs the same behind
-// the Qt window and behind the test fake. Its state is fixed in size and alive for the process;
-// only the game's own steps change it.
+// the screen, its own schedule and the clock only through View and Clock, so it runs the same
+// behind the Qt window and behind the test fake. Its state is fixed in size and alive for the
+// process; only the game's own steps change it. Where it stands is its phase (state.h), and
+// each step it schedules for itself runs as the phase says.
 #pragma once
 
 #include <array>
@@ -52,14 +53,15 @@ class Stage {
     // ---- Events -------------------------------------------------------------------------
     void startup();                     // the window is about to be shown first
     void squareclicked(int16_t index);  // primary click on square 0..63
+    // A command whose menu item the game has disabled does nothing, whoever sends it.
     void command(Command item, int16_t index = 0);
-    void tick(Timer timer);
+    void proceed();  // the step the game scheduled is due
 
     // The position the rows describe, drawn and counted: the step a board reset, a slot load
     // and each mission set up the board with.
     void setposition(const Rows& rows);
 
-    // ---- Questions of a player who cannot see the window (play/speech.cpp) -------------
+    // ---- Questions of a player who cannot see the window (speech.cpp) ------------------
     // Each is answered at once with one announcement of its own, at any step of the game, and
     // changes nothing the window shows nor anything the game is about to announce.
     void askstatus();          // whose turn, the counts, the rival, the message lines
@@ -71,7 +73,17 @@ class Stage {
     const State& snapshot() const { return state; }
 
   private:
-    // ---- Play (play/) -------------------------------------------------------------------
+    // ---- Steps (stage.cpp) ---------------------------------------------------------------
+    // The phase, with its step due after `milliseconds`; or a phase that waits for a click.
+    void schedule(Phase next, int milliseconds);
+    void await(Phase next);
+    // The computer's move comes at once, and at the pace of a spectator match when both sides
+    // are computers.
+    int computerdelay() const;
+    void enablemenu(Menu item, bool enabled);  // and keeps what the menus show
+    bool enabled(Command item) const;
+
+    // ---- Play (match.cpp, turn.cpp, click.cpp, flip.cpp) -------------------------------
     void startmatch(Command item);
     void turncontroller();
     void passturn();
@@ -87,10 +99,10 @@ class Stage {
     void stopmatch();
     void showhints();
 
-    // ---- Computer players (ai/) ---------------------------------------------------------
+    // ---- Computer players (computermove.cpp) -------------------------------------------
     void comment(int16_t player, Choice choice);
 
-    // ---- What screen readers hear (play/speech.cpp) -------------------------------------
+    // ---- What screen readers hear (speech.cpp) ------------------------------------------
     void saymove();
     void sayturn();
     void sayremark();
@@ -99,7 +111,7 @@ class Stage {
     void sayrows(int16_t first, int16_t last);
     void answer();
 
-    // ---- Missions (mission/) ------------------------------------------------------------
+    // ---- Missions (missionrun.cpp) ------------------------------------------------------
     void startmissions();
     void setupmission();
     void showmissionbanner();
@@ -107,12 +119,12 @@ class Stage {
     bool judgemission(Counts counts);  // true: won, the next mission is under way
     void endmissionrun();
 
-    // ---- Board slots (files/) -----------------------------------------------------------
+    // ---- Board slots (slots.cpp) --------------------------------------------------------
     void resetboard();
     void saveboard(int16_t slot);
     void loadboard(int16_t slot);
 
-    // ---- Presentation (ui/) -------------------------------------------------------------
+    // ---- Presentation (present.cpp) -----------------------------------------------------
     void drawboard();
     void showcounts();
     void blacklook();
@@ -143,6 +155,7 @@ class Stage {
     };
     std::array<ShownLine, 2> shownlines{};
     Counts showncounts{};
+    std::array<bool, menucount> menus{};
     View& view;
     Clock& clock;
 };

@@ -7,15 +7,12 @@ namespace rumona {
 
 void Stage::startup() {
     defaultcolours();
-    view.enablemenu(Menu::matches, true);
-    view.enablemenu(Menu::resetboard, true);
-    view.enablemenu(Menu::stopmatch, false);
-    view.enablemenu(Menu::save, true);
-    view.enablemenu(Menu::load, true);
-    view.enablemenu(Menu::designs, true);
-    view.settimerinterval(Timer::turn, 1);
-    view.settimerinterval(Timer::computer, 1);
-    view.settimerinterval(Timer::flip, 1);
+    enablemenu(Menu::matches, true);
+    enablemenu(Menu::resetboard, true);
+    enablemenu(Menu::stopmatch, false);
+    enablemenu(Menu::save, true);
+    enablemenu(Menu::load, true);
+    enablemenu(Menu::designs, true);
     view.showportrait(0);
     hidehints();
     for (int16_t i = 0; i < 64; ++i) {
@@ -28,6 +25,7 @@ void Stage::startup() {
     showline(Text::message2, translate(edithint));
     state.match = {};
     state.mission = {};
+    await(Phase::editing);
 }
 
 }  // namespace rumona

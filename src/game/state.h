@@ -8,6 +8,18 @@
 
 namespace rumona {
 
+// Where the game stands between two of its steps. In every phase but editing and a human's
+// turn, the next step is scheduled (View::schedule), and Stage::proceed runs the one the phase
+// names; a click counts only in those two.
+enum class Phase : int16_t {
+    editing,         // no match: a click edits the board
+    turnpending,     // the turn controller is due: who moves next, a pass, or the end of play
+    humantomove,     // a human's click is awaited
+    computertomove,  // the computer's move is due
+    placing,         // a move is chosen: its piece goes down at the next step
+    turning,         // its captured pieces turn over, one at each step
+};
+
 // Who plays a side.
 inline constexpr int16_t human = 0;
 inline constexpr int16_t owner = 1;
@@ -17,8 +29,8 @@ inline constexpr int16_t dog = 2;
 struct Match {
     int16_t blackplayer = human;
     int16_t whiteplayer = human;
-    int16_t turnside = 0;  // black or white in a match, 0 while the board is open for editing
-    int16_t passflag = 0;  // 1 when the side before passed
+    int16_t turnside = black;  // the side to move in a match
+    bool passed = false;       // the side before passed
 
     int16_t playerof(int16_t side) const {
         if (side == black) return blackplayer;
@@ -28,12 +40,10 @@ struct Match {
     bool computertomove() const { return playerof(turnside) != human; }
 };
 
-// The move being made: its square, the pieces it turns in each direction, and its flip step
-// (0 before the piece is placed).
+// The move being made: its square and the pieces it turns in each direction.
 struct Move {
     int16_t column = 0;
     int16_t row = 0;
-    int16_t step = 0;
     FlipCount flips;
 };
 
@@ -43,6 +53,7 @@ struct MissionRun {
 };
 
 struct State {
+    Phase phase = Phase::editing;
     Cells board;
     Match match;
     Move move;

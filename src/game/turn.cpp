@@ -8,9 +8,8 @@ namespace rumona {
 void Stage::turncontroller() {
     Match& match = state.match;
     if (legalmoves(state.board, match.turnside) != 0) {
-        view.enabletimer(Timer::turn, false);
-        match.passflag = 0;
-    } else if (match.passflag == 1) {
+        match.passed = false;
+    } else if (match.passed) {
         endofplay();
         return;
     } else {
@@ -19,8 +18,8 @@ void Stage::turncontroller() {
     handturn();
 }
 
-// The side to move cannot: say so and give the turn to the other side. The controller stays
-// enabled, so the other side's moves are looked at on its next tick.
+// The side to move cannot: say so and give the turn to the other side, whose moves are looked at
+// as the turn is handed over.
 void Stage::passturn() {
     Match& match = state.match;
     const std::string_view passes = translate(match.turnside == black ? blackpasses : whitepasses);
@@ -28,7 +27,7 @@ void Stage::passturn() {
     showline(Text::message2, "");
     speech.say(passes);
     match.turnside = match.turnside == black ? white : black;
-    match.passflag = 1;
+    match.passed = true;
 }
 
 // Neither side can move: the result, or in a mission run its judgement. A won mission goes on
@@ -52,21 +51,25 @@ void Stage::endofplay() {
 // The turn look for the side to move, and its move to a computer or to the human's click.
 void Stage::handturn() {
     sidelook(state.match.turnside);
-    // A human's turn after a pass is looked at again on the controller's next tick, and told
-    // then; a side without a move has no turn to tell, as the end of play comes next.
-    const bool settled = state.match.passflag == 0 || state.match.computertomove();
+    // A human's turn after a pass is looked at again by the controller, due next, and told then;
+    // a side without a move has no turn to tell, as the end of play comes next.
+    const bool settled = !state.match.passed || state.match.computertomove();
     if (settled && legalmoves(state.board, state.match.turnside) != 0) {
         sayturn();
         speak();
     }
     if (state.match.computertomove()) {
-        view.enabletimer(Timer::turn, false);
-        view.enabletimer(Timer::computer, true);
-        view.enablemenu(Menu::stopmatch, false);
+        schedule(Phase::computertomove, computerdelay());
+        enablemenu(Menu::stopmatch, false);
         setpointers(Pointer::hourglass);
     } else {
+        if (state.match.passed) {
+            schedule(Phase::turnpending, 1);
+        } else {
+            await(Phase::humantomove);
+        }
         setpointers(Pointer::uparrow);
-        view.enablemenu(Menu::stopmatch, true);
+        enablemenu(Menu::stopmatch, true);
     }
 }
 

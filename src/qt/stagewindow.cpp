@@ -72,20 +72,15 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     buildmenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    const std::array<Timer, timercount> ids{Timer::turn, Timer::computer, Timer::flip};
-    for (const Timer id : ids) {
-        QTimer& t = timers[static_cast<std::size_t>(id)];
-        t.setTimerType(Qt::PreciseTimer);
-        connect(&t, &QTimer::timeout, this, [this, id, &t] {
-            // A timer stopped while its tick was already due must not tick.
-            if (t.isActive()) stage.tick(id);
-        });
-    }
+    // A coarse timer may fire 5 % late: the flips' 170 ms and a spectator's 300 ms would
+    // stretch. Once stopped it fires no more, even where its time had already come.
+    steps.setTimerType(Qt::PreciseTimer);
+    steps.setSingleShot(true);
+    connect(&steps, &QTimer::timeout, this, [this] { stage.proceed(); });
 }
 
 StageWindow::~StageWindow() {
-    for (QTimer& t : timers)
-        t.stop();
+    steps.stop();
 }
 
 void StageWindow::buildcontrols() {
@@ -408,8 +403,7 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void StageWindow::closeEvent(QCloseEvent* event) {
-    for (QTimer& t : timers)
-        t.stop();
+    steps.stop();
     event->accept();
     emit closed();
 }
@@ -519,21 +513,12 @@ void StageWindow::enablemenu(Menu item, bool enabled) {
     menus[static_cast<std::size_t>(item)]->setEnabled(enabled);
 }
 
-void StageWindow::enabletimer(Timer t, bool enabled) {
-    QTimer& timer = timers[static_cast<std::size_t>(t)];
-    if (!enabled) {
-        timer.stop();
-    } else if (!timer.isActive()) {
-        timer.start();  // start() would restart a running timer; an enabled one goes on as it is
-    }
+void StageWindow::schedule(int milliseconds) {
+    steps.start(milliseconds < 1 ? 1 : milliseconds);
 }
 
-void StageWindow::settimerinterval(Timer t, int16_t milliseconds) {
-    timers[static_cast<std::size_t>(t)].setInterval(milliseconds < 1 ? 1 : milliseconds);
-}
-
-bool StageWindow::timerenabled(Timer t) const {
-    return timers[static_cast<std::size_t>(t)].isActive();
+void StageWindow::cancel() {
+    steps.stop();
 }
 
 }  // namespace rumona::qt

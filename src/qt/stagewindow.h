@@ -42,9 +42,8 @@ class StageWindow : public QMainWindow, public View {
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
     void announce(std::string_view utf8) override;
-    void enabletimer(Timer timer, bool enabled) override;
-    void settimerinterval(Timer timer, int16_t milliseconds) override;
-    bool timerenabled(Timer timer) const override;
+    void schedule(int milliseconds) override;
+    void cancel() override;
 
     // ---- For the tests of the binding -----------------------------------------------------
     SquareWidget* square(int index) const { return squares[static_cast<std::size_t>(index)]; }
@@ -54,13 +53,13 @@ class StageWindow : public QMainWindow, public View {
     Shape* boardrect() const { return board; }
     QWidget* client() const { return centralWidget(); }
     QAction* action(const QString& name) const;
-    QTimer& timer(Timer t) { return timers[static_cast<std::size_t>(t)]; }
+    QTimer& steptimer() { return steps; }  // the game's next step
     Announcer* announcer() const { return speaker; }
 
   signals:
     void versionasked();  // the help menu's version information
     void helpasked();     // the help menu's contents
-    void closed();        // the window has been closed, and its timers stopped
+    void closed();        // the window has been closed, and the game's next step cancelled
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,7 +82,7 @@ class StageWindow : public QMainWindow, public View {
     QLabel* portraitlabel = nullptr;
     std::array<QLabel*, 2> lines{};  // the two message lines
     std::array<QAction*, menucount> menus{};
-    std::array<QTimer, timercount> timers;
+    QTimer steps;
     Announcer* speaker = nullptr;
     // The portrait's names for screen readers by picture slot; empty where no rival shows.
     std::array<QString, 9> portraitnames;

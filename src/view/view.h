@@ -1,4 +1,4 @@
-// The narrow surface through which the game reaches the screen and the timers.
+// The narrow surface through which the game reaches the screen and schedules its own next step.
 // The Qt window implements it for people, a recording fake implements it for tests.
 #pragma once
 
@@ -23,10 +23,6 @@ inline constexpr int16_t textcount = 5;
 // The menu items whose enabled state the game changes.
 enum class Menu : int16_t { matches, resetboard, stopmatch, save, load, designs };
 inline constexpr int16_t menucount = 6;
-
-// The turn controller, the computer's move and the flip steps of a move.
-enum class Timer : int16_t { turn, computer, flip };
-inline constexpr int16_t timercount = 3;
 
 enum class Pointer : int16_t { crosshair, uparrow, hourglass };
 
@@ -58,11 +54,11 @@ class View {
     // nothing of it. Each call is one announcement, which may be a few sentences long.
     virtual void announce(std::string_view utf8) = 0;
 
-    // Enabling an enabled timer changes nothing; a disabled timer never ticks again, even when
-    // its tick was already due. A new interval applies from the next tick on.
-    virtual void enabletimer(Timer timer, bool enabled) = 0;
-    virtual void settimerinterval(Timer timer, int16_t milliseconds) = 0;
-    virtual bool timerenabled(Timer timer) const = 0;
+    // The game's next step, due `milliseconds` from now: Stage::proceed then runs it. A new
+    // schedule replaces the one before; after cancel() nothing is due, even a step whose time
+    // had already come. The game has one step pending at most, and its phase says which.
+    virtual void schedule(int milliseconds) = 0;
+    virtual void cancel() = 0;
 };
 
 }  // namespace rumona

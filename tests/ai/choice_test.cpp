@@ -231,13 +231,13 @@ TEST(Choice, AgreesWithTheRulesScanByScan) {
     EXPECT_GT(positions, 3000);
 }
 
-// Runs ticks until the computer's next tick has been delivered.
+// Runs steps until the computer's next move has been made.
 void throughcomputertick(Game& game) {
     for (int i = 0; i < 1000; ++i) {
-        Timer next{};
-        ASSERT_TRUE(game.view.nexttimer(next)) << "no computer tick came";
+        ASSERT_TRUE(game.view.scheduled) << "no computer tick came";
+        const bool computer = game.view.computerdue();
         game.view.step();
-        if (next == Timer::computer) return;
+        if (computer) return;
     }
     FAIL() << "no computer tick came";
 }
@@ -250,7 +250,7 @@ TEST(Choice, AnimationTurnsTheChosenMovesCapturesOnly) {
               "00000000"});
     game.command(Command::dogsecondwhite);  // the dog plays black and moves first
     throughcomputertick(game);
-    ASSERT_TRUE(game.view.timerenabled(Timer::flip));
+    ASSERT_TRUE(game.view.flipdue());
     EXPECT_EQ(game.state().move.column, 4);
     EXPECT_EQ(game.state().move.row, 4);
     FlipCount expected;
@@ -281,13 +281,13 @@ TEST(Choice, TickWithoutAMove) {
         game.command(c.command);
         game.view.step();
         ASSERT_EQ(game.message(), "黒パス");
-        ASSERT_TRUE(game.view.timerenabled(Timer::computer));
+        ASSERT_TRUE(game.view.computerdue());
         game.view.portrait = 0;
 
         game.view.step();
-        EXPECT_FALSE(game.view.timerenabled(Timer::flip));
-        EXPECT_FALSE(game.view.timerenabled(Timer::computer));
-        EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+        EXPECT_FALSE(game.view.flipdue());
+        EXPECT_FALSE(game.view.computerdue());
+        EXPECT_TRUE(game.view.controllerdue());
         EXPECT_EQ(game.view.portrait, c.portrait);
         EXPECT_EQ(game.message(), c.message);
         EXPECT_EQ(game.message2(), c.message2);
@@ -295,12 +295,13 @@ TEST(Choice, TickWithoutAMove) {
 
         game.view.step();
         EXPECT_EQ(game.message(), "勝敗！  黒の勝ち！");
-        EXPECT_EQ(game.turnside(), 0);
-        EXPECT_EQ(game.view.enabledtimers(), 0);
+        EXPECT_EQ(game.state().phase, Phase::editing);
+        EXPECT_EQ(game.view.stepsdue(), 0);
     }
 }
 
-// A computer tick for a side that no computer plays chooses nothing and says nothing.
+// A step that comes while a human is to move, which the game never schedules, chooses nothing
+// and says nothing.
 TEST(Choice, TickForAHumanSide) {
     Game game;
     game.command(Command::dogfirstblack);  // the human plays black and moves first
@@ -309,11 +310,10 @@ TEST(Choice, TickForAHumanSide) {
     game.clock.digitreads = 0;
     game.view.settext(Text::message, "x");
     game.view.showportrait(smileslot);
-    game.view.enabletimer(Timer::computer, true);
-    game.view.step();
-    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
-    EXPECT_FALSE(game.view.timerenabled(Timer::flip));
-    EXPECT_FALSE(game.view.timerenabled(Timer::computer));
+    ASSERT_EQ(game.state().phase, Phase::humantomove);
+    game.stage.proceed();
+    EXPECT_EQ(game.state().phase, Phase::humantomove);
+    EXPECT_FALSE(game.view.scheduled);
     EXPECT_EQ(game.message(), "x");
     EXPECT_EQ(game.view.portrait, smileslot);
     EXPECT_EQ(game.clock.digitreads, 0);

@@ -223,7 +223,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
             game.set(c.rows);
             game.view.step();  // black passes
             ASSERT_EQ(game.message(), "黒パス");
-            ASSERT_TRUE(game.view.timerenabled(Timer::computer));
+            ASSERT_TRUE(game.view.computerdue());
             game.view.step();
             EXPECT_EQ(game.message(), title);
             EXPECT_EQ(game.message2(), objective);

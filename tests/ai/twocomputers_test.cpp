@@ -58,10 +58,9 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
     Played played;
     std::int64_t handoff = -1;
     for (int ticks = 0; ticks < 10'000; ++ticks) {
-        Timer next{};
-        if (!game.view.nexttimer(next)) break;
-        if (next == Timer::computer) {
-            EXPECT_EQ(game.view.timer(Timer::computer).due, handoff + 300);
+        if (!game.view.scheduled) break;
+        if (game.view.computerdue()) {
+            EXPECT_EQ(game.view.due, handoff + 300);
             const int16_t player = game.state().match.playerof(game.turnside());
             game.view.step();
             EXPECT_EQ(game.view.now, handoff + 300);
@@ -69,21 +68,21 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
             const auto& lines = player == owner ? ownerlines : barks;
             EXPECT_TRUE(lines.contains(game.message()))
                 << game.message() << " after a move of player " << player;
-            if (game.view.timerenabled(Timer::flip)) {
+            if (game.view.flipdue()) {
                 played.moves.push_back(
                     {player, squareindex(game.state().move.column, game.state().move.row)});
             }
             continue;
         }
+        const bool controller = game.view.controllerdue();
         game.view.step();
         EXPECT_FALSE(game.view.menu(Menu::stopmatch));
-        if (next == Timer::turn && game.view.timerenabled(Timer::computer)) {
+        if (controller && game.view.computerdue()) {
             handoff = game.view.now;
         }
     }
-    EXPECT_EQ(game.view.enabledtimers(), 0);
-    EXPECT_EQ(game.turnside(), 0);
-    EXPECT_EQ(game.view.timer(Timer::computer).interval, 1);
+    EXPECT_EQ(game.view.stepsdue(), 0);
+    EXPECT_EQ(game.state().phase, Phase::editing);
 
     const Counts counts = countpieces(game.board());
     const std::string_view result = counts.black == counts.white  ? "勝敗！  同点！ "
@@ -198,16 +197,16 @@ TEST(Spectator, NextMatchWithoutTheWait) {
     Game game;
     game.command(Command::dogvsowner);
     game.settle();
-    ASSERT_EQ(game.turnside(), 0);
+    ASSERT_EQ(game.state().phase, Phase::editing);
     game.command(Command::resetboard);
     game.command(Command::dogsecondwhite);  // the dog plays black and moves first
     game.view.step();
-    ASSERT_TRUE(game.view.timerenabled(Timer::computer));
+    ASSERT_TRUE(game.view.computerdue());
     const std::int64_t handoff = game.view.now;
-    EXPECT_EQ(game.view.timer(Timer::computer).due, handoff + 1);
+    EXPECT_EQ(game.view.due, handoff + 1);
     game.view.step();
     EXPECT_EQ(game.view.now, handoff + 1);
-    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+    EXPECT_TRUE(game.view.flipdue());
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
         ASSERT_TRUE(game.view.rununtilidle());
         const long during = allocations.load() - before;
         EXPECT_EQ(during, 0);
-        EXPECT_EQ(game.turnside(), 0);
+        EXPECT_EQ(game.state().phase, Phase::editing);
         EXPECT_GT(game.view.ticks, 60);
         // Every move was announced on the way, and the last announcement ends with the hint.
         EXPECT_GT(game.view.announcements - announced, 20);
@@ -260,7 +260,7 @@ TEST(Allocation, NoneForTheKeys) {
     game.settle();
     game.click('d', 3);
     game.view.runfor(1);
-    ASSERT_TRUE(game.view.timerenabled(Timer::flip));
+    ASSERT_TRUE(game.view.flipdue());
     const std::int64_t announced = game.view.announcements;
     const long before = allocations.load();
     game.stage.askstatus();

@@ -154,7 +154,7 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
         EXPECT_EQ(g.message(), slotmessage(slot, "を読み込みました。"));
         EXPECT_EQ(g.message2(), "second line");
         EXPECT_EQ(g.turn(), "EDIT");
-        EXPECT_EQ(g.turnside(), 0);
+        EXPECT_EQ(g.state().phase, Phase::editing);
     }
 }
 
@@ -393,7 +393,7 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         g.command(kind.command);
         int events = 0;
         int humanmoves = 0;
-        while (g.turnside() != 0 && events < 100'000) {
+        while (g.state().phase != Phase::editing && events < 100'000) {
             ++events;
             for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
                 ASSERT_FALSE(g.view.menu(m))
@@ -409,7 +409,7 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
             g.click(move);
             ++humanmoves;
         }
-        EXPECT_EQ(g.turnside(), 0) << "the match did not end";
+        EXPECT_EQ(g.state().phase, Phase::editing) << "the match did not end";
         EXPECT_EQ(humanmoves > 0,
                   kind.command != Command::dogvsowner && kind.command != Command::ownervsdog);
         for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {

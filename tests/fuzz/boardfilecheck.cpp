@@ -93,6 +93,12 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
     static FakeView view;
     static FakeClock clock;
     static Stage stage(view, clock);
+    // As the window opens it, with the board files' commands on offer.
+    static const bool started = [] {
+        stage.startup();
+        return true;
+    }();
+    (void)started;
     stage.command(Command::load, 1);
     if (view.text(Text::message) != "データ 1 を読み込みました。") {
         return "the load says \"" + std::string(view.text(Text::message)) + "\"";

@@ -25,14 +25,14 @@ TEST(Animation, WorkedExampleTickByTick) {
     Game game;
     choose(game, Command::humans);
     game.view.runfor(1);
-    ASSERT_EQ(game.view.enabledtimers(), 0);
+    ASSERT_EQ(game.view.stepsdue(), 0);
     game.view.runfor(500);  // the human takes their time
     const std::int64_t clicked = game.view.now;
 
     game.click('d', 3);
     EXPECT_EQ(game.cell('d', 3), empty) << "a click alone places nothing";
     EXPECT_EQ(game.view.pictures[19], empty);
-    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+    EXPECT_TRUE(game.view.flipdue());
 
     // Placing tick, 1 ms after the click.
     game.view.runfor(1);
@@ -42,8 +42,8 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.cell('d', 3), black);
     EXPECT_EQ(game.cell('d', 4), white);
     EXPECT_EQ(game.view.pictures[27], white);
-    EXPECT_EQ(game.view.timer(Timer::flip).interval, 170);
-    EXPECT_EQ(game.state().move.step, 1);
+    EXPECT_EQ(game.view.delay, 170);
+    EXPECT_EQ(game.state().phase, Phase::turning);
 
     // Nothing for 169 ms, then the white piece turns edge-on, black face up.
     game.view.runfor(169);
@@ -67,17 +67,16 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.view.pictures[27], black);
     EXPECT_EQ(game.view.text(Text::blackcount), "4");
     EXPECT_EQ(game.view.text(Text::whitecount), "1");
-    EXPECT_FALSE(game.view.timerenabled(Timer::flip));
-    EXPECT_EQ(game.view.timer(Timer::flip).interval, 1);
-    EXPECT_EQ(game.state().move.step, 0);
+    EXPECT_FALSE(game.view.flipdue());
     EXPECT_EQ(game.turnside(), white);
-    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+    EXPECT_TRUE(game.view.controllerdue());
+    EXPECT_EQ(game.view.delay, 1);
     expectlook(game, black);  // until the controller has run
     EXPECT_TRUE(picturesmatchboard(game));
 
     game.view.runfor(1);
     expectlook(game, white);
-    EXPECT_EQ(game.view.enabledtimers(), 0);
+    EXPECT_EQ(game.view.stepsdue(), 0);
 
     // White's reply c5 turns d5 with the white-face-up edge-on picture.
     game.click('c', 5);
@@ -124,7 +123,7 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
     for (std::size_t t = 0; t < c.ticks.size(); ++t) {
         SCOPED_TRACE("tick " + std::to_string(t + 2));
         pictures = game.view.pictures;
-        ASSERT_TRUE(game.view.timerenabled(Timer::flip));
+        ASSERT_TRUE(game.view.flipdue());
         ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.view.now, placed + 170 * static_cast<std::int64_t>(t + 1));
         EXPECT_EQ(changed(pictures, game.view.pictures), c.ticks[t]);
@@ -133,13 +132,13 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
             EXPECT_EQ(game.board()(s.row, s.column), black) << "square " << square;
         }
         const bool last = t + 1 == c.ticks.size();
-        EXPECT_EQ(game.view.timerenabled(Timer::flip), !last);
+        EXPECT_EQ(game.view.flipdue(), !last);
         EXPECT_EQ(game.turnside(), last ? white : black);
         if (!last) {
             EXPECT_EQ(game.view.text(Text::blackcount), before);
         }
     }
-    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+    EXPECT_TRUE(game.view.controllerdue());
     EXPECT_TRUE(picturesmatchboard(game));
 }
 

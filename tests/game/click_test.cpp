@@ -27,8 +27,8 @@ TEST(Click, EditCyclesEmptyBlackWhiteAndRedrawsTheWholeBoard) {
         EXPECT_EQ(game.view.pictures[63], empty);
         EXPECT_EQ(game.view.text(Text::blackcount), step.blacks);
         EXPECT_EQ(game.view.text(Text::whitecount), step.whites);
-        EXPECT_EQ(game.turnside(), 0);
-        EXPECT_EQ(game.view.enabledtimers(), 0);
+        EXPECT_EQ(game.state().phase, Phase::editing);
+        EXPECT_EQ(game.view.stepsdue(), 0);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     game.click('d', 3);
     EXPECT_EQ(game.view.hintsshown(), 0);
     EXPECT_EQ(game.cell('d', 3), empty);
-    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+    EXPECT_TRUE(game.view.flipdue());
     EXPECT_EQ(game.state().move.column, 4);
     EXPECT_EQ(game.state().move.row, 3);
     game.settle();
@@ -93,7 +93,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
 
     game.click('e', 5);
     EXPECT_EQ(shownhints(game.view), (std::vector<int16_t>{18, 20, 34}));
-    EXPECT_EQ(game.view.enabledtimers(), 0);
+    EXPECT_EQ(game.view.stepsdue(), 0);
     game.click('c', 5);
     EXPECT_EQ(game.view.hintsshown(), 0);
     game.settle();
@@ -116,7 +116,7 @@ TEST_P(IgnoredClick, ChangesNothing) {
     Game game;
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(game.turnside(), 0);
+    ASSERT_NE(game.state().phase, Phase::editing);
     const Seen before = Seen::of(game);
     const std::int64_t said = game.view.announcements;
     game.click(c.column, c.row);
@@ -150,14 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Game& g) {
                                       choose(g, Command::ownersecondwhite);
                                       g.view.runfor(1);
-                                      ASSERT_TRUE(g.view.timerenabled(Timer::computer));
+                                      ASSERT_TRUE(g.view.computerdue());
                                   },
                                   'd', 3},
                       IgnoredCase{"ComputerMoveTurning",
                                   [](Game& g) {
                                       choose(g, Command::ownersecondwhite);
                                       g.view.runfor(2);
-                                      ASSERT_TRUE(g.view.timerenabled(Timer::flip));
+                                      ASSERT_TRUE(g.view.flipdue());
                                   },
                                   'd', 4},
                       IgnoredCase{"ControllerTickAfterAPass",

@@ -29,16 +29,16 @@ void expectcounts(const Game& game, const Cells& board) {
 void expectsituation(const Game& game) {
     const FakeView& v = game.view;
     const Match& s = game.state().match;
-    if (s.turnside == 0) return;
+    if (game.state().phase == Phase::editing) return;
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
         EXPECT_FALSE(v.menu(m)) << "menu " << static_cast<int>(m) << " at " << v.now;
     }
     const bool computer = s.playerof(s.turnside) > 0;
-    const bool animating = v.timerenabled(Timer::flip);
-    if (v.timerenabled(Timer::computer) || (animating && computer)) {
+    const bool animating = v.flipdue();
+    if (v.computerdue() || (animating && computer)) {
         EXPECT_TRUE(v.allpointers(Pointer::hourglass)) << "at " << v.now;
         EXPECT_FALSE(v.menu(Menu::stopmatch)) << "at " << v.now;
-    } else if (!computer && !v.timerenabled(Timer::turn)) {
+    } else if (!computer && !v.controllerdue()) {
         EXPECT_TRUE(v.allpointers(Pointer::uparrow)) << "at " << v.now;
         EXPECT_TRUE(v.menu(Menu::stopmatch)) << "at " << v.now;
     }
@@ -63,7 +63,7 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
             const std::vector<int16_t> legal = legalsquares(reference, side);
             ASSERT_FALSE(legal.empty());
             ASSERT_EQ(game.turnside(), side) << "move " << moves;
-            ASSERT_EQ(game.view.enabledtimers(), 0);
+            ASSERT_EQ(game.view.stepsdue(), 0);
             expectlook(game, side);
             const int16_t move = lastsquare ? legal.back() : legal.front();
             const Square s = squarepos(move);
@@ -121,9 +121,9 @@ TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
     EXPECT_EQ(game.message(), "黒パス");
     EXPECT_EQ(game.message2(), "");
     EXPECT_EQ(game.turnside(), white);
-    EXPECT_EQ(game.state().match.passflag, 1);
+    EXPECT_EQ(game.state().match.passed, true);
     expectlook(game, white);
-    EXPECT_TRUE(game.view.timerenabled(Timer::turn)) << "the pass leaves one more tick";
+    EXPECT_TRUE(game.view.controllerdue()) << "the pass leaves one more tick";
 
     game.view.runfor(1);
     EXPECT_EQ(game.view.ticks, 2);
@@ -156,11 +156,11 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
         expectlook(game, black);
         EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
         EXPECT_TRUE(game.view.menu(Menu::stopmatch));
-        EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+        EXPECT_TRUE(game.view.controllerdue());
 
         ASSERT_TRUE(game.view.step());
-        EXPECT_EQ(game.view.enabledtimers(), 0) << "black has a move and is handed it";
-        EXPECT_EQ(game.state().match.passflag, 0);
+        EXPECT_EQ(game.view.stepsdue(), 0) << "black has a move and is handed it";
+        EXPECT_EQ(game.state().match.passed, false);
         EXPECT_EQ(game.message(), "白パス");
 
         game.click('c', 8);
@@ -190,18 +190,18 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
         EXPECT_EQ(game.turnside(), white);
         expectlook(game, white);
         if (item == Command::humans) {
-            EXPECT_TRUE(game.view.timerenabled(Timer::turn));
+            EXPECT_TRUE(game.view.controllerdue());
             EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
             EXPECT_TRUE(game.view.menu(Menu::stopmatch));
             game.view.runfor(1);
-            EXPECT_EQ(game.view.enabledtimers(), 0);
+            EXPECT_EQ(game.view.stepsdue(), 0);
             EXPECT_EQ(game.turnside(), white);
             game.click('a', 1);
             ASSERT_TRUE(game.view.step());
             EXPECT_EQ(game.message(), "") << "the placed piece wipes the pass text";
         } else {
-            EXPECT_TRUE(game.view.timerenabled(Timer::computer));
-            EXPECT_FALSE(game.view.timerenabled(Timer::turn));
+            EXPECT_TRUE(game.view.computerdue());
+            EXPECT_FALSE(game.view.controllerdue());
             EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
             EXPECT_FALSE(game.view.menu(Menu::stopmatch));
             ASSERT_TRUE(game.view.step());
@@ -232,7 +232,7 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     expectlook(game, black);  // the match commands all start in the black look
     game.view.runfor(1);
     expectlook(game, white);
-    EXPECT_EQ(game.view.enabledtimers(), 0);
+    EXPECT_EQ(game.view.stepsdue(), 0);
     EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
     EXPECT_TRUE(game.view.menu(Menu::stopmatch));
 
@@ -240,7 +240,7 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     ASSERT_TRUE(game.view.step());
     EXPECT_TRUE(game.view.allpointers(Pointer::uparrow)) << "the human's own move";
     EXPECT_TRUE(game.view.menu(Menu::stopmatch));
-    while (game.view.timerenabled(Timer::flip))
+    while (game.view.flipdue())
         ASSERT_TRUE(game.view.step());
     EXPECT_EQ(game.cell('e', 3), white);
     EXPECT_EQ(game.cell('e', 4), white);
@@ -248,7 +248,7 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
 
     ASSERT_TRUE(game.view.step());  // the controller hands black to the owner
     expectlook(game, black);
-    EXPECT_TRUE(game.view.timerenabled(Timer::computer));
+    EXPECT_TRUE(game.view.computerdue());
     EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
     EXPECT_FALSE(game.view.menu(Menu::stopmatch));
 
@@ -285,9 +285,9 @@ TEST(Controller, WholeMatchAgainstAComputer) {
         game.settle();
         const int16_t humanside = item == Command::ownerfirstblack ? black : white;
         int moves = 0;
-        while (game.turnside() != 0) {
+        while (game.state().phase != Phase::editing) {
             ASSERT_EQ(game.turnside(), humanside);
-            ASSERT_EQ(game.view.enabledtimers(), 0);
+            ASSERT_EQ(game.view.stepsdue(), 0);
             const std::vector<int16_t> legal = legalsquares(game.board(), humanside);
             ASSERT_FALSE(legal.empty());
             game.click(legal.front());

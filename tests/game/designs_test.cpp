@@ -61,14 +61,14 @@ std::string nameof(const MatchItem& m, const Design& d) {
 
 // Plays the match to its result, a human always taking the first legal square.
 void playout(Game& g) {
-    for (int moves = 0; moves < 100 && g.turnside() != 0; ++moves) {
+    for (int moves = 0; moves < 100 && g.state().phase != Phase::editing; ++moves) {
         g.settle();
-        if (g.turnside() == 0) break;
+        if (g.state().phase == Phase::editing) break;
         const std::vector<int16_t> legal = legalsquares(g.board(), g.turnside());
         ASSERT_FALSE(legal.empty());
         g.click(legal.front());
     }
-    ASSERT_EQ(g.turnside(), 0) << "the match did not end";
+    ASSERT_EQ(g.state().phase, Phase::editing) << "the match did not end";
 }
 
 class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
@@ -109,7 +109,7 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
             ASSERT_FALSE(legal.empty());
             g.click(legal.front());
             g.view.runfor(2);
-            ASSERT_TRUE(g.view.timerenabled(Timer::flip));
+            ASSERT_TRUE(g.view.flipdue());
         }
         choose(g, Command::stopmatch);
         EXPECT_EQ(g.message(), "試合を中止しました。");

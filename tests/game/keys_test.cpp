@@ -40,8 +40,8 @@ void humans(Game& g) {
 void midmove(Game& g, char column, int row) {
     g.click(column, row);
     g.view.runfor(1);
-    ASSERT_TRUE(g.view.timerenabled(Timer::flip));
-    ASSERT_EQ(g.state().move.step, 1);
+    ASSERT_TRUE(g.view.flipdue());
+    ASSERT_EQ(g.state().phase, Phase::turning);
 }
 
 // Black to play h1, the last square, which turns g1: the board is then all black.
@@ -260,9 +260,9 @@ TEST(Keys, AskingChangesNothingAndCutsNothingShort) {
     Game game;
     humans(game);
     game.click('d', 3);
-    while (game.view.timerenabled(Timer::flip))
+    while (game.view.flipdue())
         ASSERT_TRUE(game.view.step());
-    ASSERT_TRUE(game.view.timerenabled(Timer::turn)) << "the move made, its turn not yet told";
+    ASSERT_TRUE(game.view.controllerdue()) << "the move made, its turn not yet told";
     const std::int64_t before = game.view.announcements;
     const Seen seen = Seen::of(game);
     for (const Ask question : {Ask::status, Ask::legal, Ask::board, Ask::row4}) {
@@ -292,13 +292,14 @@ TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
             game.stage.askstatus();
             ++asked;
             std::string expected;
+            const bool editing = game.state().phase == Phase::editing;
             const int16_t side = game.turnside();
-            expected = side == 0       ? "盤面の編集中です。"
+            expected = editing         ? "盤面の編集中です。"
                        : side == black ? "黒の番です。"
                                        : "白の番です。";
             expected += " 黒 " + std::string(game.view.text(Text::blackcount)) + "、白 " +
                         std::string(game.view.text(Text::whitecount)) + "。";
-            if (side != 0) {
+            if (!editing) {
                 expected += item == Command::dogvsowner ? " 観戦中: 黒 ムクル、白 ムクルの飼い主。"
                                                         : " 観戦中: 黒 ムクルの飼い主、白 ムクル。";
             }
@@ -310,7 +311,7 @@ TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
         };
         choose(game, item);
         game.settle();
-        EXPECT_EQ(game.turnside(), 0);
+        EXPECT_EQ(game.state().phase, Phase::editing);
         EXPECT_GT(asked, 60);
     }
 }

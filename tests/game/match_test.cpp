@@ -45,13 +45,11 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_EQ(game.message2(), "");
     expectlook(game, c.item == Command::humans ? 0 : black);
     EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
-    EXPECT_EQ(game.view.enabledtimers(), 1);
-    EXPECT_TRUE(game.view.timerenabled(Timer::turn));
-    const int16_t wait = spectator(c.item) ? 300 : 1;
-    EXPECT_EQ(game.view.timer(Timer::computer).interval, wait);
+    EXPECT_EQ(game.view.stepsdue(), 1);
+    EXPECT_TRUE(game.view.controllerdue());
     EXPECT_EQ(rowsof(game.board()), rowsof(startrows));
     EXPECT_EQ(game.view.text(Text::blackcount), "2");
-    EXPECT_EQ(game.state().match.passflag, 0);
+    EXPECT_EQ(game.state().match.passed, false);
 
     // The first controller tick, 1 ms later.
     game.view.runfor(1);
@@ -59,19 +57,21 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     expectlook(game, c.firstside);
     EXPECT_EQ(game.turnside(), c.firstside);
     const bool computer = game.state().match.playerof(c.firstside) > 0;
-    EXPECT_FALSE(game.view.timerenabled(Timer::turn));
-    EXPECT_EQ(game.view.timerenabled(Timer::computer), computer);
+    EXPECT_FALSE(game.view.controllerdue());
+    EXPECT_EQ(game.view.computerdue(), computer);
     EXPECT_TRUE(game.view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow));
     EXPECT_EQ(game.view.menu(Menu::stopmatch), !computer);
     if (!computer) return;
 
     // The computer answers one interval after the hand-off, with its move's animation.
+    const int wait = spectator(c.item) ? 300 : 1;
+    EXPECT_EQ(game.view.delay, wait);
     game.view.runfor(wait - 1);
     EXPECT_EQ(game.view.ticks, 1);
     game.view.runfor(1);
     EXPECT_EQ(game.view.ticks, 2);
-    EXPECT_FALSE(game.view.timerenabled(Timer::computer));
-    EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+    EXPECT_FALSE(game.view.computerdue());
+    EXPECT_TRUE(game.view.flipdue());
     EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
     EXPECT_FALSE(game.view.menu(Menu::stopmatch));
 }
@@ -99,10 +99,10 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
         bool stoppable = false;
         game.view.aftertick = [&] {
             game.checkinvariants();
-            if (game.turnside() == 0) return;
+            if (game.state().phase == Phase::editing) return;
             stoppable = stoppable || game.view.menu(Menu::stopmatch);
             EXPECT_TRUE(game.view.allpointers(Pointer::hourglass)) << "at " << game.view.now;
-            EXPECT_EQ(game.view.timer(Timer::computer).interval, 300);
+            if (game.view.computerdue()) EXPECT_EQ(game.view.delay, 300) << "at " << game.view.now;
         };
         choose(game, item);
         EXPECT_FALSE(game.view.menu(Menu::stopmatch));
@@ -120,7 +120,7 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
         game.command(Command::resetboard);
         choose(game, Command::ownersecondwhite);
         game.view.runfor(2);
-        EXPECT_TRUE(game.view.timerenabled(Timer::flip));
+        EXPECT_TRUE(game.view.flipdue());
     }
 }
 
@@ -140,7 +140,7 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     game.set(c.rows);
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(game.turnside(), 0);
+    ASSERT_NE(game.state().phase, Phase::editing);
     const Cells board = game.board();
 
     choose(game, Command::stopmatch);
@@ -162,7 +162,7 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     game.view.runfor(1);
     EXPECT_EQ(game.message(), c.nextfirsttick);
     game.settle();
-    ASSERT_NE(game.turnside(), 0) << "the next match ended: " << game.message();
+    ASSERT_NE(game.state().phase, Phase::editing) << "the next match ended: " << game.message();
     const std::vector<int16_t> legal = legalsquares(game.board(), game.turnside());
     ASSERT_FALSE(legal.empty());
     game.click(legal.front());
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                      choose(g, Command::humans);
                      g.view.runfor(1);
                      ASSERT_EQ(g.message(), "黒パス");
-                     ASSERT_TRUE(g.view.timerenabled(Timer::turn));
+                     ASSERT_TRUE(g.view.controllerdue());
                  },
                  "黒パス"}),
     [](const auto& info) { return std::string(info.param.name); });

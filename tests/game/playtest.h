@@ -90,7 +90,7 @@ inline void expectlook(const Game& game, int16_t side) {
 // The window as it stands between matches, whichever way the last match ended.
 inline void expecteditmode(const Game& game) {
     const FakeView& v = game.view;
-    EXPECT_EQ(game.turnside(), 0);
+    EXPECT_EQ(game.state().phase, Phase::editing);
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(v.menu(m)) << "menu " << static_cast<int>(m);
     }
@@ -99,11 +99,9 @@ inline void expecteditmode(const Game& game) {
     EXPECT_EQ(v.portrait, 0);
     EXPECT_TRUE(v.allpointers(Pointer::crosshair));
     EXPECT_EQ(v.hintsshown(), 0);
-    EXPECT_EQ(v.enabledtimers(), 0);
-    EXPECT_EQ(v.timer(Timer::computer).interval, 1);
-    EXPECT_EQ(v.timer(Timer::flip).interval, 1);
-    EXPECT_EQ(game.state().move.step, 0);
-    EXPECT_EQ(game.state().match.passflag, 0);
+    EXPECT_EQ(v.stepsdue(), 0);
+    EXPECT_EQ(game.state().phase, Phase::editing);
+    EXPECT_EQ(game.state().match.passed, false);
     EXPECT_EQ(game.message2(), edithint);
 }
 
@@ -114,11 +112,11 @@ struct Seen {
     std::array<Pointer, 64> pointers;
     std::array<std::string, textcount> texts;
     std::array<bool, menucount> menus;
-    std::array<std::tuple<bool, int16_t, std::int64_t>, timercount> timers;
+    std::tuple<bool, int, std::int64_t> schedule;  // scheduled, its delay, when due
     Rgb turnbackground, turntext;
     int16_t portrait;
     Cells board;
-    std::array<int16_t, 6> state;  // turn side, pass flag, flip step, move square, mission
+    std::array<int16_t, 6> state;  // phase, turn side, pass, move square, mission
 
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
@@ -133,14 +131,12 @@ struct Seen {
                   v.turntext,
                   v.portrait,
                   s.board,
-                  {s.match.turnside, s.match.passflag, s.move.step, s.move.column, s.move.row,
+                  {static_cast<int16_t>(s.phase), s.match.turnside,
+                   static_cast<int16_t>(s.match.passed), s.move.column, s.move.row,
                    s.mission.number}};
         for (int16_t t = 0; t < textcount; ++t)
             seen.texts[t] = v.text(static_cast<Text>(t));
-        for (int16_t t = 0; t < timercount; ++t) {
-            const auto& timer = v.timers[t];
-            seen.timers[t] = {timer.enabled, timer.interval, timer.enabled ? timer.due : 0};
-        }
+        seen.schedule = {v.scheduled, v.delay, v.scheduled ? v.due : 0};
         return seen;
     }
     friend bool operator==(const Seen&, const Seen&) = default;
@@ -154,7 +150,7 @@ inline std::string differences(const Seen& a, const Seen& b) {
     if (a.pointers != b.pointers) out += " pointers";
     if (a.texts != b.texts) out += " texts";
     if (a.menus != b.menus) out += " menus";
-    if (a.timers != b.timers) out += " timers";
+    if (a.schedule != b.schedule) out += " schedule";
     if (!(a.turnbackground == b.turnbackground) || !(a.turntext == b.turntext)) out += " look";
     if (a.portrait != b.portrait) out += " portrait";
     if (!(a.board == b.board)) out += " board";

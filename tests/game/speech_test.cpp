@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Game& g) {
                       choose(g, Command::ownersecondwhite);
                       g.view.runfor(2);
-                      ASSERT_TRUE(g.view.timerenabled(Timer::flip));
+                      ASSERT_TRUE(g.view.flipdue());
                   },
                   {"黒の番です。 ムクルの飼い主が考えています。"}},
         HeardCase{"DogThinks",
@@ -223,14 +223,16 @@ TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
             Game game;
             game.clock.digit = digit;
             game.view.logging = true;
+            int moves = 0;
+            game.view.beforetick = [&] {
+                if (game.state().phase == Phase::placing) ++moves;
+            };
             choose(game, item);
             game.settle();
-            int moves = 0;
             int movesheard = 0;
             int thinking = 0;
             std::string last;
             for (const std::string& entry : game.view.log) {
-                if (entry == "interval flip 170") ++moves;
                 if (!entry.starts_with("announce ")) continue;
                 last = entry.substr(9);
                 if (std::regex_match(last, move)) ++movesheard;

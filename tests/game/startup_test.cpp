@@ -25,7 +25,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     ASSERT_EQ(view.portrait, FakeView::noportrait);
     ASSERT_FALSE(view.menu(Menu::matches));
     ASSERT_TRUE(view.menu(Menu::stopmatch));
-    ASSERT_EQ(view.timer(Timer::turn).interval, FakeView::nointerval);
+    ASSERT_EQ(view.delay, FakeView::nodelay);
     stage.startup();
 
     for (int16_t i = 0; i < 64; ++i) {
@@ -49,17 +49,14 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_FALSE(view.menu(Menu::stopmatch));
     EXPECT_EQ(view.boardcolour, (Rgb{128, 128, 0}));
     EXPECT_EQ(view.windowcolour, (Rgb{255, 255, 192}));
-    EXPECT_EQ(view.enabledtimers(), 0);
-    for (int16_t t = 0; t < timercount; ++t)
-        EXPECT_EQ(view.timers[t].interval, 1) << "timer " << t;
+    EXPECT_EQ(view.stepsdue(), 0);
 
     const State& state = stage.snapshot();
-    EXPECT_EQ(state.match.turnside, 0);
+    EXPECT_EQ(state.phase, Phase::editing);
     EXPECT_EQ(state.match.blackplayer, human);
     EXPECT_EQ(state.match.whiteplayer, human);
     EXPECT_EQ(state.mission.number, 0);
-    EXPECT_EQ(state.match.passflag, 0);
-    EXPECT_EQ(state.move.step, 0);
+    EXPECT_EQ(state.match.passed, false);
     EXPECT_EQ(state.board, positionof(standardstart));
 
     // Nothing is pending: time passing brings no tick.

@@ -6,7 +6,7 @@
 namespace rumona::golden {
 
 // ---- The words for the game's ids -----------------------------------------------------------
-// The only place that knows the game's names for its labels, menu items, timers, pointers and
+// The only place that knows the game's names for its labels, menu items, phases, pointers and
 // commands. When they are renamed, only these functions change and the recorded files stay.
 
 namespace {
@@ -34,13 +34,16 @@ std::string_view word(Menu item) {
     return "unknown-menu";
 }
 
-std::string_view word(Timer timer) {
-    switch (timer) {
-        case Timer::turn: return "softcontrol";
-        case Timer::computer: return "cpucontrol";
-        case Timer::flip: return "animation";
+std::string_view word(Phase phase) {
+    switch (phase) {
+        case Phase::editing: return "editing";
+        case Phase::turnpending: return "turnpending";
+        case Phase::humantomove: return "humantomove";
+        case Phase::computertomove: return "computertomove";
+        case Phase::placing: return "placing";
+        case Phase::turning: return "turning";
     }
-    return "unknown-timer";
+    return "unknown-phase";
 }
 
 std::string_view word(Pointer pointer) {
@@ -74,7 +77,7 @@ void choose(Stage& stage, Command item) {
 void click(Stage& stage, int16_t square) {
     stage.squareclicked(square);
 }
-// The ticks reach the game through the fake's own Stage::tick.
+// The steps reach the game through the fake's own Stage::proceed.
 
 // ---- Formatting -----------------------------------------------------------------------------
 
@@ -96,8 +99,9 @@ std::string quoted(std::string_view text) {
 // ---- RecordingView --------------------------------------------------------------------------
 
 RecordingView::RecordingView() {
-    beforetick = [this](Timer timer) {
-        note("tick " + std::string(word(timer)) + " at " + number(now));
+    beforetick = [this] {
+        note("step " + std::string(stage != nullptr ? word(stage->snapshot().phase) : "") + " at " +
+             number(now));
     };
 }
 
@@ -191,14 +195,14 @@ void RecordingView::announce(std::string_view utf8) {
     FakeView::announce(utf8);  // kept by the fake for the tests that read it, and not written
 }
 
-void RecordingView::enabletimer(Timer timer, bool enabled) {
-    note("timer " + std::string(word(timer)) + (enabled ? " enabled" : " disabled"));
-    FakeView::enabletimer(timer, enabled);
+void RecordingView::schedule(int milliseconds) {
+    note("schedule " + number(milliseconds));
+    FakeView::schedule(milliseconds);
 }
 
-void RecordingView::settimerinterval(Timer timer, int16_t milliseconds) {
-    note("interval " + std::string(word(timer)) + " " + number(milliseconds));
-    FakeView::settimerinterval(timer, milliseconds);
+void RecordingView::cancel() {
+    note("cancel");
+    FakeView::cancel();
 }
 
 std::uint32_t RecordingClock::seed() {

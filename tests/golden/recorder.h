@@ -13,11 +13,10 @@
 
 namespace rumona::golden {
 
-// The test fake, running the three timers in virtual time, with every operation the game asks
-// of it written down with its arguments, and every tick before it is delivered. Reads of a
-// timer's state change nothing on the screen and are not written; nor are announcements, which
-// are heard and never seen: the runs pin what the window shows, and the play tests pin what
-// screen readers hear. Operations on a run of consecutive squares with the same argument share
+// The test fake, running the game's steps in virtual time, with every operation the game asks of
+// it written down with its arguments, and every step, by its phase, before it runs.
+// Announcements are not written, as they are heard and never seen: the runs pin what the window
+// shows, and the play tests pin what screen readers hear. Operations on a run of consecutive squares with the same argument share
 // one line ("pointer squares 0..63 hourglass"), which keeps the logs small and loses nothing.
 class RecordingView : public test::FakeView {
   public:
@@ -34,8 +33,8 @@ class RecordingView : public test::FakeView {
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
     void announce(std::string_view utf8) override;
-    void enabletimer(Timer timer, bool enabled) override;
-    void settimerinterval(Timer timer, int16_t milliseconds) override;
+    void schedule(int milliseconds) override;
+    void cancel() override;
 
     // Writes a line of its own, such as the event a run feeds the game.
     void note(std::string line);

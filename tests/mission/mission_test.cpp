@@ -130,8 +130,8 @@ void expectblacklook(const Game& g) {
 // Black is to move on a mission board and the game waits for the click.
 void expectblacktomove(const Game& g) {
     EXPECT_EQ(g.turnside(), black);
-    EXPECT_EQ(g.state().match.passflag, 0);
-    EXPECT_EQ(g.view.enabledtimers(), 0);
+    EXPECT_EQ(g.state().match.passed, false);
+    EXPECT_EQ(g.view.stepsdue(), 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
     EXPECT_TRUE(g.view.menu(Menu::stopmatch));
     expectblacklook(g);
@@ -140,8 +140,8 @@ void expectblacktomove(const Game& g) {
 // The window as the editor, after whatever ended the run.
 void expectrunover(const Game& g) {
     EXPECT_EQ(g.mission(), 0);
-    EXPECT_EQ(g.turnside(), 0);
-    EXPECT_EQ(g.state().match.passflag, 0);
+    EXPECT_EQ(g.state().phase, Phase::editing);
+    EXPECT_EQ(g.state().match.passed, false);
     EXPECT_EQ(g.view.boardcolour, defaultboard);
     EXPECT_EQ(g.view.windowcolour, defaultwindow);
     for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
@@ -154,8 +154,8 @@ void expectrunover(const Game& g) {
     EXPECT_EQ(g.view.portrait, 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::crosshair));
     EXPECT_EQ(g.view.hintsshown(), 0);
-    EXPECT_EQ(g.view.enabledtimers(), 0);
-    EXPECT_EQ(g.view.timer(Timer::computer).interval, 1);
+    EXPECT_EQ(g.view.stepsdue(), 0);
+    EXPECT_EQ(g.state().phase, Phase::editing);
 }
 
 // Starts a run, wins its way to `mission` and sets a position of the test's choosing there,
@@ -182,7 +182,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     EXPECT_TRUE(g.view.menu(Menu::stopmatch));
     EXPECT_EQ(g.mission(), 1);
     EXPECT_EQ(g.turnside(), black);
-    EXPECT_EQ(g.state().match.passflag, 0);
+    EXPECT_EQ(g.state().match.passed, false);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
     expectblacklook(g);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
@@ -190,8 +190,8 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     expectshown(g, boardof(1).rows);
     EXPECT_EQ(g.view.text(Text::blackcount), "2");
     EXPECT_EQ(g.view.text(Text::whitecount), "3");
-    EXPECT_TRUE(g.view.timerenabled(Timer::turn));
-    EXPECT_EQ(g.view.timer(Timer::computer).interval, 1);
+    EXPECT_TRUE(g.view.controllerdue());
+    EXPECT_EQ(g.view.delay, 1);
 
     g.settle();
     expectblacktomove(g);
@@ -264,10 +264,10 @@ TEST_P(MissionJudgement, DecidesTheRun) {
         EXPECT_EQ(g.message(), next.title);
         EXPECT_EQ(g.message2(), next.objective);
         EXPECT_EQ(g.turnside(), black);
-        EXPECT_EQ(g.state().match.passflag, 1);
+        EXPECT_EQ(g.state().match.passed, true);
         expectblacklook(g);
-        EXPECT_TRUE(g.view.timerenabled(Timer::turn));
-        EXPECT_EQ(g.view.enabledtimers(), 1);
+        EXPECT_TRUE(g.view.controllerdue());
+        EXPECT_EQ(g.view.stepsdue(), 1);
         expectrunlook(g);
 
         ASSERT_TRUE(g.view.step());
@@ -440,28 +440,28 @@ TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
 
     ASSERT_TRUE(g.view.step());  // the controller: black passes, the robot is to move
     ASSERT_EQ(g.message(), "黒パス");
-    ASSERT_TRUE(g.view.timerenabled(Timer::computer));
+    ASSERT_TRUE(g.view.computerdue());
 
     ASSERT_TRUE(g.view.step());  // the robot's turn
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ ６");
     EXPECT_EQ(g.message2(), "シロヲスベテケセ。");
     EXPECT_EQ(g.view.portrait, robotslot);
     if (c.robotmove == nosquare) {
-        EXPECT_TRUE(g.view.timerenabled(Timer::turn));
+        EXPECT_TRUE(g.view.controllerdue());
     } else {
-        EXPECT_TRUE(g.view.timerenabled(Timer::flip));
+        EXPECT_TRUE(g.view.flipdue());
         EXPECT_EQ(squareindex(g.state().move.column, g.state().move.row), c.robotmove);
     }
 
     // And so on to the end of the mission, without a dog line or the dog's face in between.
-    for (int i = 0; i < 1000 && g.turnside() != 0 && g.view.step(); ++i) {
+    for (int i = 0; i < 1000 && g.state().phase != Phase::editing && g.view.step(); ++i) {
         for (const std::string_view line : doglines)
             EXPECT_NE(g.message(), line);
-        if (g.turnside() != 0) {
+        if (g.state().phase != Phase::editing) {
             EXPECT_EQ(g.view.portrait, robotslot);
         }
     }
-    EXPECT_EQ(g.turnside(), 0);
+    EXPECT_EQ(g.state().phase, Phase::editing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, MissionRobot,

@@ -46,7 +46,7 @@ constexpr std::array<Banner, 7> banners{{
 void expectblacktomove(const Game& g, int n) {
     EXPECT_EQ(g.mission(), n);
     EXPECT_EQ(g.turnside(), black);
-    EXPECT_EQ(g.view.enabledtimers(), 0);
+    EXPECT_EQ(g.view.stepsdue(), 0);
     EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
     EXPECT_TRUE(g.view.menu(Menu::stopmatch));
     EXPECT_EQ(g.turn(), "黒");
@@ -65,8 +65,8 @@ void expectrunover(const Game& g, std::string_view message, std::string_view mes
     EXPECT_EQ(g.message(), message);
     EXPECT_EQ(g.message2(), message2);
     EXPECT_EQ(g.mission(), 0);
-    EXPECT_EQ(g.turnside(), 0);
-    EXPECT_EQ(g.state().match.passflag, 0);
+    EXPECT_EQ(g.state().phase, Phase::editing);
+    EXPECT_EQ(g.state().match.passed, false);
     EXPECT_EQ(g.view.boardcolour, defaultboard);
     EXPECT_EQ(g.view.windowcolour, defaultwindow);
     EXPECT_EQ(g.turn(), "EDIT");
@@ -78,7 +78,7 @@ void expectrunover(const Game& g, std::string_view message, std::string_view mes
     }
     EXPECT_FALSE(g.view.menu(Menu::stopmatch));
     EXPECT_TRUE(g.view.allpointers(Pointer::crosshair));
-    EXPECT_EQ(g.view.enabledtimers(), 0);
+    EXPECT_EQ(g.view.stepsdue(), 0);
 }
 
 // Clicks the sequence of mission `n`, each click on a square the rules allow black, with the
@@ -97,7 +97,7 @@ void playclicks(Game& g, int n, const std::vector<int16_t>& clicks) {
         const Square s = squarepos(clicks[k]);
         ASSERT_TRUE(islegal(g.board(), s.column, s.row, black)) << "not a legal square for black";
         g.click(clicks[k]);
-        ASSERT_TRUE(g.view.timerenabled(Timer::flip));
+        ASSERT_TRUE(g.view.flipdue());
         g.settle();
     }
     ASSERT_NE(g.mission(), n) << "the mission was not judged after its last click";
@@ -109,7 +109,7 @@ void expectnextmission(const Game& g, int n) {
     expectblacktomove(g, n + 1);
     EXPECT_EQ(g.message(), next.title);
     EXPECT_EQ(g.message2(), next.objective);
-    EXPECT_EQ(g.state().match.passflag, 0);
+    EXPECT_EQ(g.state().match.passed, false);
 }
 
 // The objectives as the rules state them, for the final counts.

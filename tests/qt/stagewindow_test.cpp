@@ -1,6 +1,6 @@
 // The main window as the binding builds it: the window, the places and stacking of its
 // controls, the menus, the start-up as it shows, and that clicks, keys, menu commands and the
-// real timers reach the game.
+// game's own steps reach it.
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,6 @@ using namespace rumona::qttest;
 
 namespace {
 
-constexpr std::array<Timer, 3> alltimers{Timer::turn, Timer::computer, Timer::flip};
 
 // The menu tree as "name caption" lines, indented by depth; a separator reads "-".
 void describe(const QList<QAction*>& actions, int depth, QStringList& lines) {
@@ -97,12 +96,7 @@ class StageWindowTest : public QObject {
 
     int slot(int square) const { return w->square(square)->slot(); }
     QString text(Text t) const { return w->label(t)->text(); }
-    bool anytimer() {
-        for (Timer t : alltimers) {
-            if (w->timer(t).isActive()) return true;
-        }
-        return false;
-    }
+    bool anytimer() { return w->steptimer().isActive(); }
     void allcursors(Qt::CursorShape shape) {
         for (int i = 0; i < 64; ++i)
             QCOMPARE(w->square(i)->cursor().shape(), shape);
@@ -337,10 +331,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(turn->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QCOMPARE(paintedat(turn, QPoint(3, 3)), QColor(192, 192, 192));
 
-        for (Timer t : alltimers) {
-            QVERIFY(!w->timer(t).isActive());
-            QCOMPARE(w->timer(t).interval(), 1);
-        }
+        QVERIFY(!anytimer());
     }
 
     void editclickscyclethesquare() {
@@ -412,24 +403,26 @@ class StageWindowTest : public QObject {
         }
     }
 
-    void timersfollowtheviewoperations() {
-        // A long interval keeps the game's handlers out of it.
-        QTimer& t = w->timer(Timer::flip);
-        w->settimerinterval(Timer::flip, 10000);
-        w->enabletimer(Timer::flip, true);
-        QVERIFY(w->timerenabled(Timer::flip));
+    // The game's next step on one precise single-shot timer: a new schedule replaces the one
+    // before, a cancel leaves none, and no delay is shorter than a millisecond.
+    void schedulefollowstheviewoperations() {
+        const QTimer& t = w->steptimer();
+        QCOMPARE(t.timerType(), Qt::PreciseTimer);
+        QVERIFY(t.isSingleShot());
+        // Long delays keep the game's step out of it.
+        w->schedule(10000);
+        QVERIFY(t.isActive());
         QTest::qWait(30);
-        const int left = t.remainingTime();
-        QVERIFY(left < 10000);
-        w->enabletimer(Timer::flip, true);  // already enabled: not started again
-        QVERIFY(t.remainingTime() <= left);
-        w->settimerinterval(Timer::flip, 170);
-        QVERIFY(w->timerenabled(Timer::flip));
-        QCOMPARE(t.interval(), 170);
-        w->enabletimer(Timer::flip, false);
-        QVERIFY(!w->timerenabled(Timer::flip));
-        QVERIFY(!w->timerenabled(Timer::turn));
-        QVERIFY(!w->timerenabled(Timer::computer));
+        QVERIFY(t.remainingTime() < 10000);
+        w->schedule(20000);
+        QCOMPARE(t.interval(), 20000);
+        QVERIFY(t.remainingTime() > 19000);
+        w->cancel();
+        QVERIFY(!t.isActive());
+        w->schedule(0);
+        QCOMPARE(t.interval(), 1);
+        w->cancel();
+        QVERIFY(!t.isActive());
     }
 
     void humanmatchplaysthroughtherealtimers() {
@@ -477,8 +470,7 @@ class StageWindowTest : public QObject {
         everyaction(fresh.menuBar()->actions(), all);
         for (QAction* a : all)
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        for (Timer t : alltimers)
-            QCOMPARE(fresh.timer(t).interval(), 0);
+        QVERIFY(!fresh.steptimer().isActive());
 
         fresh.open();
         QCOMPARE(turn->text(), QStringLiteral("EDIT"));
@@ -502,8 +494,7 @@ class StageWindowTest : public QObject {
                  QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
         QCOMPARE(fresh.portrait()->accessibleName(), QStringLiteral("対戦者 なし"));
         QVERIFY(!fresh.action(QStringLiteral("stopmatch"))->isEnabled());
-        for (Timer t : alltimers)
-            QCOMPARE(fresh.timer(t).interval(), 1);
+        QVERIFY(!fresh.steptimer().isActive());
     }
 
     void pressreleasedelsewhereisnotaclick_data() {
@@ -561,23 +552,23 @@ class StageWindowTest : public QObject {
         first.setInterval(1);
         connect(&first, &QTimer::timeout, this, [&] {
             firstticked = true;
-            w->enabletimer(Timer::flip, false);
+            w->cancel();
         });
         if (stop == QStringLiteral("tick")) first.start();
         w->game().squareclicked(19);
-        QVERIFY(w->timerenabled(Timer::flip));
+        QVERIFY(anytimer());
         QCOMPARE(slot(19), 0);
 
         // Both ticks fall due while no event is handled.
         QThread::msleep(30);
-        if (stop == QStringLiteral("now")) w->enabletimer(Timer::flip, false);
+        if (stop == QStringLiteral("now")) w->cancel();
         QTest::qWait(60);
         if (stop.isEmpty()) {
             QCOMPARE(slot(19), 1);
             return;
         }
         QCOMPARE(firstticked, stop == QStringLiteral("tick"));
-        QVERIFY(!w->timerenabled(Timer::flip));
+        QVERIFY(!anytimer());
         QCOMPARE(slot(19), 0);
         QCOMPARE(text(Text::blackcount), QStringLiteral("2"));
     }
@@ -780,7 +771,7 @@ class StageWindowTest : public QObject {
         listened.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&listened));
         listened.action(QStringLiteral("humans"))->trigger();
-        QTRY_VERIFY(!listened.timerenabled(Timer::turn));
+        QTRY_VERIFY(!listened.steptimer().isActive());
         // Tab takes the focus from the board around the squares to a1.
         QVERIFY(listened.client()->hasFocus());
         QTest::keyClick(listened.windowHandle(), Qt::Key_Tab);
@@ -795,7 +786,7 @@ class StageWindowTest : public QObject {
         QVERIFY(listened.square(19)->hasFocus());
         QTest::keyClick(listened.windowHandle(), Qt::Key_Space);
         QTRY_COMPARE(listened.label(Text::turn)->text(), QStringLiteral("白"));
-        QTRY_VERIFY(!listened.timerenabled(Timer::turn));
+        QTRY_VERIFY(!listened.steptimer().isActive());
         listened.heard.clear();
         QTest::keyClick(listened.windowHandle(), Qt::Key_S);
         QTest::keyClick(listened.windowHandle(), Qt::Key_3);
@@ -874,10 +865,11 @@ class StageWindowTest : public QObject {
 
     void computerthinksunderthehourglass() {
         // The dog plays black; what the squares show while its move is chosen is recorded on
-        // the tick itself, which runs after the window has handed it to the game.
+        // the step itself, which runs after the window has handed it to the game: the one after
+        // which the dog's piece is about to be placed.
         std::vector<Qt::CursorShape> seen;
-        connect(&w->timer(Timer::computer), &QTimer::timeout, this, [&] {
-            if (!seen.empty()) return;
+        connect(&w->steptimer(), &QTimer::timeout, this, [&] {
+            if (!seen.empty() || w->game().snapshot().phase != Phase::placing) return;
             for (int i = 0; i < 64; ++i)
                 seen.push_back(w->square(i)->cursor().shape());
         });

@@ -30,10 +30,7 @@ StageWindow* passsplash(Program& program) {
 }
 
 bool timersidle(StageWindow* w) {
-    for (Timer t : {Timer::turn, Timer::computer, Timer::flip}) {
-        if (w->timer(t).isActive()) return false;
-    }
-    return true;
+    return !w->steptimer().isActive();
 }
 
 // Everything of the main window a design must leave alone.
@@ -55,9 +52,7 @@ QStringList matchstate(StageWindow* w) {
         state << a->objectName() +
                      (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
     }
-    for (Timer t : {Timer::turn, Timer::computer, Timer::flip}) {
-        state << QStringLiteral("%1/%2").arg(w->timer(t).isActive()).arg(w->timer(t).interval());
-    }
+    state << QStringLiteral("%1/%2").arg(w->steptimer().isActive()).arg(w->steptimer().interval());
     return state;
 }
 
@@ -349,7 +344,7 @@ class WindowsTest : public QObject {
             w->action(match)->trigger();
             QVERIFY(!timersidle(w));
             if (match == QStringLiteral("dogvsowner"))
-                QTRY_VERIFY(w->timer(Timer::flip).isActive());
+                QTRY_VERIFY(w->game().snapshot().phase == Phase::turning);
         }
 
         QSignalSpy ended(&program, &Program::ended);

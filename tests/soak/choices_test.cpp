@@ -84,9 +84,8 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
 int playmatch(Game& game, Command item) {
     game.command(item);
     int ticks = 0;
-    Timer next{};
-    while (game.view.nexttimer(next)) {
-        if (next != Timer::computer) {
+    while (game.view.scheduled) {
+        if (!game.view.computerdue()) {
             game.view.step();
             continue;
         }
@@ -99,7 +98,7 @@ int playmatch(Game& game, Command item) {
         ++ticks;
         EXPECT_EQ(game.clock.digitreads, readings.digitreads) << "tick " << ticks << shown(board);
         if (want.choice.square == nosquare) {
-            EXPECT_TRUE(game.view.timerenabled(Timer::turn)) << "tick " << ticks;
+            EXPECT_TRUE(game.view.controllerdue()) << "tick " << ticks;
             continue;
         }
         const Move& move = game.state().move;
@@ -108,7 +107,7 @@ int playmatch(Game& game, Command item) {
         EXPECT_EQ(move.flips.count, want.flips.count) << "tick " << ticks;
         if (::testing::Test::HasFailure()) return ticks;
     }
-    EXPECT_EQ(game.turnside(), 0);
+    EXPECT_EQ(game.state().phase, Phase::editing);
     return ticks;
 }
 

@@ -130,7 +130,9 @@ constexpr std::array<const char*, 17> commandnames{
     "dogfirstblack", "dogsecondwhite",  "dogfirstwhite",    "dogsecondblack",  "dogvsowner",
     "ownervsdog",    "missions",        "resetboard",       "stopmatch",       "save",
     "load",          "design"};
-constexpr std::array<const char*, 3> timernames{"turn", "computer", "flip"};
+// The game's phases, by their order in Phase.
+constexpr std::array<const char*, 6> phasenames{"editing", "turnpending", "humantomove",
+                                                "computertomove", "placing", "turning"};
 
 std::string rowsof(const Cells& board) {
     std::string text;
@@ -278,9 +280,10 @@ void Soak::note(std::string what) {
 void Soak::expect(bool holds, std::string_view rule) {
     if (holds || !failure.empty()) return;
     failure = "soak seed " + std::to_string(seed) + ", event " + std::to_string(stats.events) +
-              " (" + current + "): " + std::string(rule) + "\n  turnside " +
-              std::to_string(stage.snapshot().match.turnside) + " passflag " +
-              std::to_string(stage.snapshot().match.passflag) + " mission " +
+              " (" + current + "): " + std::string(rule) + "\n  phase " +
+              phasenames[static_cast<std::size_t>(stage.snapshot().phase)] + " turnside " +
+              std::to_string(stage.snapshot().match.turnside) + " passed " +
+              std::to_string(stage.snapshot().match.passed) + " mission " +
               std::to_string(stage.snapshot().mission.number) + " players " +
               std::to_string(stage.snapshot().match.blackplayer) + "/" +
               std::to_string(stage.snapshot().match.whiteplayer) + " board " +
@@ -295,9 +298,8 @@ void Soak::event() {
     // The clock moves on between events like the time of day.
     clock.digit = static_cast<int16_t>(rng() % 10);
     clock.seedvalue = static_cast<std::uint32_t>(rng());
-    const bool editing = stage.snapshot().match.turnside == 0;
+    const bool editing = stage.snapshot().phase == Phase::editing;
     const unsigned r = rng() % 1000;
-    Timer next{};
     if (editing) {
         if (r < 300) {
             click();
@@ -309,8 +311,8 @@ void Soak::event() {
             wait(static_cast<std::int64_t>(rng() % 1000));
         }
     } else if (r < 480) {
-        if (view.nexttimer(next)) {
-            tick(next);
+        if (view.scheduled) {
+            tick();
         } else {
             wait(static_cast<std::int64_t>(1 + rng() % 1000));
         }
@@ -327,10 +329,9 @@ void Soak::event() {
 
 void Soak::wait(std::int64_t milliseconds) {
     const std::int64_t end = view.now + milliseconds;
-    Timer next{};
     bool any = false;
-    while (failure.empty() && view.nexttimer(next) && view.timer(next).due <= end) {
-        tick(next);
+    while (failure.empty() && view.scheduled && view.due <= end) {
+        tick();
         any = true;
     }
     view.now = std::max(view.now, end);
@@ -340,13 +341,13 @@ void Soak::wait(std::int64_t milliseconds) {
     }
 }
 
-void Soak::tick(Timer timer) {
+void Soak::tick() {
     const Before b = snapshot();
-    note(std::string("tick ") + timernames[static_cast<int>(timer)] + " at " +
-         std::to_string(view.timer(timer).due));
+    note(std::string("step ") + phasenames[static_cast<std::size_t>(b.phase)] + " at " +
+         std::to_string(view.due));
     ++stats.ticks;
     view.step();
-    aftertick(timer, b);
+    aftertick(b);
     checkall();
 }
 
@@ -386,8 +387,7 @@ int16_t Soak::pickmove(int16_t side) {
 }
 
 void Soak::click() {
-    const bool humanturn = stage.snapshot().match.turnside != 0 &&
-                           !stage.snapshot().match.computertomove() && view.enabledtimers() == 0;
+    const bool humanturn = stage.snapshot().phase == Phase::humantomove;
     const int16_t square = humanturn && rng() % 10 < 7 ? pickmove(stage.snapshot().match.turnside)
                                                        : static_cast<int16_t>(rng() % 64);
     const Before b = snapshot();
@@ -400,7 +400,7 @@ void Soak::click() {
 
 void Soak::command() {
     Pick pick{};
-    if (stage.snapshot().match.turnside == 0) {
+    if (stage.snapshot().phase == Phase::editing) {
         // In edit mode mostly what leads on to a match worth playing.
         const unsigned r = rng() % 100;
         if (r < 30) {
@@ -426,8 +426,27 @@ void Soak::command() {
     std::string name = commandnames[static_cast<int>(pick.item)];
     if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
     if (!view.menu(pick.menu)) {
-        note("command " + name + " (its menu is disabled, nothing sent)");
+        // Now and then sent all the same, as a caller that skips the menus would: the game
+        // refuses it as the menu does.
+        if (rng() % 4 != 0) {
+            note("command " + name + " (its menu is disabled, nothing sent)");
+            ++stats.refused;
+            checkall();
+            return;
+        }
+        const Before b = snapshot();
+        const std::string message(view.text(Text::message));
+        const std::int64_t said = view.announcements;
+        note("command " + name + " (its menu is disabled, sent all the same)");
         ++stats.refused;
+        stage.command(pick.item, pick.index);
+        expect(stage.snapshot().board == b.board && stage.snapshot().phase == b.phase &&
+                   stage.snapshot().mission.number == b.mission &&
+                   stage.snapshot().match.blackplayer == b.blackplayer &&
+                   stage.snapshot().match.whiteplayer == b.whiteplayer &&
+                   view.text(Text::message) == message && view.announcements == said &&
+                   !view.menu(pick.menu),
+               "a command whose menu is disabled does nothing");
         checkall();
         return;
     }
@@ -487,154 +506,164 @@ void Soak::changefile() {
 }
 
 Soak::Before Soak::snapshot() const {
-    Before b{stage.snapshot().board,
-             stage.snapshot().match.turnside,
-             stage.snapshot().match.passflag,
-             stage.snapshot().mission.number,
-             stage.snapshot().move.step,
-             stage.snapshot().match.blackplayer,
-             stage.snapshot().match.whiteplayer,
-             {},
+    const State& s = stage.snapshot();
+    Before b{s.board,
+             s.phase,
+             s.match.turnside,
+             s.match.passed,
+             s.mission.number,
+             s.match.blackplayer,
+             s.match.whiteplayer,
              false,
              std::string(view.text(Text::message2))};
-    for (int i = 0; i < timercount; ++i)
-        b.timers[i] = view.timerenabled(static_cast<Timer>(i));
-    b.hasmove = stage.snapshot().match.turnside != 0 && hasmove(stage.snapshot().match.turnside);
+    b.hasmove = s.phase != Phase::editing && hasmove(s.match.turnside);
     return b;
 }
 
 // ---- What each event must do -----------------------------------------------------------------
 
-void Soak::aftertick(Timer timer, const Before& b) {
-    const Counts counts = countpieces(stage.snapshot().board);
+void Soak::aftertick(const Before& b) {
+    switch (b.phase) {
+        case Phase::turnpending: aftercontroller(b); return;
+        case Phase::computertomove: aftercomputer(b); return;
+        case Phase::placing:
+        case Phase::turning: afterflip(b); return;
+        case Phase::editing:
+        case Phase::humantomove: expect(false, "a step runs only where one was scheduled"); return;
+    }
+}
+
+void Soak::aftercontroller(const Before& b) {
     const auto playerof = [&](int16_t side) {
         return side == black ? b.blackplayer : b.whiteplayer;
     };
+    // Only a won mission brings a new board.
+    expect(stage.snapshot().board == b.board || stage.snapshot().mission.number == b.mission + 1,
+           "the controller changes no cell");
+    if (b.hasmove) {
+        // Hand-off to the side to move.
+        expect(stage.snapshot().match.turnside == b.turnside && !stage.snapshot().match.passed,
+               "a hand-off keeps the side");
+        const bool computer = playerof(b.turnside) > 0;
+        expected = {lookof(b.turnside), computer ? Pointer::hourglass : Pointer::uparrow,
+                    !computer};
+        expect(computer ? view.computerdue()
+                        : stage.snapshot().phase == Phase::humantomove && !view.scheduled,
+               "after a hand-off the computer's move is due, or the human's click awaited");
+        return;
+    }
+    if (!b.passed) {
+        // A pass: the other side is to move.
+        ++stats.passes;
+        const int16_t next = opponent(b.turnside);
+        expect(stage.snapshot().match.turnside == next && stage.snapshot().match.passed,
+               "a pass switches the side");
+        expect(view.text(Text::message) == (b.turnside == black ? "黒パス" : "白パス") &&
+                   view.text(Text::message2).empty(),
+               "a pass is announced");
+        const bool computer = playerof(next) > 0;
+        expected = {lookof(next), computer ? Pointer::hourglass : Pointer::uparrow, !computer};
+        expect(computer ? view.computerdue() : view.controllerdue(),
+               "after a pass a computer chooses, or the controller tests the human again");
+        return;
+    }
+    afterresult(b);
+}
 
-    if (timer == Timer::turn) {
-        // Only a won mission brings a new board.
-        expect(
-            stage.snapshot().board == b.board || stage.snapshot().mission.number == b.mission + 1,
-            "the controller changes no cell");
-        if (b.hasmove) {
-            // Hand-off to the side to move.
-            expect(stage.snapshot().match.turnside == b.turnside &&
-                       stage.snapshot().match.passflag == 0,
-                   "a hand-off keeps the side");
-            const bool computer = playerof(b.turnside) > 0;
-            expected = {lookof(b.turnside), computer ? Pointer::hourglass : Pointer::uparrow,
-                        !computer};
-            expect(view.enabledtimers() == (computer ? 1 : 0) &&
-                       view.timerenabled(Timer::computer) == computer,
-                   "after a hand-off only the computer's timer runs, and only for a computer");
-            return;
-        }
-        if (b.passflag == 0) {
-            // A pass: the other side is to move.
-            ++stats.passes;
-            const int16_t next = opponent(b.turnside);
-            expect(stage.snapshot().match.turnside == next && stage.snapshot().match.passflag == 1,
-                   "a pass switches the side");
-            expect(view.text(Text::message) == (b.turnside == black ? "黒パス" : "白パス") &&
-                       view.text(Text::message2).empty(),
-                   "a pass is announced");
-            const bool computer = playerof(next) > 0;
-            expected = {lookof(next), computer ? Pointer::hourglass : Pointer::uparrow, !computer};
-            expect(view.timerenabled(computer ? Timer::computer : Timer::turn),
-                   "after a pass a computer chooses, or the controller tests the human again");
-            return;
-        }
-        // Neither side can move: the result, or a mission's judgement.
-        if (b.mission == 0) {
-            ++stats.results;
-            expect(stage.snapshot().match.turnside == 0,
-                   "the second side without a move ends the match");
-            std::string_view result = "勝敗！  白の勝ち！";
-            if (counts.black == counts.white) result = "勝敗！  同点！ ";
-            if (counts.black > counts.white) result = "勝敗！  黒の勝ち！";
-            expect(view.text(Text::message) == result, "the result follows the counts");
-            expect(view.text(Text::message2) == edithint, "the edit hint follows the result");
-            expected = {editlook, Pointer::crosshair, false};
-            return;
-        }
-        const Counts judged = countpieces(b.board);
-        const bool won = achieved(missionrows[b.mission - 1].goal, judged.black, judged.white);
-        if (won && b.mission < 7) {
-            ++stats.missionswon;
-            const MissionRow& next = missionrows[b.mission];
-            expect(stage.snapshot().mission.number == b.mission + 1 &&
-                       stage.snapshot().match.turnside == black,
-                   "a won mission leads on to the next");
-            expect(counts.black == next.black && counts.white == next.white,
-                   "the next mission's board is shown");
-            expect(view.timerenabled(Timer::turn), "the next mission's controller is due");
-            expected.look = blacklook;  // the pointers and the stop menu stay as they were
-            return;
-        }
-        expect(stage.snapshot().match.turnside == 0 && stage.snapshot().mission.number == 0,
-               "the mission run ends");
-        expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
-               "the run ends in the default colours");
-        if (won) {
-            ++stats.missionswon;
-            ++stats.allmissions;
-            expect(view.text(Text::message) == alldone && view.text(Text::message2) == alldone2,
-                   "the completion is announced");
-        } else {
-            ++stats.missionsfailed;
-            expect(view.text(Text::message) == "ミッション失敗" &&
-                       view.text(Text::message2) == edithint,
-                   "a lost mission is announced");
-        }
+// Neither side can move: the result, or a mission's judgement.
+void Soak::afterresult(const Before& b) {
+    const Counts counts = countpieces(stage.snapshot().board);
+    if (b.mission == 0) {
+        ++stats.results;
+        expect(stage.snapshot().phase == Phase::editing,
+               "the second side without a move ends the match");
+        std::string_view result = "勝敗！  白の勝ち！";
+        if (counts.black == counts.white) result = "勝敗！  同点！ ";
+        if (counts.black > counts.white) result = "勝敗！  黒の勝ち！";
+        expect(view.text(Text::message) == result, "the result follows the counts");
+        expect(view.text(Text::message2) == edithint, "the edit hint follows the result");
         expected = {editlook, Pointer::crosshair, false};
         return;
     }
-
-    if (timer == Timer::computer) {
-        expect(stage.snapshot().board == b.board, "the computer's tick changes no cell");
-        expect(stage.snapshot().match.turnside == b.turnside &&
-                   stage.snapshot().match.passflag == b.passflag,
-               "the computer's tick keeps the side");
-        expect(!view.timerenabled(Timer::computer), "the computer's tick disables itself");
-        if (!b.hasmove) {
-            expect(view.timerenabled(Timer::turn), "without a move the controller runs");
-            return;
-        }
-        const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
-        expect(view.timerenabled(Timer::flip), "a chosen move is animated");
-        expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
-                   islegal(b.board, s.column, s.row, b.turnside),
-               "the computer chooses a legal move");
-        if (!failure.empty()) return;
-        FlipCount flips;
-        trymove(b.board, flips, s.column, s.row, b.turnside);
-        expect(stage.snapshot().move.flips.count == flips.count,
-               "the animation gets the chosen move's flips only");
-        ++stats.moves;
+    const Counts judged = countpieces(b.board);
+    const bool won = achieved(missionrows[b.mission - 1].goal, judged.black, judged.white);
+    if (won && b.mission < 7) {
+        ++stats.missionswon;
+        const MissionRow& next = missionrows[b.mission];
+        expect(stage.snapshot().mission.number == b.mission + 1 &&
+                   stage.snapshot().match.turnside == black,
+               "a won mission leads on to the next");
+        expect(counts.black == next.black && counts.white == next.white,
+               "the next mission's board is shown");
+        expect(view.controllerdue(), "the next mission's controller is due");
+        expected.look = blacklook;  // the pointers and the stop menu stay as they were
         return;
     }
+    expect(stage.snapshot().phase == Phase::editing && stage.snapshot().mission.number == 0,
+           "the mission run ends");
+    expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
+           "the run ends in the default colours");
+    if (won) {
+        ++stats.missionswon;
+        ++stats.allmissions;
+        expect(view.text(Text::message) == alldone && view.text(Text::message2) == alldone2,
+               "the completion is announced");
+    } else {
+        ++stats.missionsfailed;
+        expect(view.text(Text::message) == "ミッション失敗" &&
+                   view.text(Text::message2) == edithint,
+               "a lost mission is announced");
+    }
+    expected = {editlook, Pointer::crosshair, false};
+}
 
-    // The animation.
-    if (b.flipstep == 0) {
+void Soak::aftercomputer(const Before& b) {
+    expect(stage.snapshot().board == b.board, "the computer's step changes no cell");
+    expect(stage.snapshot().match.turnside == b.turnside &&
+               stage.snapshot().match.passed == b.passed,
+           "the computer's step keeps the side");
+    expect(!view.computerdue(), "the computer moves once");
+    if (!b.hasmove) {
+        expect(view.controllerdue(), "without a move the controller runs");
+        return;
+    }
+    const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
+    expect(view.flipdue() && stage.snapshot().phase == Phase::placing && view.delay == 1,
+           "a chosen move is animated, its piece placed at once");
+    expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
+               islegal(b.board, s.column, s.row, b.turnside),
+           "the computer chooses a legal move");
+    if (!failure.empty()) return;
+    FlipCount flips;
+    trymove(b.board, flips, s.column, s.row, b.turnside);
+    expect(stage.snapshot().move.flips.count == flips.count,
+           "the animation gets the chosen move's flips only");
+    ++stats.moves;
+}
+
+void Soak::afterflip(const Before& b) {
+    if (b.phase == Phase::placing) {
         expect(stage.snapshot().board(stage.snapshot().move.row, stage.snapshot().move.column) ==
                        b.turnside &&
-                   stage.snapshot().move.step == 1 && view.timer(Timer::flip).interval == 170 &&
-                   stage.snapshot().match.passflag == 0,
-               "the first tick places the piece");
+                   stage.snapshot().phase == Phase::turning && view.delay == 170 &&
+                   !stage.snapshot().match.passed,
+               "the first step places the piece, and the pieces turn 170 ms apart");
         return;
     }
+    const Counts counts = countpieces(stage.snapshot().board);
     const int16_t before =
         b.turnside == black ? countpieces(b.board).black : countpieces(b.board).white;
     const int16_t now = b.turnside == black ? counts.black : counts.white;
-    if (view.timerenabled(Timer::flip)) {
-        expect(now == before + 1 && stage.snapshot().match.turnside == b.turnside,
-               "a tick turns one piece");
+    if (view.flipdue()) {
+        expect(now == before + 1 && stage.snapshot().match.turnside == b.turnside &&
+                   view.delay == 170,
+               "a step turns one piece");
         return;
     }
-    expect(stage.snapshot().board == b.board, "the last tick turns nothing");
-    expect(stage.snapshot().match.turnside == opponent(b.turnside) &&
-               stage.snapshot().move.step == 0 && view.timerenabled(Timer::turn),
-           "the last tick passes the turn to the controller");
+    expect(stage.snapshot().board == b.board, "the last step turns nothing");
+    expect(stage.snapshot().match.turnside == opponent(b.turnside) && view.controllerdue() &&
+               view.delay == 1,
+           "the last step passes the turn to the controller");
     // Every captured piece has turned.
     const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
     for (const Direction d : directions) {
@@ -647,32 +676,33 @@ void Soak::aftertick(Timer timer, const Before& b) {
 
 void Soak::afterclick(int16_t square, const Before& b) {
     const Square s = squarepos(square);
-    const bool busy = b.timers[0] || b.timers[1] || b.timers[2];
-    if (busy || (b.turnside != 0 && (b.turnside == black ? b.blackplayer : b.whiteplayer) > 0)) {
-        expect(stage.snapshot().board == b.board && view.enabledtimers() == (busy ? 1 : 0),
+    const bool busy = b.phase != Phase::editing && b.phase != Phase::humantomove;
+    if (busy) {
+        expect(stage.snapshot().board == b.board && stage.snapshot().phase == b.phase &&
+                   view.stepsdue() == 1,
                "a click while the game is busy or the computer is to move does nothing");
         return;
     }
-    if (b.turnside == 0) {
+    if (b.phase == Phase::editing) {
         Cells edited = b.board;
         int16_t& cell = edited(s.row, s.column);
         if (cell <= white) {
             cell = static_cast<int16_t>((cell + 1) % 3);
             ++stats.edits;
         }
-        expect(stage.snapshot().board == edited && view.enabledtimers() == 0,
+        expect(stage.snapshot().board == edited && view.stepsdue() == 0,
                "an edit click cycles empty, black and white");
         return;
     }
     expect(stage.snapshot().board == b.board, "a move click changes no cell itself");
     if (islegal(b.board, s.column, s.row, b.turnside)) {
-        expect(view.timerenabled(Timer::flip) && stage.snapshot().move.column == s.column &&
+        expect(view.flipdue() && stage.snapshot().move.column == s.column &&
                    stage.snapshot().move.row == s.row && view.hintsshown() == 0,
                "a legal click starts the move");
         ++stats.moves;
         return;
     }
-    expect(view.enabledtimers() == 0 && view.hintsshown() > 0, "any other click shows the hints");
+    expect(view.stepsdue() == 0 && view.hintsshown() > 0, "any other click shows the hints");
 }
 
 void Soak::aftercommand(Command item, int16_t index, const Before& b) {
@@ -690,7 +720,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
         expect(message.empty() && view.text(Text::message2).empty(),
                "both message lines are emptied");
         expect(view.portrait == row->portrait, "the opponent's portrait is shown");
-        expect(view.enabledtimers() == 1 && view.timerenabled(Timer::turn),
+        expect(view.stepsdue() == 1 && view.controllerdue(),
                "the controller is due");
         expected = {item == Command::humans ? expected.look : blacklook, Pointer::uparrow,
                     !spectator};
@@ -710,13 +740,13 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
                    "mission 1's board is shown");
             expect(view.boardcolour == setupmission && view.windowcolour == missionwindow,
                    "a mission run shows its colours");
-            expect(view.timerenabled(Timer::turn), "the controller is due");
+            expect(view.controllerdue(), "the controller is due");
             expected = {blacklook, Pointer::uparrow, true};
             return;
         case Command::stopmatch:
             ++stats.stops;
-            expect(stage.snapshot().match.turnside == 0 && stage.snapshot().mission.number == 0 &&
-                       view.enabledtimers() == 0 && stage.snapshot().move.step == 0,
+            expect(stage.snapshot().phase == Phase::editing &&
+                       stage.snapshot().mission.number == 0 && view.stepsdue() == 0,
                    "the stop returns to edit mode and ends any animation");
             expect(stage.snapshot().board == b.board,
                    "the board keeps what was played before the stop");
@@ -809,7 +839,8 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
 void Soak::checkall() {
     if (!failure.empty()) return;
     const State& s = stage.snapshot();
-    expect(view.enabledtimers() <= 1, "at most one timer is enabled");
+    const bool waits = s.phase == Phase::editing || s.phase == Phase::humantomove;
+    expect(view.scheduled == !waits, "a step is scheduled exactly where the phase waits for one");
 
     for (int16_t r = 0; r <= 9; ++r) {
         for (int16_t c = 0; c <= 9; ++c) {
@@ -833,43 +864,42 @@ void Soak::checkall() {
     expect(view.allpointers(expected.pointer), "every square shows the expected pointer");
     expect(view.menu(Menu::stopmatch) == expected.gamestop, "the stop menu is as expected");
 
-    const bool animating = view.timerenabled(Timer::flip);
-    const bool editing = s.match.turnside == 0;
+    const bool animating = view.flipdue();
+    const bool editing = s.phase == Phase::editing;
     const bool editmenus = view.menu(Menu::matches) && view.menu(Menu::resetboard) &&
                            view.menu(Menu::save) && view.menu(Menu::load);
     const bool nomenus = !view.menu(Menu::matches) && !view.menu(Menu::resetboard) &&
                          !view.menu(Menu::save) && !view.menu(Menu::load);
     if (editing) {
-        expect(view.enabledtimers() == 0, "no timer is enabled in edit mode");
+        expect(view.stepsdue() == 0, "nothing is scheduled in edit mode");
         expect(editmenus && !view.menu(Menu::stopmatch) && view.menu(Menu::designs),
                "edit mode offers game, reset, save, load and design, and no stop");
         expect(view.allpointers(Pointer::crosshair) && view.text(Text::turn) == editlook,
                "edit mode shows the crosshair and the edit look");
-        expect(s.mission.number == 0 && s.match.passflag == 0 && s.move.step == 0 &&
-                   view.portrait == 0 && view.hintsshown() == 0,
+        expect(s.mission.number == 0 && !s.match.passed && view.portrait == 0 &&
+                   view.hintsshown() == 0,
                "edit mode keeps no match state");
         expect(view.text(Text::message2) == edithint || view.text(Text::message2) == alldone2,
                "edit mode shows the edit hint");
-        expect(view.timer(Timer::computer).interval == 1, "the computer answers at once again");
     } else {
         expect(s.match.turnside == black || s.match.turnside == white,
                "the side to move is black or white");
         expect(nomenus, "a match disables game, reset, save and load");
         expect(view.menu(Menu::designs) == (s.mission.number == 0),
                "only a mission run locks the design");
-        expect(s.mission.number >= 0 && s.mission.number <= 7 &&
-                   (s.match.passflag == 0 || s.match.passflag == 1),
-               "the match state is in range");
+        expect(s.mission.number >= 0 && s.mission.number <= 7, "the match state is in range");
         if (s.mission.number > 0) {
             expect(view.boardcolour == setupmission && view.windowcolour == missionwindow &&
                        view.portrait == robotslot,
                    "a mission run shows its colours and the robot");
         }
         const bool spectator = s.match.blackplayer > 0 && s.match.whiteplayer > 0;
-        expect(view.timer(Timer::computer).interval == (spectator ? 300 : 1),
-               "only a spectator match waits before each computer move");
+        if (view.computerdue()) {
+            expect(view.delay == (spectator ? 300 : 1),
+                   "only a spectator match waits before each computer move");
+        }
         const bool computer = s.match.computertomove();
-        if (animating || view.timerenabled(Timer::computer)) {
+        if (animating || view.computerdue()) {
             // A move being chosen or animated: the table of situations applies as it stands.
             expect(view.text(Text::turn) == lookof(s.match.turnside),
                    "the turn label shows the mover");
@@ -878,10 +908,10 @@ void Soak::checkall() {
                     view.menu(Menu::stopmatch) == !computer,
                 "a computer's move shows the hourglass and no stop, a human's the arrow and stop");
         }
-        if (view.timerenabled(Timer::computer)) {
-            expect(computer, "only a computer chooses on its timer");
+        if (view.computerdue()) {
+            expect(computer, "only a computer's move is scheduled");
         }
-        if (view.enabledtimers() == 0) {
+        if (s.phase == Phase::humantomove) {
             expect(!computer && hasmove(s.match.turnside),
                    "a human is handed the move only with a move");
             expect(view.text(Text::turn) == lookof(s.match.turnside) &&
@@ -891,8 +921,6 @@ void Soak::checkall() {
     }
 
     if (!animating) {
-        expect(s.move.step == 0 && view.timer(Timer::flip).interval == 1,
-               "an animation at rest is ready for the next move");
         const Counts counts = countpieces(s.board);
         expect(view.text(Text::blackcount) == countof(counts.black) &&
                    view.text(Text::whitecount) == countof(counts.white),
@@ -908,7 +936,7 @@ void Soak::checkall() {
     }
 
     if (view.hintsshown() > 0) {
-        bool same = !editing && view.enabledtimers() == 0;
+        bool same = !editing && view.stepsdue() == 0;
         for (int16_t i = 0; i < 64 && same; ++i) {
             const Square q = squarepos(i);
             same = view.hints[i] == islegal(s.board, q.column, q.row, s.match.turnside);

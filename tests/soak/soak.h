@@ -67,14 +67,16 @@ class Soak {
 
     struct Before {
         Cells board;
-        int16_t turnside, passflag, mission, flipstep, blackplayer, whiteplayer;
-        bool timers[timercount];
+        Phase phase;
+        int16_t turnside;
+        bool passed;
+        int16_t mission, blackplayer, whiteplayer;
         bool hasmove;
         std::string message2;
     };
 
     void event();
-    void tick(Timer timer);
+    void tick();
     void click();
     void command();
     void changefile();
@@ -83,7 +85,11 @@ class Soak {
     Before snapshot() const;
     bool hasmove(int16_t side) const;
     int16_t pickmove(int16_t side);
-    void aftertick(Timer timer, const Before& b);
+    void aftertick(const Before& b);
+    void aftercontroller(const Before& b);
+    void afterresult(const Before& b);
+    void aftercomputer(const Before& b);
+    void afterflip(const Before& b);
     void afterclick(int16_t square, const Before& b);
     void aftercommand(Command item, int16_t index, const Before& b);
     void checkall();

@@ -19,11 +19,6 @@ const char* menuname(Menu m) {
     return names[static_cast<int>(m)];
 }
 
-const char* timername(Timer t) {
-    static constexpr const char* names[] = {"turn", "computer", "flip"};
-    return names[static_cast<int>(t)];
-}
-
 }  // namespace
 
 void FakeView::note(std::string entry) {
@@ -117,32 +112,16 @@ std::vector<std::string> FakeView::announcedsince(std::int64_t from) const {
     return said;
 }
 
-void FakeView::enabletimer(Timer timer, bool enabled) {
-    TimerState& t = timers[static_cast<int>(timer)];
-    if (logging) note(std::string(enabled ? "start " : "stop ") + timername(timer));
-    if (!enabled) {
-        t.enabled = false;
-        return;
-    }
-    if (t.enabled) return;  // enabling an enabled timer does not restart it
-    t.enabled = true;
-    t.due = now + std::max<int16_t>(t.interval, 1);
-    t.order = ++order;
+void FakeView::schedule(int milliseconds) {
+    if (logging) note("schedule " + std::to_string(milliseconds));
+    scheduled = true;
+    delay = milliseconds;
+    due = now + std::max(milliseconds, 1);
 }
 
-void FakeView::settimerinterval(Timer timer, int16_t milliseconds) {
-    timers[static_cast<int>(timer)].interval = milliseconds;
-    if (logging)
-        note(std::string("interval ") + timername(timer) + " " + std::to_string(milliseconds));
-}
-
-bool FakeView::timerenabled(Timer timer) const {
-    return timers[static_cast<int>(timer)].enabled;
-}
-
-int FakeView::enabledtimers() const {
-    return static_cast<int>(
-        std::count_if(timers.begin(), timers.end(), [](const TimerState& t) { return t.enabled; }));
+void FakeView::cancel() {
+    if (logging) note("cancel");
+    scheduled = false;
 }
 
 int FakeView::hintsshown() const {
@@ -154,47 +133,21 @@ bool FakeView::allpointers(Pointer pointer) const {
                        [pointer](Pointer p) { return p == pointer; });
 }
 
-bool FakeView::nexttimer(Timer& timer) const {
-    const TimerState* best = nullptr;
-    for (int i = 0; i < timercount; ++i) {
-        const TimerState& t = timers[i];
-        if (!t.enabled) continue;
-        if (best == nullptr || t.due < best->due || (t.due == best->due && t.order < best->order)) {
-            best = &t;
-            timer = static_cast<Timer>(i);
-        }
-    }
-    return best != nullptr;
-}
-
-void FakeView::deliver(Timer timer) {
-    TimerState& t = timers[static_cast<int>(timer)];
-    now = std::max(now, t.due);
-    const std::int64_t ticktime = now;
-    ++ticks;
-    if (beforetick) beforetick(timer);
-    if (stage != nullptr) stage->tick(timer);
-    // Still enabled and not restarted by its own handler: the next tick is one interval on,
-    // with the interval as it stands now.
-    if (t.enabled && t.due <= ticktime) {
-        t.due = ticktime + std::max<int16_t>(t.interval, 1);
-        t.order = ++order;
-    }
-    if (aftertick) aftertick();
-}
-
 bool FakeView::step() {
-    Timer timer{};
-    if (!nexttimer(timer)) return false;
-    deliver(timer);
+    if (!scheduled) return false;
+    now = std::max(now, due);
+    scheduled = false;
+    ++ticks;
+    if (beforetick) beforetick();
+    if (stage != nullptr) stage->proceed();
+    if (aftertick) aftertick();
     return true;
 }
 
 void FakeView::runfor(std::int64_t milliseconds) {
     const std::int64_t end = now + milliseconds;
-    Timer timer{};
-    while (nexttimer(timer) && timers[static_cast<int>(timer)].due <= end)
-        deliver(timer);
+    while (scheduled && due <= end)
+        step();
     now = end;
 }
 
@@ -202,7 +155,7 @@ bool FakeView::rununtilidle(std::int64_t limit) {
     for (std::int64_t i = 0; i < limit; ++i) {
         if (!step()) return true;
     }
-    return enabledtimers() == 0;
+    return !scheduled;
 }
 
 int16_t FakeClock::secondsdigit() {

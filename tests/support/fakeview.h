@@ -1,5 +1,5 @@
-// A View that records what the window would show and runs the three timers in virtual time,
-// so whole matches play out headless and deterministically. It allocates nothing while it
+// A View that records what the window would show and runs the game's scheduled steps in virtual
+// time, so whole matches play out headless and deterministically. It allocates nothing while it
 // records, so tests can count the core's allocations through it.
 #pragma once
 
@@ -19,13 +19,6 @@ class FakeView : public View {
   public:
     static constexpr int16_t nopicture = -1;
 
-    struct TimerState {
-        bool enabled = false;
-        int16_t interval = 1;
-        std::int64_t due = 0;
-        std::int64_t order = 0;  // enable order, to break ties between timers due together
-    };
-
     // ---- View ---------------------------------------------------------------------------
     void showpicture(int16_t square, int16_t slot) override;
     void showhint(int16_t square, bool shown) override;
@@ -38,18 +31,16 @@ class FakeView : public View {
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
     void announce(std::string_view utf8) override;
-    void enabletimer(Timer timer, bool enabled) override;
-    void settimerinterval(Timer timer, int16_t milliseconds) override;
-    bool timerenabled(Timer timer) const override;
+    void schedule(int milliseconds) override;
+    void cancel() override;
 
     // ---- What is shown ------------------------------------------------------------------
     // Everything starts out as values the game never writes, so that only what the start-up
     // writes shows: the opening state of the window is the start-up's alone. Menus start the
-    // other way round from how the start-up leaves them; the timers start stopped, as a new
-    // timer is.
+    // other way round from how the start-up leaves them; no step is scheduled.
     static constexpr int16_t nowidth = -1;
     static constexpr int16_t noportrait = -1;
-    static constexpr int16_t nointerval = -1;
+    static constexpr int nodelay = -1;
     static constexpr Rgb nocolour{1, 2, 3};
     static constexpr std::string_view notext = "(nothing written)";
     std::array<int16_t, 64> pictures;
@@ -62,7 +53,10 @@ class FakeView : public View {
     Rgb boardcolour = nocolour;
     Rgb windowcolour = nocolour;
     std::array<bool, menucount> menus{false, false, true, false, false, false};
-    std::array<TimerState, timercount> timers{};
+    // The step scheduled, if one is: when it is due, and the delay it was scheduled with.
+    bool scheduled = false;
+    std::int64_t due = 0;
+    int delay = nodelay;
 
     // The announcements, counted from the start, of which the last `keptannouncements` are
     // kept whole: the game gathers none longer than its Speech holds.
@@ -76,8 +70,12 @@ class FakeView : public View {
 
     std::string_view text(Text label) const;
     bool menu(Menu item) const { return menus[static_cast<int>(item)]; }
-    const TimerState& timer(Timer t) const { return timers[static_cast<int>(t)]; }
-    int enabledtimers() const;
+    // Which step is scheduled, by the phase of the game that will run it: the turn controller,
+    // the computer's move, or a move's flip steps (its piece placed, then its pieces turned).
+    bool controllerdue() const { return duein(Phase::turnpending); }
+    bool computerdue() const { return duein(Phase::computertomove); }
+    bool flipdue() const { return duein(Phase::placing) || duein(Phase::turning); }
+    int stepsdue() const { return scheduled ? 1 : 0; }
     int hintsshown() const;
     bool allpointers(Pointer pointer) const;
 
@@ -85,39 +83,36 @@ class FakeView : public View {
     std::int64_t now = 0;
     std::int64_t ticks = 0;
     Stage* stage = nullptr;
-    std::function<void(Timer)> beforetick;  // runs before every delivered tick, at its time
-    std::function<void()> aftertick;        // runs after every delivered tick
+    std::function<void()> beforetick;  // runs before every step the game takes, at its time
+    std::function<void()> aftertick;   // runs after every step
 
-    // Delivers every tick due within the next `milliseconds`, one at a time, in time order.
+    // Runs every step due within the next `milliseconds`, one at a time.
     void runfor(std::int64_t milliseconds);
-    // Delivers ticks until no timer is enabled; false if that takes more than `limit` ticks.
+    // Runs steps until none is scheduled; false if that takes more than `limit` steps.
     bool rununtilidle(std::int64_t limit = 1'000'000);
-    // Delivers the next due tick, whenever it is due; false when no timer is enabled.
+    // Runs the scheduled step, whenever it is due; false when none is.
     bool step();
-    // The timer whose tick comes next, if any.
-    bool nexttimer(Timer& timer) const;
 
     // ---- Optional log of operations, for tests of the order of steps --------------------
     bool logging = false;
     std::vector<std::string> log;
 
   private:
-    void deliver(Timer timer);
+    bool duein(Phase phase) const {
+        return scheduled && stage != nullptr && stage->snapshot().phase == phase;
+    }
     void note(std::string entry);
 
     std::array<std::array<char, 192>, textcount> texts{};
     std::array<std::size_t, textcount> textlengths{};
     std::array<std::array<char, announcementroom>, keptannouncements> spoken{};
     std::array<std::size_t, keptannouncements> spokenlengths{};
-    std::int64_t order = 0;
 
   public:
     FakeView() {
         pictures.fill(nopicture);
         hints.fill(true);
         hintwidths.fill(nowidth);
-        for (TimerState& t : timers)
-            t.interval = nointerval;
         pointers.fill(Pointer::hourglass);
         for (int16_t t = 0; t < textcount; ++t)
             settext(static_cast<Text>(t), notext);

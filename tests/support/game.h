@@ -1,5 +1,5 @@
-// A started game behind the fake view: the window as a user first sees it, with the timer
-// invariants checked after every event.
+// A started game behind the fake view: the window as a user first sees it, with the schedule
+// held to the phase after every event.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -48,10 +48,11 @@ struct Game {
 
     void checkinvariants() const {
         if (!checking) return;
-        EXPECT_LE(view.enabledtimers(), 1) << "more than one timer enabled at " << view.now;
-        if (state().match.turnside == 0) {
-            EXPECT_EQ(view.enabledtimers(), 0) << "a timer enabled in edit mode at " << view.now;
-        }
+        // A step is scheduled exactly where the phase waits for one.
+        const Phase phase = state().phase;
+        const bool waits = phase == Phase::editing || phase == Phase::humantomove;
+        EXPECT_EQ(view.scheduled, !waits)
+            << "phase " << static_cast<int>(phase) << " at " << view.now;
     }
 
     void set(const Rows& rows) { stage.setposition(rows); }
@@ -92,7 +93,7 @@ struct Game {
     // move. Black and the robot make a move each, so that the mission stands with no pass
     // pending, black to move and the controller about to run, as at the start of a run.
     void playexchange() {
-        if (state().match.passflag == 0) return;
+        if (!state().match.passed) return;
         ASSERT_TRUE(view.step());  // black has a move on every mission board
         const Squares legal = legalmoves(board(), black);
         int16_t move = 0;
@@ -100,8 +101,7 @@ struct Game {
             ++move;
         ASSERT_LT(move, 64);
         click(move);
-        while (!(turnside() == black && view.timerenabled(Timer::turn) &&
-                 state().match.passflag == 0)) {
+        while (!(turnside() == black && view.controllerdue() && !state().match.passed)) {
             ASSERT_TRUE(view.step());
         }
     }

@@ -160,7 +160,7 @@ TEST(English, ASpectatorMatchToItsResult) {
         game.clock.digit = 3;
         game.command(item);
         ASSERT_TRUE(game.view.rununtilidle());
-        ASSERT_EQ(game.turnside(), 0);
+        ASSERT_EQ(game.state().phase, Phase::editing);
         const std::vector<std::string> lines = messageswritten(game.view);
         EXPECT_GT(lines.size(), 20u);
         for (const std::string& line : lines)
