@@ -127,48 +127,48 @@ TEST_P(IgnoredClick, ChangesNothing) {
     game.settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Click, IgnoredClick,
-    ::testing::Values(IgnoredCase{"BeforeTheFirstControllerTick",
-                                  [](Game& g) { choose(g, Command::humans); }, 'd', 3},
-                      IgnoredCase{"OwnMoveBeforeItsPiece",
-                                  [](Game& g) {
-                                      choose(g, Command::humans);
-                                      g.view.runfor(1);
-                                      g.click('d', 3);
-                                  },
-                                  'c', 4},
-                      IgnoredCase{"OwnMoveWhileTurning",
-                                  [](Game& g) {
-                                      choose(g, Command::humans);
-                                      g.view.runfor(1);
-                                      g.click('d', 3);
-                                      g.view.runfor(1);
-                                  },
-                                  'c', 4},
-                      IgnoredCase{"ComputerChoosing",
-                                  [](Game& g) {
-                                      choose(g, Command::ownersecondwhite);
-                                      g.view.runfor(1);
-                                      ASSERT_TRUE(g.view.computerdue());
-                                  },
-                                  'd', 3},
-                      IgnoredCase{"ComputerMoveTurning",
-                                  [](Game& g) {
-                                      choose(g, Command::ownersecondwhite);
-                                      g.view.runfor(2);
-                                      ASSERT_TRUE(g.view.flipdue());
-                                  },
-                                  'd', 4},
-                      IgnoredCase{"ControllerTickAfterAPass",
-                                  [](Game& g) {
-                                      g.set(blackstuck);
-                                      choose(g, Command::humans);
-                                      g.view.runfor(1);
-                                      ASSERT_EQ(g.message(), "黒パス");
-                                  },
-                                  'c', 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Click, IgnoredClick,
+                         ::testing::Values(IgnoredCase{"BeforeTheFirstControllerTick",
+                                                       [](Game& g) { choose(g, Command::humans); },
+                                                       'd', 3},
+                                           IgnoredCase{"OwnMoveBeforeItsPiece",
+                                                       [](Game& g) {
+                                                           choose(g, Command::humans);
+                                                           g.view.runfor(1);
+                                                           g.click('d', 3);
+                                                       },
+                                                       'c', 4},
+                                           IgnoredCase{"OwnMoveWhileTurning",
+                                                       [](Game& g) {
+                                                           choose(g, Command::humans);
+                                                           g.view.runfor(1);
+                                                           g.click('d', 3);
+                                                           g.view.runfor(1);
+                                                       },
+                                                       'c', 4},
+                                           IgnoredCase{"ComputerChoosing",
+                                                       [](Game& g) {
+                                                           choose(g, Command::ownersecondwhite);
+                                                           g.view.runfor(1);
+                                                           ASSERT_TRUE(g.view.computerdue());
+                                                       },
+                                                       'd', 3},
+                                           IgnoredCase{"ComputerMoveTurning",
+                                                       [](Game& g) {
+                                                           choose(g, Command::ownersecondwhite);
+                                                           g.view.runfor(2);
+                                                           ASSERT_TRUE(g.view.flipdue());
+                                                       },
+                                                       'd', 4},
+                                           IgnoredCase{"ControllerTickAfterAPass",
+                                                       [](Game& g) {
+                                                           g.set(blackstuck);
+                                                           choose(g, Command::humans);
+                                                           g.view.runfor(1);
+                                                           ASSERT_EQ(g.message(), "黒パス");
+                                                       },
+                                                       'c', 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The click handler takes any 16-bit index, but only 0..63 name a square: any other index is
 // no click at all, in edit mode as in a match, and touches neither the board nor its frame.

@@ -24,7 +24,6 @@ using namespace rumona::qttest;
 
 namespace {
 
-
 // The menu tree as "name caption" lines, indented by depth; a separator reads "-".
 void describe(const QList<QAction*>& actions, int depth, QStringList& lines) {
     for (QAction* a : actions) {

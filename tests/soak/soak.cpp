@@ -131,8 +131,8 @@ constexpr std::array<const char*, 17> commandnames{
     "ownervsdog",    "missions",        "resetboard",       "stopmatch",       "save",
     "load",          "design"};
 // The game's phases, by their order in Phase.
-constexpr std::array<const char*, 6> phasenames{"editing", "turnpending", "humantomove",
-                                                "computertomove", "placing", "turning"};
+constexpr std::array<const char*, 6> phasenames{"editing",        "turnpending", "humantomove",
+                                                "computertomove", "placing",     "turning"};
 
 std::string rowsof(const Cells& board) {
     std::string text;
@@ -610,18 +610,18 @@ void Soak::afterresult(const Before& b) {
                "the completion is announced");
     } else {
         ++stats.missionsfailed;
-        expect(view.text(Text::message) == "ミッション失敗" &&
-                   view.text(Text::message2) == edithint,
-               "a lost mission is announced");
+        expect(
+            view.text(Text::message) == "ミッション失敗" && view.text(Text::message2) == edithint,
+            "a lost mission is announced");
     }
     expected = {editlook, Pointer::crosshair, false};
 }
 
 void Soak::aftercomputer(const Before& b) {
     expect(stage.snapshot().board == b.board, "the computer's step changes no cell");
-    expect(stage.snapshot().match.turnside == b.turnside &&
-               stage.snapshot().match.passed == b.passed,
-           "the computer's step keeps the side");
+    expect(
+        stage.snapshot().match.turnside == b.turnside && stage.snapshot().match.passed == b.passed,
+        "the computer's step keeps the side");
     expect(!view.computerdue(), "the computer moves once");
     if (!b.hasmove) {
         expect(view.controllerdue(), "without a move the controller runs");
@@ -655,9 +655,9 @@ void Soak::afterflip(const Before& b) {
         b.turnside == black ? countpieces(b.board).black : countpieces(b.board).white;
     const int16_t now = b.turnside == black ? counts.black : counts.white;
     if (view.flipdue()) {
-        expect(now == before + 1 && stage.snapshot().match.turnside == b.turnside &&
-                   view.delay == 170,
-               "a step turns one piece");
+        expect(
+            now == before + 1 && stage.snapshot().match.turnside == b.turnside && view.delay == 170,
+            "a step turns one piece");
         return;
     }
     expect(stage.snapshot().board == b.board, "the last step turns nothing");
@@ -720,8 +720,7 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
         expect(message.empty() && view.text(Text::message2).empty(),
                "both message lines are emptied");
         expect(view.portrait == row->portrait, "the opponent's portrait is shown");
-        expect(view.stepsdue() == 1 && view.controllerdue(),
-               "the controller is due");
+        expect(view.stepsdue() == 1 && view.controllerdue(), "the controller is due");
         expected = {item == Command::humans ? expected.look : blacklook, Pointer::uparrow,
                     !spectator};
         return;

@@ -124,13 +124,17 @@ class FakeView : public View {
 class FakeClock : public Clock {
   public:
     int16_t secondsdigit() override;
+    // Each reading of the seed steps it on by `seedstep`: 0 gives the same seed every time.
     std::uint32_t seed() override {
         ++seedreads;
-        return seedvalue;
+        const std::uint32_t read = seedvalue;
+        seedvalue += seedstep;
+        return read;
     }
 
     int16_t digit = 0;
     std::uint32_t seedvalue = 1;
+    std::uint32_t seedstep = 0;
     std::vector<int16_t> script;
     int digitreads = 0;
     int seedreads = 0;

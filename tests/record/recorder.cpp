@@ -1,9 +1,9 @@
-#include "golden/recorder.h"
+#include "record/recorder.h"
 
 #include <algorithm>
 #include <array>
 
-namespace rumona::golden {
+namespace rumona::record {
 
 // ---- The words for the game's ids -----------------------------------------------------------
 // The only place that knows the game's names for its labels, menu items, phases, pointers and
@@ -206,7 +206,8 @@ void RecordingView::cancel() {
 }
 
 std::uint32_t RecordingClock::seed() {
-    return static_cast<std::uint32_t>(view.now) * 2654435761U + static_cast<std::uint32_t>(digit);
+    ++reads;
+    return reads * 2654435761U + static_cast<std::uint32_t>(digit);
 }
 
 // ---- Runs -----------------------------------------------------------------------------------
@@ -242,7 +243,7 @@ int16_t squareof(std::string_view name) {
 
 Recorded spectatormatch(bool dogblack, int16_t digit) {
     RecordingView view;
-    RecordingClock clock(view, digit);
+    RecordingClock clock(digit);
     Stage stage(view, clock);
     view.stage = &stage;
     const Command item = dogblack ? dogagainstowner : owneragainstdog;
@@ -261,7 +262,7 @@ Recorded spectatormatch(bool dogblack, int16_t digit) {
 Recorded missionrun() {
     constexpr int16_t digit = 7;
     RecordingView view;
-    RecordingClock clock(view, digit);
+    RecordingClock clock(digit);
     Stage stage(view, clock);
     view.stage = &stage;
     Recorded run;
@@ -299,4 +300,4 @@ Recorded record(int index) {
     return run;
 }
 
-}  // namespace rumona::golden
+}  // namespace rumona::record

@@ -11,13 +11,14 @@
 #include "support/fakeview.h"
 #include "view/view.h"
 
-namespace rumona::golden {
+namespace rumona::record {
 
 // The test fake, running the game's steps in virtual time, with every operation the game asks of
 // it written down with its arguments, and every step, by its phase, before it runs.
 // Announcements are not written, as they are heard and never seen: the runs pin what the window
-// shows, and the play tests pin what screen readers hear. Operations on a run of consecutive squares with the same argument share
-// one line ("pointer squares 0..63 hourglass"), which keeps the logs small and loses nothing.
+// shows, and the play tests pin what screen readers hear. Operations on a run of consecutive
+// squares with the same argument share one line ("pointer squares 0..63 hourglass"), which keeps
+// the logs small and loses nothing.
 class RecordingView : public test::FakeView {
   public:
     RecordingView();
@@ -53,17 +54,18 @@ class RecordingView : public test::FakeView {
     int16_t runlast = -2;
 };
 
-// A clock whose seconds digit stays fixed; its seeds follow the virtual time of day, as the
-// real ones follow the time of day, so comments vary along a run the same way on every run.
+// A clock whose seconds digit stays fixed; its seeds differ from one reading to the next, as
+// those of the time of day do, but follow nothing else, so that a change of timing alone
+// changes no remark.
 class RecordingClock : public Clock {
   public:
-    RecordingClock(const RecordingView& view, int16_t digit) : view(view), digit(digit) {}
+    explicit RecordingClock(int16_t digit) : digit(digit) {}
     int16_t secondsdigit() override { return digit; }
     std::uint32_t seed() override;
 
   private:
-    const RecordingView& view;
     int16_t digit;
+    std::uint32_t reads = 0;
 };
 
 // A recorded run: the name of its file and its lines.
@@ -85,4 +87,4 @@ inline constexpr int runcount = 21;
 std::string runfile(int index);
 Recorded record(int index);
 
-}  // namespace rumona::golden
+}  // namespace rumona::record
