@@ -1,40 +1,12 @@
 // Starting, ending and stopping a match.
+#include "game/matches.h"
 #include "game/stage.h"
 #include "game/texts.h"
 
 namespace rumona {
 
-namespace {
-
-struct MatchRow {
-    Command item;
-    int16_t blackplayer;
-    int16_t whiteplayer;
-    int16_t firstside;
-    int16_t portrait;
-};
-
-constexpr std::array<MatchRow, 11> matchrows{{
-    {Command::humans, human, human, black, smileslot},
-    {Command::ownerfirstblack, human, owner, black, ownerslot},
-    {Command::ownersecondwhite, owner, human, black, ownerslot},
-    {Command::ownerfirstwhite, owner, human, white, ownerslot},
-    {Command::ownersecondblack, human, owner, white, ownerslot},
-    {Command::dogfirstblack, human, dog, black, dogslot},
-    {Command::dogsecondwhite, dog, human, black, dogslot},
-    {Command::dogfirstwhite, dog, human, white, dogslot},
-    {Command::dogsecondblack, human, dog, white, dogslot},
-    {Command::dogvsowner, dog, owner, black, dogslot},
-    {Command::ownervsdog, owner, dog, black, dogslot},
-}};
-
-}  // namespace
-
 void Stage::startmatch(Command item) {
-    const MatchRow* row = nullptr;
-    for (const MatchRow& r : matchrows) {
-        if (r.item == item) row = &r;
-    }
+    const MatchRow* row = matchrow(item);
     if (row == nullptr) return;
     const bool spectator = item == Command::dogvsowner || item == Command::ownervsdog;
 

@@ -15,7 +15,7 @@
 namespace rumona::test {
 namespace {
 
-constexpr std::string_view hint = "試合中でないのでコマ配置の変更が可能です。";
+constexpr std::string_view hint = edithint;
 
 enum class Ask { status, legal, board, row1, row4, row0, row9 };
 

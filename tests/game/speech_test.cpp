@@ -14,7 +14,7 @@
 namespace rumona::test {
 namespace {
 
-constexpr std::string_view hint = "試合中でないのでコマ配置の変更が可能です。";
+constexpr std::string_view hint = edithint;
 
 // Runs the game until it has said something more, or until it waits.
 void untilheard(Game& g) {

@@ -1,6 +1,7 @@
 // The window as a user first sees it, before any click or command.
 #include <gtest/gtest.h>
 
+#include "game/texts.h"
 #include "support/fakeview.h"
 
 namespace rumona::test {
@@ -41,7 +42,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.turnbackground, (Rgb{192, 192, 192}));
     EXPECT_EQ(view.turntext, (Rgb{0, 0, 128}));
     EXPECT_EQ(view.text(Text::message), "ルモナ を楽しんでください。 ");
-    EXPECT_EQ(view.text(Text::message2), "試合中でないのでコマ配置の変更が可能です。");
+    EXPECT_EQ(view.text(Text::message2), edithint);
     EXPECT_EQ(view.portrait, 0);
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load, Menu::designs}) {
         EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/texts.h"
+#include "mission/missions.h"
 #include "support/game.h"
 
 namespace rumona::test {
@@ -27,7 +28,6 @@ constexpr std::string_view completed2 = "あなたのリバースの腕はプロ
 constexpr std::string_view failed = "ミッション失敗";
 
 struct MissionBoard {
-    Rows rows;
     std::string_view title;
     std::string_view objective;
     int blacks;
@@ -37,59 +37,21 @@ struct MissionBoard {
 
 // Index n - 1 is mission n.
 const std::array<MissionBoard, 7> boards{{
-    {{"20000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
-      "00000000"},
-     "ＭＩＳＳＩＯＮ １",
-     "ワタシヲタオセ。",
-     2,
-     3,
-     {19, 26, 37, 44}},
-    {{"00200200", "02022020", "20000002", "02100120", "00200200", "02011020", "20000002",
-      "02022020"},
-     "ＭＩＳＳＩＯＮ ２",
-     "コマ６４マイトレ。",
-     4,
-     20,
-     {24, 31, 42, 45}},
-    {{"22222222", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
-      "22222222"},
-     "ＭＩＳＳＩＯＮ ３",
-     "コマ１５マイイジョウトレ。",
-     2,
-     30,
-     {19, 26, 37, 44}},
-    {{"20000002", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
-      "20000002"},
-     "ＭＩＳＳＩＯＮ ４",
-     "ワタシヲタオセ。",
-     2,
-     6,
-     {19, 26, 37, 44}},
-    {{"00000000", "00000000", "00000000", "00020000", "00012000", "00000000", "00000000",
-      "00000000"},
-     "ＭＩＳＳＩＯＮ ５",
-     "ワタシヲタオセ。",
-     1,
-     2,
-     {19, 37}},
-    {{"00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
-      "00000000"},
-     "ＭＩＳＳＩＯＮ ６",
-     "シロヲスベテケセ。",
-     2,
-     2,
-     {19, 26, 37, 44}},
-    {{"02222220", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
-      "02222220"},
-     "ＭＩＳＳＩＯＮ ７",
-     "ワタシヲタオセ。",
-     2,
-     26,
-     {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。", 2, 3, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。", 4, 20, {24, 31, 42, 45}},
+    {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。", 2, 30, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ４", "ワタシヲタオセ。", 2, 6, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ５", "ワタシヲタオセ。", 1, 2, {19, 37}},
+    {"ＭＩＳＳＩＯＮ ６", "シロヲスベテケセ。", 2, 2, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。", 2, 26, {19, 26, 37, 44}},
 }};
 
 const MissionBoard& boardof(int mission) {
     return boards[static_cast<std::size_t>(mission - 1)];
+}
+
+const Rows& missionrows(int mission) {
+    return missions[static_cast<std::size_t>(mission - 1)].rows;
 }
 
 std::vector<int16_t> legalmoves(const Stage& stage, int16_t side) {
@@ -187,7 +149,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     expectblacklook(g);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
     EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
-    expectshown(g, boardof(1).rows);
+    expectshown(g, missionrows(1));
     EXPECT_EQ(g.view.text(Text::blackcount), "2");
     EXPECT_EQ(g.view.text(Text::whitecount), "3");
     EXPECT_TRUE(g.view.controllerdue());
@@ -206,7 +168,7 @@ TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
         g.reachmission(n);
 
         const MissionBoard& b = boardof(n);
-        expectshown(g, b.rows);
+        expectshown(g, missionrows(n));
         EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(b.blacks));
         EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(b.whites));
         EXPECT_EQ(g.message(), b.title);
@@ -257,8 +219,9 @@ TEST_P(MissionJudgement, DecidesTheRun) {
     } else {
         // The judging tick itself puts up the next board and leaves the controller running.
         const MissionBoard& next = boardof(c.mission + 1);
+        const Rows& nextrows = missionrows(c.mission + 1);
         EXPECT_EQ(g.mission(), c.mission + 1);
-        expectshown(g, next.rows);
+        expectshown(g, nextrows);
         EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(next.blacks));
         EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(next.whites));
         EXPECT_EQ(g.message(), next.title);
@@ -274,7 +237,7 @@ TEST_P(MissionJudgement, DecidesTheRun) {
         expectblacktomove(g);
         expectrunlook(g);
         EXPECT_EQ(g.message(), next.title);
-        expectshown(g, next.rows);
+        expectshown(g, nextrows);
     }
 }
 
@@ -359,7 +322,7 @@ TEST(MissionRun, AFreshRunAfterALossStartsAtMissionOne) {
     ASSERT_EQ(g.message(), failed);
     g.command(Command::missions);
     EXPECT_EQ(g.mission(), 1);
-    expectshown(g, boardof(1).rows);
+    expectshown(g, missionrows(1));
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
     EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
     expectrunlook(g);

@@ -1,8 +1,9 @@
 // Finds the click sequences that tests/mission/missionplays.h holds: for each mission one that
 // wins and one that loses against the robot at a fixed clock digit, and the seven wins of one
-// whole run on a clock that goes on running from mission to mission. It plays the rules as the
-// computer players' yardstick (tests/ai/literal.h) writes them, not through the game, so the
-// game's own replay of these clicks is a check on it. Its output is the header itself:
+// whole run on a clock that goes on running from mission to mission. It plays the missions'
+// boards and goals by the rules as the computer players' yardstick (tests/ai/literal.h) writes
+// them, not through the game, so the game's own replay of these clicks is a check on it. Its output
+// is the header itself:
 //   missionsearch > tests/mission/missionplays.h && clang-format -i tests/mission/missionplays.h
 #include <algorithm>
 #include <cstdio>
@@ -13,52 +14,11 @@
 
 #include "ai/literal.h"
 #include "mission/missionclock.h"
+#include "mission/missions.h"
 #include "support/fakeview.h"
 
 namespace rumona::test {
 namespace {
-
-enum class Goal { defeat, all64, fifteen, wipeout };
-
-struct Mission {
-    Goal goal;
-    std::array<std::string_view, 8> rows;
-};
-
-// The seven boards as the rules give them, row 1 first.
-const std::array<Mission, 7> missions{{
-    {Goal::defeat,
-     {"20000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
-      "00000000"}},
-    {Goal::all64,
-     {"00200200", "02022020", "20000002", "02100120", "00200200", "02011020", "20000002",
-      "02022020"}},
-    {Goal::fifteen,
-     {"22222222", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
-      "22222222"}},
-    {Goal::defeat,
-     {"20000002", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
-      "20000002"}},
-    {Goal::defeat,
-     {"00000000", "00000000", "00000000", "00020000", "00012000", "00000000", "00000000",
-      "00000000"}},
-    {Goal::wipeout,
-     {"00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000",
-      "00000000"}},
-    {Goal::defeat,
-     {"02222220", "20000002", "20000002", "20021002", "20012002", "20000002", "20000002",
-      "02222220"}},
-}};
-
-bool achieved(Goal goal, int b, int w) {
-    switch (goal) {
-        case Goal::defeat: return b > w;
-        case Goal::all64: return b >= 64;
-        case Goal::fifteen: return b >= 15;
-        case Goal::wipeout: return w == 0;
-    }
-    return false;
-}
 
 struct Position {
     Cells board;
@@ -142,7 +102,7 @@ class Search {
         if (--budget < 0) return false;
         if (!advance(p)) {
             const Counts c = counts(p.board);
-            return achieved(goal, c.black, c.white) == wantwin;
+            return achieved(goal, c) == wantwin;
         }
         if (!seen.insert(keyof(p)).second) return false;
 
@@ -187,7 +147,7 @@ class Search {
             for (Line& line : lines) {
                 if (!advance(line.p)) {
                     const Counts c = counts(line.p.board);
-                    if (achieved(goal, c.black, c.white) == wantwin) {
+                    if (achieved(goal, c) == wantwin) {
                         clicks = line.clicks;
                         return true;
                     }
@@ -302,7 +262,7 @@ int main() {
     int reads = 0;
     for (int mission = 1; mission <= 7; ++mission) {
         const auto won = play(clock, mission, true, reads);
-        Search replay(clock, Goal::defeat, true, 0);
+        Search replay(clock, rumona::Goal::defeat, true, 0);
         reads = replay.readsafter(startof(mission, reads), won);
         std::printf("    %s,\n", list(won).c_str());
         std::fprintf(stderr, "whole run, mission %d: won in %zu clicks, clock read %d times\n",

@@ -17,6 +17,8 @@
 #include <tuple>
 #include <vector>
 
+#include "game/texts.h"
+#include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
 #include "qt/windows.h"
@@ -225,7 +227,7 @@ std::vector<Look> looks() {
          .transparent = true});
     add({.window = Window::stage,
          .name = QStringLiteral("message2"),
-         .text = QStringLiteral("試合中でないのでコマ配置の変更が可能です。"),
+         .text = qtext(edithint),
          .face = Face::window,
          .horizontal = Qt::AlignLeft,
          .ink = white,

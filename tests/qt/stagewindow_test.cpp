@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "game/texts.h"
+#include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
 #include "qt/twips.h"
@@ -305,8 +307,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(text(Text::whitecount), QStringLiteral("2"));
         QCOMPARE(text(Text::turn), QStringLiteral("EDIT"));
         QCOMPARE(text(Text::message), QStringLiteral("ルモナ を楽しんでください。 "));
-        QCOMPARE(text(Text::message2),
-                 QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
+        QCOMPARE(text(Text::message2), qtext(edithint));
         QVERIFY(w->portrait()->pixmap().isNull());
 
         // The pictures come from the compiled-in resources; a disc square shows its picture
@@ -489,8 +490,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(fresh.label(Text::whitecount)->text(), QStringLiteral("2"));
         QCOMPARE(fresh.label(Text::message)->text(),
                  QStringLiteral("ルモナ を楽しんでください。 "));
-        QCOMPARE(fresh.label(Text::message2)->text(),
-                 QStringLiteral("試合中でないのでコマ配置の変更が可能です。"));
+        QCOMPARE(fresh.label(Text::message2)->text(), qtext(edithint));
         QCOMPARE(fresh.portrait()->accessibleName(), QStringLiteral("対戦者 なし"));
         QVERIFY(!fresh.action(QStringLiteral("stopmatch"))->isEnabled());
         QVERIFY(!fresh.steptimer().isActive());

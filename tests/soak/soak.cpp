@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "fuzz/filereference.h"
+#include "game/matches.h"
 #include "game/texts.h"
+#include "mission/missions.h"
 
 namespace rumona::soak {
 
@@ -21,56 +23,19 @@ namespace {
 
 // ---- The rules, as tables --------------------------------------------------------------------
 
-struct MatchRow {
-    Command item;
-    int16_t blackplayer, whiteplayer, firstside, portrait;
+// The pieces of each mission's board, as its banner shows them in the counts.
+struct MissionCounts {
+    int16_t black, white;
 };
-
-constexpr std::array<MatchRow, 11> matchrows{{
-    {Command::humans, human, human, black, smileslot},
-    {Command::ownerfirstblack, human, owner, black, ownerslot},
-    {Command::ownersecondwhite, owner, human, black, ownerslot},
-    {Command::ownerfirstwhite, owner, human, white, ownerslot},
-    {Command::ownersecondblack, human, owner, white, ownerslot},
-    {Command::dogfirstblack, human, dog, black, dogslot},
-    {Command::dogsecondwhite, dog, human, black, dogslot},
-    {Command::dogfirstwhite, dog, human, white, dogslot},
-    {Command::dogsecondblack, human, dog, white, dogslot},
-    {Command::dogvsowner, dog, owner, black, dogslot},
-    {Command::ownervsdog, owner, dog, black, dogslot},
+constexpr std::array<MissionCounts, 7> missioncounts{{
+    {2, 3},
+    {4, 20},
+    {2, 30},
+    {2, 6},
+    {1, 2},
+    {2, 2},
+    {2, 26},
 }};
-
-const MatchRow* matchrow(Command item) {
-    for (const MatchRow& row : matchrows) {
-        if (row.item == item) return &row;
-    }
-    return nullptr;
-}
-
-enum class Goal { defeat, all64, fifteen, wipeout };
-struct MissionRow {
-    Goal goal;
-    int16_t black, white;  // the pieces of its board
-};
-constexpr std::array<MissionRow, 7> missionrows{{
-    {Goal::defeat, 2, 3},
-    {Goal::all64, 4, 20},
-    {Goal::fifteen, 2, 30},
-    {Goal::defeat, 2, 6},
-    {Goal::defeat, 1, 2},
-    {Goal::wipeout, 2, 2},
-    {Goal::defeat, 2, 26},
-}};
-
-bool achieved(Goal goal, int16_t b, int16_t w) {
-    switch (goal) {
-        case Goal::defeat: return b > w;
-        case Goal::all64: return b >= 64;
-        case Goal::fifteen: return b >= 15;
-        case Goal::wipeout: return w == 0;
-    }
-    return false;
-}
 
 constexpr Rgb defaultboard{128, 128, 0}, defaultwindow{255, 255, 192};
 constexpr Rgb setupmission{255, 255, 0}, missionwindow{0, 0, 0};
@@ -586,10 +551,10 @@ void Soak::afterresult(const Before& b) {
         return;
     }
     const Counts judged = countpieces(b.board);
-    const bool won = achieved(missionrows[b.mission - 1].goal, judged.black, judged.white);
+    const bool won = achieved(missions[b.mission - 1].goal, judged);
     if (won && b.mission < 7) {
         ++stats.missionswon;
-        const MissionRow& next = missionrows[b.mission];
+        const MissionCounts& next = missioncounts[b.mission];
         expect(stage.snapshot().mission.number == b.mission + 1 &&
                    stage.snapshot().match.turnside == black,
                "a won mission leads on to the next");
