@@ -10,12 +10,11 @@
 namespace rumona::bench {
 namespace {
 
-// A conditional increment: summed in 16 bits over these nested rows, `count += cell == 0` is what
-// GCC 12.2 at -O3 turns into minus the count (cmake/int16count.cpp).
+// A conditional increment over the nested rows of the board.
 int empties(const Cells& board) {
     int count = 0;
-    for (int16_t r = 1; r <= 8; ++r) {
-        for (int16_t c = 1; c <= 8; ++c) {
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
             if (board(r, c) == empty) ++count;
         }
     }
@@ -31,7 +30,7 @@ void trymoveall(benchmark::State& state, const Position& p) {
     FlipCount flips;
     for (auto _ : state) {
         int sum = 0;
-        for (int16_t i = 0; i < 64; ++i) {
+        for (int i = 0; i < 64; ++i) {
             const Square s = squarepos(i);
             sum += trymove(p.board, flips, s.column, s.row, p.side);
         }
@@ -43,7 +42,7 @@ void trymoveall(benchmark::State& state, const Position& p) {
 
 // The choice of one computer move by `choose` for the side to move, the work of the computer's
 // tick; it reads the position only, so it can run again and again on the same one.
-template <Choice (*choose)(const Cells&, int16_t, Clock&)>
+template <Choice (*choose)(const Cells&, int, Clock&)>
 void computerchoice(benchmark::State& state, const Position& p) {
     test::FakeClock clock;
     clock.digit = 7;
@@ -87,7 +86,7 @@ void registerall() {
     // Busiest: the most rating work a tick can meet, every legal move rated against every empty
     // square, on a position with no corner to take (a corner is taken unrated).
     const auto work = [](const Position& p) {
-        for (const int16_t corner : {0, 7, 56, 63}) {
+        for (const int corner : {0, 7, 56, 63}) {
             const Square s = squarepos(corner);
             if (islegal(p.board, s.column, s.row, p.side)) return 0;
         }

@@ -10,14 +10,14 @@ namespace rumona::bench {
 
 struct Position {
     Cells board;
-    int16_t side = 0;
-    int16_t ply = 0;    // computer ticks before this one in its match
-    int16_t moves = 0;  // legal moves of the side to move
+    int side = 0;
+    int ply = 0;    // computer ticks before this one in its match
+    int moves = 0;  // legal moves of the side to move
 };
 
-inline int16_t legalcount(const Cells& board, int16_t side) {
-    int16_t count = 0;
-    for (int16_t i = 0; i < 64; ++i) {
+inline int legalcount(const Cells& board, int side) {
+    int count = 0;
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         if (islegal(board, s.column, s.row, side)) ++count;
     }
@@ -25,7 +25,7 @@ inline int16_t legalcount(const Cells& board, int16_t side) {
 }
 
 // The positions of one spectator match, recorded just before each computer tick.
-inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
+inline std::vector<Position> spectatorpositions(Command item, int digit) {
     test::FakeView view;
     test::FakeClock clock;
     clock.digit = digit;
@@ -38,7 +38,7 @@ inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
         if (view.computerdue()) {
             const State& now = stage.snapshot();
             positions.push_back({now.board, now.match.turnside,
-                                 static_cast<int16_t>(positions.size()),
+                                 static_cast<int>(positions.size()),
                                  legalcount(now.board, now.match.turnside)});
         }
         view.step();
@@ -49,7 +49,7 @@ inline std::vector<Position> spectatorpositions(Command item, int16_t digit) {
 inline std::vector<Position> allspectatorpositions() {
     std::vector<Position> all;
     for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
-        for (int16_t digit = 0; digit <= 9; ++digit) {
+        for (int digit = 0; digit <= 9; ++digit) {
             const std::vector<Position> match = spectatorpositions(item, digit);
             all.insert(all.end(), match.begin(), match.end());
         }

@@ -52,12 +52,12 @@ struct Sides {
     Bits theirs = 0;
 };
 
-Sides sidesof(const Cells& cells, int16_t side) {
+Sides sidesof(const Cells& cells, int side) {
     Sides s;
-    const int16_t them = opponent(side);
-    for (int16_t i = 0; i < 64; ++i) {
+    const int them = opponent(side);
+    for (int i = 0; i < 64; ++i) {
         const Square q = squarepos(i);
-        const int16_t cell = cells(q.row, q.column);
+        const int cell = cells(q.row, q.column);
         if (cell == empty) {
             s.empties |= bit(i);
         } else if (cell == side) {
@@ -97,7 +97,7 @@ struct After {
     Bits replies;
 };
 
-After trial(const Sides& mover, int16_t square) {
+After trial(const Sides& mover, int square) {
     const Bits placed = bit(square);
     Bits flips = 0;
     for (const Step d : steps)
@@ -113,24 +113,24 @@ After trial(const Sides& mover, int16_t square) {
     return {empties, replies};
 }
 
-int16_t cornercount(const After& after) {
-    return static_cast<int16_t>(std::popcount(after.replies & cornerbits));
+int cornercount(const After& after) {
+    return static_cast<int>(std::popcount(after.replies & cornerbits));
 }
 
 // An X-square is not counted while its corner is empty after the move.
-int16_t replycountof(const After& after) {
+int replycountof(const After& after) {
     const Bits e = after.empties;
     const Bits uncounted = ((e & bit(0)) != 0 ? bit(9) : 0) | ((e & bit(7)) != 0 ? bit(14) : 0) |
                            ((e & bit(56)) != 0 ? bit(49) : 0) | ((e & bit(63)) != 0 ? bit(54) : 0);
-    return static_cast<int16_t>(std::popcount(after.replies & ~uncounted));
+    return static_cast<int>(std::popcount(after.replies & ~uncounted));
 }
 
 }  // namespace
 
-Ratings rate(const Cells& board, int16_t side, Squares moves) {
+Ratings rate(const Cells& board, int side, Squares moves) {
     Ratings ratings;
     const Sides mover = sidesof(board, side);
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         if (!contains(moves, i)) continue;
         const After after = trial(mover, i);
         ratings.cornersgiven[i] = cornercount(after);

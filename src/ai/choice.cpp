@@ -9,9 +9,9 @@ namespace {
 
 // The first square, in the given direction, that the test accepts.
 template <typename Accepts>
-int16_t scan(bool ascending, Accepts&& accepts) {
-    for (int16_t k = 0; k < 64; ++k) {
-        const int16_t i = ascending ? k : static_cast<int16_t>(63 - k);
+int scan(bool ascending, Accepts&& accepts) {
+    for (int k = 0; k < 64; ++k) {
+        const int i = ascending ? k : static_cast<int>(63 - k);
         if (accepts(i)) return i;
     }
     return nosquare;
@@ -20,9 +20,9 @@ int16_t scan(bool ascending, Accepts&& accepts) {
 // The smallest key over the accepted squares, with 64 standing for none. A row of scans for
 // key 0, 1, 2, ... stops at exactly this key, so it stands in for the scans that find nothing.
 template <typename Accepts, typename Key>
-int16_t leastkey(Accepts&& accepts, Key&& key) {
-    int16_t least = 64;
-    for (int16_t i = 0; i < 64; ++i) {
+int leastkey(Accepts&& accepts, Key&& key) {
+    int least = 64;
+    for (int i = 0; i < 64; ++i) {
         if (accepts(i) && key(i) < least) least = key(i);
     }
     return least;
@@ -34,8 +34,8 @@ bool ascendingnow(Clock& clock) {
     return clock.secondsdigit() >= 5;
 }
 
-int16_t freecorner(Squares legal) {
-    for (const int16_t corner : corners) {
+int freecorner(Squares legal) {
+    for (const int corner : corners) {
         if (contains(legal, corner)) return corner;
     }
     return nosquare;
@@ -43,19 +43,19 @@ int16_t freecorner(Squares legal) {
 
 }  // namespace
 
-Choice ownerchoice(const Cells& board, int16_t side, Clock& clock) {
+Choice ownerchoice(const Cells& board, int side, Clock& clock) {
     const Squares legal = legalmoves(board, side);
-    if (const int16_t corner = freecorner(legal); corner != nosquare) return {corner, 0};
+    if (const int corner = freecorner(legal); corner != nosquare) return {corner, 0};
     const Ratings ratings = rate(board, side, legal);
-    for (int16_t d = 0; d <= 4; ++d) {
-        const auto atlevel = [&](int16_t i) {
+    for (int d = 0; d <= 4; ++d) {
+        const auto atlevel = [&](int i) {
             return contains(legal, i) && ratings.cornersgiven[i] == d;
         };
-        int16_t found =
-            scan(ascendingnow(clock), [&](int16_t i) { return atlevel(i) && zonecorner(i) < 0; });
+        int found =
+            scan(ascendingnow(clock), [&](int i) { return atlevel(i) && zonecorner(i) < 0; });
         if (found == nosquare) {
             found =
-                scan(ascendingnow(clock), [&](int16_t i) { return atlevel(i) && xcorner(i) < 0; });
+                scan(ascendingnow(clock), [&](int i) { return atlevel(i) && xcorner(i) < 0; });
         }
         if (found == nosquare) found = scan(true, atlevel);
         if (found != nosquare) return {found, d};
@@ -63,20 +63,20 @@ Choice ownerchoice(const Cells& board, int16_t side, Clock& clock) {
     return {nosquare, nochoicecorners};
 }
 
-Choice dogchoice(const Cells& board, int16_t side, Clock& clock) {
+Choice dogchoice(const Cells& board, int side, Clock& clock) {
     const Squares legal = legalmoves(board, side);
-    if (const int16_t corner = freecorner(legal); corner != nosquare) return {corner, 0};
+    if (const int corner = freecorner(legal); corner != nosquare) return {corner, 0};
     const Ratings ratings = rate(board, side, legal);
-    const auto safe = [&](int16_t i) { return contains(legal, i) && ratings.cornersgiven[i] == 0; };
-    const auto replies = [&](int16_t i) { return ratings.replies[i]; };
-    const auto emptycorner = [&](int16_t corner) {
+    const auto safe = [&](int i) { return contains(legal, i) && ratings.cornersgiven[i] == 0; };
+    const auto replies = [&](int i) { return ratings.replies[i]; };
+    const auto emptycorner = [&](int corner) {
         if (corner < 0) return false;
         const Square s = squarepos(corner);
         return board(s.row, s.column) == empty;
     };
 
     // A safe move that leaves the opponent no reply at all, wherever it is.
-    if (const int16_t found = scan(true, [&](int16_t i) { return safe(i) && replies(i) == 0; });
+    if (const int found = scan(true, [&](int i) { return safe(i) && replies(i) == 0; });
         found != nosquare) {
         return {found, 0};
     }
@@ -84,31 +84,31 @@ Choice dogchoice(const Cells& board, int16_t side, Clock& clock) {
     // The fewest replies, away from the squares next to empty corners. The clock is read before
     // each scan of m = 0, 1, ..., so the scan that finds the move runs in the direction of the
     // (m + 1)-th reading; when no m finds one, all 64 scans read it.
-    const auto awayfromzones = [&](int16_t i) { return safe(i) && !emptycorner(zonecorner(i)); };
-    const int16_t fewest = leastkey(awayfromzones, replies);
+    const auto awayfromzones = [&](int i) { return safe(i) && !emptycorner(zonecorner(i)); };
+    const int fewest = leastkey(awayfromzones, replies);
     bool ascending = false;
-    for (int16_t m = 0; m <= (fewest < 64 ? fewest : 63); ++m)
+    for (int m = 0; m <= (fewest < 64 ? fewest : 63); ++m)
         ascending = ascendingnow(clock);
     if (fewest < 64) {
         return {
-            scan(ascending, [&](int16_t i) { return awayfromzones(i) && replies(i) == fewest; }),
+            scan(ascending, [&](int i) { return awayfromzones(i) && replies(i) == fewest; }),
             0};
     }
 
     // The fewest replies, away from the diagonal neighbours of empty corners only.
-    const auto awayfromx = [&](int16_t i) { return safe(i) && !emptycorner(xcorner(i)); };
-    if (const int16_t least = leastkey(awayfromx, replies); least < 64) {
-        return {scan(true, [&](int16_t i) { return awayfromx(i) && replies(i) == least; }), 0};
+    const auto awayfromx = [&](int i) { return safe(i) && !emptycorner(xcorner(i)); };
+    if (const int least = leastkey(awayfromx, replies); least < 64) {
+        return {scan(true, [&](int i) { return awayfromx(i) && replies(i) == least; }), 0};
     }
 
     // No safe move: the fewest corners given away, then the fewest replies, then the lowest
     // square.
-    for (int16_t d = 0; d <= 4; ++d) {
-        const auto atlevel = [&](int16_t i) {
+    for (int d = 0; d <= 4; ++d) {
+        const auto atlevel = [&](int i) {
             return contains(legal, i) && ratings.cornersgiven[i] == d;
         };
-        if (const int16_t least = leastkey(atlevel, replies); least < 64) {
-            return {scan(true, [&](int16_t i) { return atlevel(i) && replies(i) == least; }), d};
+        if (const int least = leastkey(atlevel, replies); least < 64) {
+            return {scan(true, [&](int i) { return atlevel(i) && replies(i) == least; }), d};
         }
     }
     return {nosquare, nochoicecorners};

@@ -8,19 +8,19 @@
 namespace rumona {
 
 struct Choice {
-    int16_t square = nosquare;
+    int square = nosquare;
     // The corners the chosen move gives away; 5 when there is no move.
-    int16_t cornersgiven = 0;
+    int cornersgiven = 0;
 };
 
-inline constexpr int16_t nochoicecorners = 5;
+inline constexpr int nochoicecorners = 5;
 
 // The dog's owner: a corner if one is free, else the move that gives away the fewest corners,
 // keeping away from the squares next to a corner where it can.
-Choice ownerchoice(const Cells& board, int16_t side, Clock& clock);
+Choice ownerchoice(const Cells& board, int side, Clock& clock);
 
 // The dog: a corner if one is free, else a safe move that leaves the fewest replies, keeping
 // away from the squares next to empty corners where it can.
-Choice dogchoice(const Cells& board, int16_t side, Clock& clock);
+Choice dogchoice(const Cells& board, int side, Clock& clock);
 
 }  // namespace rumona

@@ -12,11 +12,11 @@ class Dice {
     void reseed(std::uint32_t seed) { engine.seed(scatter(seed)); }
 
     // A uniform r in [0, 1), returned as the integer part of r * 10.
-    std::int16_t draw() {
+    int draw() {
         const double r =
             static_cast<double>(engine() - std::minstd_rand::min()) /
             (static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min()) + 1.0);
-        return static_cast<std::int16_t>(r * 10.0);
+        return static_cast<int>(r * 10.0);
     }
 
   private:

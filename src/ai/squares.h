@@ -7,14 +7,14 @@
 namespace rumona {
 
 // In the order in which both strategies try them.
-inline constexpr std::array<std::int16_t, 4> corners{0, 7, 56, 63};
+inline constexpr std::array<int, 4> corners{0, 7, 56, 63};
 
-constexpr bool iscorner(std::int16_t i) {
+constexpr bool iscorner(int i) {
     return i == 0 || i == 7 || i == 56 || i == 63;
 }
 
 // The corner whose three neighbours include square i, or -1.
-constexpr std::int16_t zonecorner(std::int16_t i) {
+constexpr int zonecorner(int i) {
     switch (i) {
         case 1:
         case 8:
@@ -33,7 +33,7 @@ constexpr std::int16_t zonecorner(std::int16_t i) {
 }
 
 // The corner whose diagonal neighbour square i is, or -1.
-constexpr std::int16_t xcorner(std::int16_t i) {
+constexpr int xcorner(int i) {
     switch (i) {
         case 9: return 0;
         case 14: return 7;

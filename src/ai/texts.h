@@ -19,7 +19,7 @@ struct Lines {
 // The owner's chatter after an ordinary move: the first row whose value its own draw shows,
 // else the closing line.
 struct ChatRow {
-    std::int16_t value;
+    int value;
     Lines lines;
 };
 

@@ -3,29 +3,29 @@
 namespace rumona {
 
 // The frame of the board holds 0, so leaving the board stops the walk.
-int16_t closing(const Cells& board, int16_t column, int16_t row, Direction d, int16_t side) {
-    int16_t c = column + d.dx;
-    int16_t r = row + d.dy;
-    for (int16_t j = 1; j <= 7; ++j, c += d.dx, r += d.dy) {
-        const int16_t cell = board(r, c);
+int closing(const Cells& board, int column, int row, Direction d, int side) {
+    int c = column + d.dx;
+    int r = row + d.dy;
+    for (int j = 1; j <= 7; ++j, c += d.dx, r += d.dy) {
+        const int cell = board(r, c);
         if (cell == empty) return 0;
         if (cell == side) return j >= 2 ? j : 0;
     }
     return 0;
 }
 
-int16_t trymove(const Cells& board, FlipCount& flips, int16_t column, int16_t row, int16_t side) {
-    int16_t score = 0;
+int trymove(const Cells& board, FlipCount& flips, int column, int row, int side) {
+    int score = 0;
     for (const Direction d : directions) {
-        const int16_t j = closing(board, column, row, d, side);
+        const int j = closing(board, column, row, d, side);
         if (j == 0) continue;
-        flips(d.dy, d.dx) = static_cast<int16_t>(j - 1);
-        score = static_cast<int16_t>(score + j);
+        flips(d.dy, d.dx) = static_cast<int>(j - 1);
+        score = static_cast<int>(score + j);
     }
     return score;
 }
 
-bool captures(const Cells& board, int16_t column, int16_t row, int16_t side) {
+bool captures(const Cells& board, int column, int row, int side) {
     for (const Direction d : directions) {
         if (closing(board, column, row, d, side) != 0) return true;
     }
@@ -34,8 +34,8 @@ bool captures(const Cells& board, int16_t column, int16_t row, int16_t side) {
 
 Counts countpieces(const Cells& board) {
     Counts counts{0, 0};
-    for (int16_t r = 1; r <= 8; ++r) {
-        for (int16_t c = 1; c <= 8; ++c) {
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
             if (board(r, c) == black) ++counts.black;
             if (board(r, c) == white) ++counts.white;
         }
@@ -45,22 +45,22 @@ Counts countpieces(const Cells& board) {
 
 Cells positionof(const Rows& rows) {
     Cells board;
-    for (int16_t r = 1; r <= 8; ++r) {
+    for (int r = 1; r <= 8; ++r) {
         const std::string_view row = rows[r - 1];
         std::size_t at = 0;
-        for (int16_t c = 1; c <= 8 && at < row.size(); ++c) {
+        for (int c = 1; c <= 8 && at < row.size(); ++c) {
             const std::size_t length = charlength(row, at);
             const char ch = row[at];
-            if (length == 1 && ch >= '0' && ch <= '9') board(r, c) = static_cast<int16_t>(ch - '0');
+            if (length == 1 && ch >= '0' && ch <= '9') board(r, c) = static_cast<int>(ch - '0');
             at += length;
         }
     }
     return board;
 }
 
-Squares legalmoves(const Cells& board, int16_t side) {
+Squares legalmoves(const Cells& board, int side) {
     Squares legal = 0;
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         if (islegal(board, s.column, s.row, side)) legal |= squarebit(i);
     }

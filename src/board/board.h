@@ -9,34 +9,33 @@
 
 namespace rumona {
 
-using std::int16_t;
 
-inline constexpr int16_t empty = 0;
-inline constexpr int16_t black = 1;
-inline constexpr int16_t white = 2;
+inline constexpr int empty = 0;
+inline constexpr int black = 1;
+inline constexpr int white = 2;
 
-constexpr int16_t opponent(int16_t side) {
-    return static_cast<int16_t>(3 - side);
+constexpr int opponent(int side) {
+    return static_cast<int>(3 - side);
 }
 
 // Cells addressed [row][column] with both subscripts 1..8. Rows and columns 0 and 9 are a
 // frame that always holds 0: a step off the board then reads as an empty square, which ends a
 // direction without a capture exactly as leaving the board does, so no scan needs a bounds test.
 struct Cells {
-    std::array<std::array<int16_t, 10>, 10> cell{};
+    std::array<std::array<int, 10>, 10> cell{};
 
-    constexpr int16_t& operator()(int16_t row, int16_t column) { return cell[row][column]; }
-    constexpr int16_t operator()(int16_t row, int16_t column) const { return cell[row][column]; }
+    constexpr int& operator()(int row, int column) { return cell[row][column]; }
+    constexpr int operator()(int row, int column) const { return cell[row][column]; }
     friend constexpr bool operator==(const Cells&, const Cells&) = default;
 };
 
 // flipcount[dy][dx] with dy and dx each -1..1: the pieces the last evaluated move turns over in
 // that direction.
 struct FlipCount {
-    std::array<std::array<int16_t, 3>, 3> count{};
+    std::array<std::array<int, 3>, 3> count{};
 
-    constexpr int16_t& operator()(int16_t dy, int16_t dx) { return count[dy + 1][dx + 1]; }
-    constexpr int16_t operator()(int16_t dy, int16_t dx) const { return count[dy + 1][dx + 1]; }
+    constexpr int& operator()(int dy, int dx) { return count[dy + 1][dx + 1]; }
+    constexpr int operator()(int dy, int dx) const { return count[dy + 1][dx + 1]; }
 };
 
 // The length in bytes of the UTF-8 character that starts at text[at]: that of a well-formed
@@ -67,18 +66,18 @@ constexpr std::size_t charlength(std::string_view text, std::size_t at) {
 // One row text of a whole position: only its first eight characters ever matter, and they are
 // kept as the bytes they came as.
 struct RowText {
-    static constexpr int16_t columns = 8;
+    static constexpr int columns = 8;
     std::array<char, 4 * columns> chars{};
-    int16_t length = 0;  // in bytes
+    int length = 0;  // in bytes
 
     constexpr RowText() = default;
     constexpr RowText(std::string_view text) { assign(text); }  // NOLINT: texts convert freely
     constexpr void assign(std::string_view text) {
         std::size_t end = 0;
-        for (int16_t c = 0; c < columns && end < text.size(); ++c)
+        for (int c = 0; c < columns && end < text.size(); ++c)
             end += charlength(text, end);
-        length = static_cast<int16_t>(end);
-        for (int16_t i = 0; i < length; ++i)
+        length = static_cast<int>(end);
+        for (int i = 0; i < length; ++i)
             chars[i] = text[i];
     }
     constexpr std::string_view view() const {
@@ -91,8 +90,8 @@ struct RowText {
 using Rows = std::array<std::string_view, 8>;
 
 struct Direction {
-    int16_t dx;
-    int16_t dy;
+    int dx;
+    int dy;
 };
 
 // The fixed order in which every scan of the eight directions runs.
@@ -112,38 +111,38 @@ inline constexpr Rows standardstart{
 };
 
 struct Square {
-    int16_t column;
-    int16_t row;
+    int column;
+    int row;
 };
 
-inline constexpr int16_t nosquare = -1;
+inline constexpr int nosquare = -1;
 
 struct Counts {
-    int16_t black;
-    int16_t white;
+    int black;
+    int white;
 };
 
-constexpr Square squarepos(int16_t index) {
-    return {static_cast<int16_t>(index % 8 + 1), static_cast<int16_t>(index / 8 + 1)};
+constexpr Square squarepos(int index) {
+    return {static_cast<int>(index % 8 + 1), static_cast<int>(index / 8 + 1)};
 }
 
-constexpr int16_t squareindex(int16_t column, int16_t row) {
-    return static_cast<int16_t>((row - 1) * 8 + (column - 1));
+constexpr int squareindex(int column, int row) {
+    return static_cast<int>((row - 1) * 8 + (column - 1));
 }
 
 // The capture score of `side` placing at (column, row): the sum over capturing directions of
 // (pieces turned + 1), 0 when nothing is captured. The square itself is never read, so callers
 // test emptiness themselves. Writes flipcount only in capturing directions.
-int16_t trymove(const Cells& board, FlipCount& flips, int16_t column, int16_t row, int16_t side);
+int trymove(const Cells& board, FlipCount& flips, int column, int row, int side);
 
 // Distance from (column, row) to the piece of `side` that closes a line of other pieces in
 // direction d, or 0 when that direction captures nothing.
-int16_t closing(const Cells& board, int16_t column, int16_t row, Direction d, int16_t side);
+int closing(const Cells& board, int column, int row, Direction d, int side);
 
 // The same test without recording anything, for scans that only ask whether a move exists.
-bool captures(const Cells& board, int16_t column, int16_t row, int16_t side);
+bool captures(const Cells& board, int column, int row, int side);
 
-inline bool islegal(const Cells& board, int16_t column, int16_t row, int16_t side) {
+inline bool islegal(const Cells& board, int column, int row, int side) {
     return board(row, column) == empty && captures(board, column, row, side);
 }
 
@@ -155,15 +154,15 @@ Cells positionof(const Rows& rows);
 // A set of squares, one bit a square in index order.
 using Squares = std::uint64_t;
 
-constexpr Squares squarebit(int16_t index) {
+constexpr Squares squarebit(int index) {
     return Squares{1} << index;
 }
 
-constexpr bool contains(Squares set, int16_t index) {
+constexpr bool contains(Squares set, int index) {
     return (set & squarebit(index)) != 0;
 }
 
 // The empty squares where `side` captures.
-Squares legalmoves(const Cells& board, int16_t side);
+Squares legalmoves(const Cells& board, int side);
 
 }  // namespace rumona

@@ -40,7 +40,7 @@ class LineReader {
     // them whole, whatever the bytes after them.
     bool next(RowText& line) {
         char kept[4 * RowText::columns];
-        int16_t length = 0;
+        int length = 0;
         bool any = false;
         for (;;) {
             const int ch = get();
@@ -54,7 +54,7 @@ class LineReader {
                 if (peek() == '\n') get();
                 break;
             }
-            if (length < static_cast<int16_t>(sizeof kept)) kept[length++] = static_cast<char>(ch);
+            if (length < static_cast<int>(sizeof kept)) kept[length++] = static_cast<char>(ch);
         }
         line.assign(std::string_view(kept, static_cast<std::size_t>(length)));
         return true;
@@ -94,7 +94,7 @@ class LineReader {
 
 }  // namespace
 
-SlotName slotname(int16_t slot) {
+SlotName slotname(int slot) {
     SlotName name{};
     std::snprintf(name.path, sizeof name.path, "data%d.dat", static_cast<int>(slot));
     return name;
@@ -118,15 +118,15 @@ Rows textsof(const SlotRows& rows) {
     return texts;
 }
 
-bool saveslot(int16_t slot, const Cells& board) {
+bool saveslot(int slot, const Cells& board) {
     if (slot < 1 || slot > boardslots) return false;
     const SlotName name = slotname(slot);
 
     // Eight lines of eight digits, each ended by CR LF; a cell is written as its decimal text.
     char bytes[8 * 12];
     std::size_t size = 0;
-    for (int16_t r = 1; r <= 8; ++r) {
-        for (int16_t c = 1; c <= 8; ++c) {
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
             const int length = std::snprintf(bytes + size, sizeof bytes - size, "%d",
                                              static_cast<int>(board(r, c)));
             if (length > 0) size += static_cast<std::size_t>(length);
@@ -159,7 +159,7 @@ bool saveslot(int16_t slot, const Cells& board) {
     return saved;
 }
 
-std::optional<SlotRows> loadslot(int16_t slot) {
+std::optional<SlotRows> loadslot(int slot) {
     if (slot < 1 || slot > boardslots) return std::nullopt;
     const SlotName name = slotname(slot);
     const int fd = ::open(name.path, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

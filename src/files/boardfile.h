@@ -8,13 +8,13 @@
 
 namespace rumona {
 
-inline constexpr int16_t boardslots = 3;
+inline constexpr int boardslots = 3;
 
 // The file name of slot 1..3, in the working folder.
 struct SlotName {
     char path[16];
 };
-SlotName slotname(int16_t slot);
+SlotName slotname(int slot);
 
 // A slot's rows as read, each keeping the first eight characters of its line.
 using SlotRows = std::array<RowText, 8>;
@@ -26,9 +26,9 @@ SlotRows readrows(int fd);
 Rows textsof(const SlotRows& rows);
 
 // Writes the position to slot 1..3; false when the slot keeps what it held.
-bool saveslot(int16_t slot, const Cells& board);
+bool saveslot(int slot, const Cells& board);
 
 // The rows of slot 1..3, or nothing when it cannot be read as a regular file.
-std::optional<SlotRows> loadslot(int16_t slot);
+std::optional<SlotRows> loadslot(int slot);
 
 }  // namespace rumona

@@ -3,17 +3,17 @@
 
 namespace rumona {
 
-void Stage::squareclicked(int16_t index) {
+void Stage::squareclicked(int index) {
     if (index < 0 || index > 63) return;
     // A click while a step of the game is pending would race it.
     if (state.phase != Phase::editing && state.phase != Phase::humantomove) return;
     const Square s = squarepos(index);
-    const int16_t side = state.match.turnside;
+    const int side = state.match.turnside;
     if (state.phase == Phase::editing) {
         // Editing: an empty square, black and white follow each other; other values stay.
-        int16_t& cell = state.board(s.row, s.column);
+        int& cell = state.board(s.row, s.column);
         if (cell == empty || cell == black || cell == white) {
-            cell = static_cast<int16_t>((cell + 1) % 3);
+            cell = static_cast<int>((cell + 1) % 3);
             drawboard();
         }
         showcounts();
@@ -36,7 +36,7 @@ void Stage::squareclicked(int16_t index) {
 
 void Stage::showhints() {
     const Squares legal = legalmoves(state.board, state.match.turnside);
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         if (contains(legal, i)) view.showhint(i, true);
     }
 }

@@ -19,7 +19,7 @@ void Stage::flipstep() {
 
 void Stage::placepiece() {
     Move& move = state.move;
-    const int16_t side = state.match.turnside;
+    const int side = state.match.turnside;
     view.showpicture(squareindex(move.column, move.row), side);
     state.board(move.row, move.column) = side;
     if (state.match.blackplayer == human && state.match.whiteplayer == human) {
@@ -32,19 +32,19 @@ void Stage::placepiece() {
 // line lands in the mover's colour. False when every captured piece is turned.
 bool Stage::flipnext() {
     const Move& move = state.move;
-    const int16_t side = state.match.turnside;
-    const int16_t other = side == black ? white : black;
-    for (int16_t dx = -1; dx <= 1; ++dx) {
-        for (int16_t dy = -1; dy <= 1; ++dy) {
-            const int16_t n = move.flips(dy, dx);
+    const int side = state.match.turnside;
+    const int other = side == black ? white : black;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int n = move.flips(dy, dx);
             if (n <= 0) continue;
-            for (int16_t k = 1; k <= n + 1; ++k) {
+            for (int k = 1; k <= n + 1; ++k) {
                 if (k == n + 1) {
                     view.showpicture(squareindex(move.column + n * dx, move.row + n * dy), side);
                 }
-                const int16_t column = move.column + k * dx;
-                const int16_t row = move.row + k * dy;
-                int16_t& cell = state.board(row, column);
+                const int column = move.column + k * dx;
+                const int row = move.row + k * dy;
+                int& cell = state.board(row, column);
                 if (cell == other) {
                     cell = side;
                     view.showpicture(squareindex(column, row), side + 2);

@@ -40,7 +40,7 @@ void Stage::editmode(std::string_view secondline) {
     view.showportrait(0);
     // A pass carried into the next match would end it at once although the other side could move.
     state.match.passed = false;
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         view.setpointer(i, Pointer::crosshair);
         view.showhint(i, false);
     }

@@ -10,10 +10,10 @@ namespace rumona {
 
 struct MatchRow {
     Command item;
-    int16_t blackplayer;
-    int16_t whiteplayer;
-    int16_t firstside;
-    int16_t portrait;
+    int blackplayer;
+    int whiteplayer;
+    int firstside;
+    int portrait;
 };
 
 inline constexpr std::array<MatchRow, 11> matchrows{{

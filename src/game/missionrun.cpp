@@ -34,7 +34,7 @@ void Stage::startmissions() {
 
 // The board and banner of the mission under way, or after the seventh the end of the run.
 void Stage::setupmission() {
-    const int16_t number = state.mission.number;
+    const int number = state.mission.number;
     if (number >= 1 && number <= missioncount) {
         setposition(missions[number - 1].rows);
         showmissionbanner();
@@ -58,7 +58,7 @@ void Stage::endmissionrun() {
 }
 
 void Stage::showmissionbanner() {
-    const int16_t number = state.mission.number;
+    const int number = state.mission.number;
     if (number < 1 || number > missioncount) return;
     const Mission& mission = missions[number - 1];
     showline(Text::message, fill(translate(missiontitle), mission.numeral).text());
@@ -67,7 +67,7 @@ void Stage::showmissionbanner() {
 
 // Heard once, as the mission is set up; the robot shows the banner again with each of its moves.
 void Stage::saymissionbanner() {
-    const int16_t number = state.mission.number;
+    const int number = state.mission.number;
     if (number < 1 || number > missioncount) return;
     const char digit[] = {static_cast<char>('0' + number)};
     speech.say(translate(missiontitlesaid), std::string_view(digit, 1));
@@ -75,7 +75,7 @@ void Stage::saymissionbanner() {
 }
 
 bool Stage::judgemission(Counts counts) {
-    const int16_t number = state.mission.number;
+    const int number = state.mission.number;
     if (number < 1 || number > missioncount) return false;
     if (achieved(missions[number - 1].goal, counts)) {
         speech.say(translate(missionaccomplished));

@@ -24,7 +24,7 @@ constexpr std::array<DesignColours, 5> designs{{
     {{192, 192, 192}, {128, 255, 255}},  // 灰色
 }};
 
-void writecount(View& view, Text label, int16_t count) {
+void writecount(View& view, Text label, int count) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
     view.settext(label, std::string_view(digits, static_cast<std::size_t>(end - digits)));
@@ -33,7 +33,7 @@ void writecount(View& view, Text label, int16_t count) {
 }  // namespace
 
 void Stage::drawboard() {
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         view.showpicture(i, state.board(s.row, s.column));
     }
@@ -68,18 +68,18 @@ void Stage::editlook() {
     view.settext(Text::turn, translate(editturn));
 }
 
-void Stage::sidelook(int16_t side) {
+void Stage::sidelook(int side) {
     if (side == black) blacklook();
     if (side == white) whitelook();
 }
 
 void Stage::setpointers(Pointer pointer) {
-    for (int16_t i = 0; i < 64; ++i)
+    for (int i = 0; i < 64; ++i)
         view.setpointer(i, pointer);
 }
 
 void Stage::hidehints() {
-    for (int16_t i = 0; i < 64; ++i)
+    for (int i = 0; i < 64; ++i)
         view.showhint(i, false);
 }
 
@@ -88,7 +88,7 @@ void Stage::defaultcolours() {
     view.setwindowcolour(defaultwindow);
 }
 
-void Stage::design(int16_t index) {
+void Stage::design(int index) {
     if (index < 1 || index > 5) return;
     view.setboardcolour(designs[index - 1].board);
     view.setwindowcolour(designs[index - 1].window);

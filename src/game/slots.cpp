@@ -10,7 +10,7 @@ namespace rumona {
 namespace {
 
 // The slot's message in the user's language, the slot's number in ASCII digits.
-FilledText slotmessage(int16_t slot, std::string_view message) {
+FilledText slotmessage(int slot, std::string_view message) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
     return fill(translate(message),
@@ -24,7 +24,7 @@ void Stage::resetboard() {
 }
 
 // A save that works shows nothing, as it always has; the ear is told, having no other sign.
-void Stage::saveboard(int16_t slot) {
+void Stage::saveboard(int slot) {
     if (slot < 1 || slot > boardslots) return;
     if (!saveslot(slot, state.board)) {
         const FilledText message = slotmessage(slot, slotnotsaved);
@@ -36,7 +36,7 @@ void Stage::saveboard(int16_t slot) {
     speak();
 }
 
-void Stage::loadboard(int16_t slot) {
+void Stage::loadboard(int slot) {
     if (slot < 1 || slot > boardslots) return;
     const std::optional<SlotRows> rows = loadslot(slot);
     const FilledText message = slotmessage(slot, rows ? slotloaded : slotnotloaded);

@@ -20,7 +20,7 @@ struct SquareName {
     std::string_view text() const { return {bytes, sizeof bytes}; }
 };
 
-SquareName nameof(int16_t column, int16_t row) {
+SquareName nameof(int column, int row) {
     return {{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)}};
 }
 
@@ -31,7 +31,7 @@ struct Digits {
     std::string_view text() const { return {bytes, size}; }
 };
 
-Digits digitsof(int16_t n) {
+Digits digitsof(int n) {
     Digits d{};
     d.size =
         static_cast<std::size_t>(std::to_chars(d.bytes, d.bytes + sizeof d.bytes, n).ptr - d.bytes);
@@ -47,8 +47,8 @@ struct SquareList {
 
 SquareList listof(Squares squares) {
     SquareList list;
-    for (int16_t column = 1; column <= 8; ++column) {
-        for (int16_t row = 1; row <= 8; ++row) {
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 1; row <= 8; ++row) {
             if (!contains(squares, squareindex(column, row))) continue;
             if (list.size > 0) {
                 list.bytes[list.size++] = ',';
@@ -69,7 +69,7 @@ struct Content {
     std::string_view text() const { return word.empty() ? unknown.text() : word; }
 };
 
-Content contentof(int16_t cell) {
+Content contentof(int cell) {
     Content content{};
     if (cell >= empty && cell <= white) {
         content.word = translate(squarewords[static_cast<std::size_t>(cell)]);
@@ -84,7 +84,7 @@ struct RunList {
     char bytes[512];
     std::size_t size = 0;
     std::string_view text() const { return {bytes, size}; }
-    void add(Square from, Square to, int16_t cell) {
+    void add(Square from, Square to, int cell) {
         const Content content = contentof(cell);
         const SquareName first = nameof(from.column, from.row);
         const SquareName last = nameof(to.column, to.row);
@@ -104,8 +104,8 @@ struct RunList {
     }
 };
 
-bool uniform(const Cells& board, int16_t row) {
-    for (int16_t column = 2; column <= 8; ++column) {
+bool uniform(const Cells& board, int row) {
+    for (int column = 2; column <= 8; ++column) {
         if (board(row, column) != board(row, 1)) return false;
     }
     return true;
@@ -118,12 +118,12 @@ bool uniform(const Cells& board, int16_t row) {
 // pieces now in the mover's colour were turned.
 void Stage::saymove() {
     const Move& move = state.move;
-    int16_t turned = 0;
-    for (int16_t dy = -1; dy <= 1; ++dy) {
-        for (int16_t dx = -1; dx <= 1; ++dx) {
-            for (int16_t k = 1; k <= move.flips(dy, dx); ++k) {
-                const int16_t cell = state.board(static_cast<int16_t>(move.row + k * dy),
-                                                 static_cast<int16_t>(move.column + k * dx));
+    int turned = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int k = 1; k <= move.flips(dy, dx); ++k) {
+                const int cell = state.board(static_cast<int>(move.row + k * dy),
+                                                 static_cast<int>(move.column + k * dx));
                 if (cell == state.match.turnside) ++turned;
             }
         }
@@ -140,7 +140,7 @@ void Stage::sayturn() {
     const Match& match = state.match;
     speech.say(translate(match.turnside == black ? blacktomove : whitetomove));
     sayremark();
-    const int16_t player = match.playerof(match.turnside);
+    const int player = match.playerof(match.turnside);
     if (player == owner) speech.say(translate(ownerthinks));
     // In a mission run the robot plays with the dog's strategy.
     if (player == dog) speech.say(translate(state.mission.number != 0 ? robotthinks : dogthinks));
@@ -154,7 +154,7 @@ void Stage::sayremark() {
 
 // The hints answer the eye; this answers the ear: the square, then where the side can play,
 // column by column as the board's letters run.
-void Stage::refuse(int16_t index) {
+void Stage::refuse(int index) {
     showhints();
     const Square pressed = squarepos(index);
     speech.say(translate(cannotplay), nameof(pressed.column, pressed.row).text());
@@ -181,7 +181,7 @@ void Stage::askstatus() {
               digitsof(showncounts.white).text());
     if (!editing) {
         // In a mission run the robot plays with the dog's strategy.
-        const auto nameofplayer = [&](int16_t player) {
+        const auto nameofplayer = [&](int player) {
             if (player == owner) return translate(ownername);
             return translate(state.mission.number != 0 ? robotname : dogname);
         };
@@ -191,7 +191,7 @@ void Stage::askstatus() {
             reply.say(translate(spectatorsaid), nameofplayer(match.blackplayer),
                       nameofplayer(match.whiteplayer));
         } else {
-            const int16_t side = match.blackplayer != human ? black : white;
+            const int side = match.blackplayer != human ? black : white;
             reply.say(translate(rivalsaid), nameofplayer(match.playerof(side)),
                       translate(squarewords[static_cast<std::size_t>(side)]));
         }
@@ -204,7 +204,7 @@ void Stage::askstatus() {
 // While a move is being made the board is half turned, and the side to move is the one the move
 // hands the turn to: the answer is for the position the move leaves, naming that side.
 void Stage::asklegalsquares() {
-    int16_t side = state.match.turnside;
+    int side = state.match.turnside;
     if (state.phase == Phase::editing) {
         reply.say(translate(nomatchsaid));
         answer();
@@ -216,11 +216,11 @@ void Stage::asklegalsquares() {
         // of no side in the line left as it is.
         const Move& move = state.move;
         board(move.row, move.column) = side;
-        for (int16_t dy = -1; dy <= 1; ++dy) {
-            for (int16_t dx = -1; dx <= 1; ++dx) {
-                for (int16_t k = 1; k <= move.flips(dy, dx); ++k) {
-                    int16_t& cell = board(static_cast<int16_t>(move.row + k * dy),
-                                          static_cast<int16_t>(move.column + k * dx));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int k = 1; k <= move.flips(dy, dx); ++k) {
+                    int& cell = board(static_cast<int>(move.row + k * dy),
+                                          static_cast<int>(move.column + k * dx));
                     if (cell == opponent(side)) cell = side;
                 }
             }
@@ -241,7 +241,7 @@ void Stage::askboard() {
     answer();
 }
 
-void Stage::askrow(int16_t row) {
+void Stage::askrow(int row) {
     if (row < 1 || row > 8) return;
     sayrows(row, row);
     answer();
@@ -249,22 +249,22 @@ void Stage::askrow(int16_t row) {
 
 // A sentence a row, of its runs of squares alike; rows that are one run each, and the same one,
 // go together, from the first square of the first to the last of the last: "a1 から h3 空き".
-void Stage::sayrows(int16_t first, int16_t last) {
+void Stage::sayrows(int first, int last) {
     const Cells& board = state.board;
-    for (int16_t row = first; row <= last; ++row) {
+    for (int row = first; row <= last; ++row) {
         RunList runs;
         if (uniform(board, row)) {
-            int16_t end = row;
-            while (end < last && uniform(board, static_cast<int16_t>(end + 1)) &&
-                   board(static_cast<int16_t>(end + 1), 1) == board(row, 1))
+            int end = row;
+            while (end < last && uniform(board, static_cast<int>(end + 1)) &&
+                   board(static_cast<int>(end + 1), 1) == board(row, 1))
                 ++end;
             runs.add({1, row}, {8, end}, board(row, 1));
             row = end;
         } else {
-            int16_t start = 1;
-            for (int16_t column = 2; column <= 9; ++column) {
+            int start = 1;
+            for (int column = 2; column <= 9; ++column) {
                 if (column <= 8 && board(row, column) == board(row, start)) continue;
-                runs.add({start, row}, {static_cast<int16_t>(column - 1), row}, board(row, start));
+                runs.add({start, row}, {static_cast<int>(column - 1), row}, board(row, start));
                 start = column;
             }
         }

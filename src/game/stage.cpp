@@ -2,7 +2,7 @@
 
 namespace rumona {
 
-void Stage::command(Command item, int16_t index) {
+void Stage::command(Command item, int index) {
     if (!enabled(item)) return;
     switch (item) {
         case Command::missions: startmissions(); return;

@@ -24,7 +24,7 @@ namespace rumona {
 // Menu commands that reach the game. The help and version commands belong to the window alone.
 // In a match against a computer, first or second is the human's turn order and black or white
 // the human's colour.
-enum class Command : int16_t {
+enum class Command : int {
     humans,           // two people at one board
     ownerfirstblack,  // against the dog's owner
     ownersecondwhite,
@@ -52,9 +52,9 @@ class Stage {
 
     // ---- Events -------------------------------------------------------------------------
     void startup();                     // the window is about to be shown first
-    void squareclicked(int16_t index);  // primary click on square 0..63
+    void squareclicked(int index);  // primary click on square 0..63
     // A command whose menu item the game has disabled does nothing, whoever sends it.
-    void command(Command item, int16_t index = 0);
+    void command(Command item, int index = 0);
     void proceed();  // the step the game scheduled is due
 
     // The position the rows describe, drawn and counted: the step a board reset, a slot load
@@ -67,7 +67,7 @@ class Stage {
     void askstatus();          // whose turn, the counts, the rival, the message lines
     void asklegalsquares();    // where the side to move can play
     void askboard();           // every row, rows alike together
-    void askrow(int16_t row);  // row 1..8
+    void askrow(int row);  // row 1..8
 
     // What the game holds, for tests and tools to read.
     const State& snapshot() const { return state; }
@@ -100,15 +100,15 @@ class Stage {
     void showhints();
 
     // ---- Computer players (computermove.cpp) -------------------------------------------
-    void comment(int16_t player, Choice choice);
+    void comment(int player, Choice choice);
 
     // ---- What screen readers hear (speech.cpp) ------------------------------------------
     void saymove();
     void sayturn();
     void sayremark();
-    void refuse(int16_t index);
+    void refuse(int index);
     void speak();
-    void sayrows(int16_t first, int16_t last);
+    void sayrows(int first, int last);
     void answer();
 
     // ---- Missions (missionrun.cpp) ------------------------------------------------------
@@ -121,8 +121,8 @@ class Stage {
 
     // ---- Board slots (slots.cpp) --------------------------------------------------------
     void resetboard();
-    void saveboard(int16_t slot);
-    void loadboard(int16_t slot);
+    void saveboard(int slot);
+    void loadboard(int slot);
 
     // ---- Presentation (present.cpp) -----------------------------------------------------
     void drawboard();
@@ -130,12 +130,12 @@ class Stage {
     void blacklook();
     void whitelook();
     void editlook();
-    void sidelook(int16_t side);  // the black look for black, the white look for white
+    void sidelook(int side);  // the black look for black, the white look for white
     void showline(Text line, std::string_view utf8);  // a message line, kept for the status
     void setpointers(Pointer pointer);
     void hidehints();
     void defaultcolours();
-    void design(int16_t index);
+    void design(int index);
 
     State state;
     Dice dice;

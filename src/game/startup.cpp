@@ -15,7 +15,7 @@ void Stage::startup() {
     enablemenu(Menu::designs, true);
     view.showportrait(0);
     hidehints();
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         view.setpointer(i, Pointer::crosshair);
         view.sethintwidth(i, 2);
     }

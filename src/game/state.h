@@ -11,7 +11,7 @@ namespace rumona {
 // Where the game stands between two of its steps. In every phase but editing and a human's
 // turn, the next step is scheduled (View::schedule), and Stage::proceed runs the one the phase
 // names; a click counts only in those two.
-enum class Phase : int16_t {
+enum class Phase : int {
     editing,         // no match: a click edits the board
     turnpending,     // the turn controller is due: who moves next, a pass, or the end of play
     humantomove,     // a human's click is awaited
@@ -21,18 +21,18 @@ enum class Phase : int16_t {
 };
 
 // Who plays a side.
-inline constexpr int16_t human = 0;
-inline constexpr int16_t owner = 1;
-inline constexpr int16_t dog = 2;
+inline constexpr int human = 0;
+inline constexpr int owner = 1;
+inline constexpr int dog = 2;
 
 // The players of a match and whose turn it is.
 struct Match {
-    int16_t blackplayer = human;
-    int16_t whiteplayer = human;
-    int16_t turnside = black;  // the side to move in a match
+    int blackplayer = human;
+    int whiteplayer = human;
+    int turnside = black;  // the side to move in a match
     bool passed = false;       // the side before passed
 
-    int16_t playerof(int16_t side) const {
+    int playerof(int side) const {
         if (side == black) return blackplayer;
         if (side == white) return whiteplayer;
         return human;
@@ -42,14 +42,14 @@ struct Match {
 
 // The move being made: its square and the pieces it turns in each direction.
 struct Move {
-    int16_t column = 0;
-    int16_t row = 0;
+    int column = 0;
+    int row = 0;
     FlipCount flips;
 };
 
 // The mission under way, 1..7, or 0 outside a mission run.
 struct MissionRun {
-    int16_t number = 0;
+    int number = 0;
 };
 
 struct State {

@@ -12,7 +12,7 @@
 
 namespace rumona {
 
-inline constexpr int16_t missioncount = 7;
+inline constexpr int missioncount = 7;
 
 inline constexpr std::string_view allmissionscomplete =
     // TRANSLATORS: the two message lines after the seventh mission is won.
@@ -37,7 +37,7 @@ inline constexpr std::string_view allmissionscompletesaid = translatable("全ミ
 
 // What black must hold at the end of a mission's match: more pieces than white, all 64
 // squares, at least 15 pieces, or every white piece gone.
-enum class Goal : int16_t { defeat, all64, fifteen, wipeout };
+enum class Goal : int { defeat, all64, fifteen, wipeout };
 
 // The numeral goes into the title; the objective is a message id, translated where shown.
 struct Mission {
@@ -126,8 +126,8 @@ inline constexpr std::array<Mission, 7> missions{{
 // clang-format on
 
 constexpr bool achieved(Goal goal, Counts counts) {
-    const int16_t b = counts.black;
-    const int16_t w = counts.white;
+    const int b = counts.black;
+    const int w = counts.white;
     switch (goal) {
         case Goal::defeat: return b > w;
         case Goal::all64: return b >= 64;

@@ -100,7 +100,7 @@ void StageWindow::buildcontrols() {
         auto* square = new SquareWidget(i, area);
         square->setGeometry(twiprect(120 + 480 * (i % 8), 120 + 480 * (i / 8), 510, 510));
         connect(square, &QAbstractButton::clicked, this,
-                [this, i] { stage.squareclicked(static_cast<int16_t>(i)); });
+                [this, i] { stage.squareclicked(static_cast<int>(i)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         // Qt 6.4 tells screen readers that a name changed without the new name, and Orca then
@@ -231,7 +231,7 @@ void StageWindow::buildmenus() {
         menu->menuAction()->setObjectName(name);
         return menu;
     };
-    const auto command = [this](Command item, int16_t index = 0) {
+    const auto command = [this](Command item, int index = 0) {
         return [this, item, index] { stage.command(item, index); };
     };
 
@@ -305,7 +305,7 @@ void StageWindow::buildmenus() {
     // placeholder is its number, 1 to 3.
     const std::string_view slotcaption = translate("Data%s");
     constexpr std::array<std::string_view, 3> digits{"1", "2", "3"};
-    for (int16_t n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= 3; ++n) {
         // The filled text holds its own bytes: it must outlive the view of them.
         const FilledText caption = fill(slotcaption, digits[static_cast<std::size_t>(n - 1)]);
         addaction(save, QStringLiteral("save%1").arg(n), caption.text(), command(Command::save, n));
@@ -326,7 +326,7 @@ void StageWindow::buildmenus() {
         // TRANSLATORS: a colour design: grey.
         translate("灰色"),
     };
-    for (int16_t n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 5; ++n) {
         addaction(designs, QStringLiteral("design%1").arg(n),
                   captions[static_cast<std::size_t>(n - 1)], command(Command::design, n));
     }
@@ -395,7 +395,7 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
             return;
         }
         if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-            stage.askrow(static_cast<int16_t>(key - Qt::Key_0));
+            stage.askrow(static_cast<int>(key - Qt::Key_0));
             return;
         }
     }
@@ -410,19 +410,19 @@ void StageWindow::closeEvent(QCloseEvent* event) {
 
 // ---- View ---------------------------------------------------------------------------------
 
-void StageWindow::showpicture(int16_t square, int16_t slot) {
+void StageWindow::showpicture(int square, int slot) {
     squares[static_cast<std::size_t>(square)]->setslot(slot);
 }
 
-void StageWindow::showhint(int16_t square, bool shown) {
+void StageWindow::showhint(int square, bool shown) {
     hints[static_cast<std::size_t>(square)]->setVisible(shown);
 }
 
-void StageWindow::sethintwidth(int16_t square, int16_t pixels) {
+void StageWindow::sethintwidth(int square, int pixels) {
     hints[static_cast<std::size_t>(square)]->setwidth(pixels);
 }
 
-void StageWindow::setpointer(int16_t square, Pointer pointer) {
+void StageWindow::setpointer(int square, Pointer pointer) {
     squares[static_cast<std::size_t>(square)]->setCursor(cursorof(pointer));
 }
 
@@ -454,7 +454,7 @@ void StageWindow::setturncolours(Rgb background, Rgb text) {
     setcolours(turn, colour(background), colour(text));
 }
 
-void StageWindow::showportrait(int16_t slot) {
+void StageWindow::showportrait(int slot) {
     portraitlabel->setPixmap(
         Pictures::sharp(Pictures::get().slot(slot), portraitlabel->devicePixelRatio()));
     const bool known = slot >= 0 && static_cast<std::size_t>(slot) < portraitnames.size();

@@ -31,13 +31,13 @@ class StageWindow : public QMainWindow, public View {
     Stage& game() { return stage; }
 
     // ---- View ---------------------------------------------------------------------------
-    void showpicture(int16_t square, int16_t slot) override;
-    void showhint(int16_t square, bool shown) override;
-    void sethintwidth(int16_t square, int16_t pixels) override;
-    void setpointer(int16_t square, Pointer pointer) override;
+    void showpicture(int square, int slot) override;
+    void showhint(int square, bool shown) override;
+    void sethintwidth(int square, int pixels) override;
+    void setpointer(int square, Pointer pointer) override;
     void settext(Text label, std::string_view utf8) override;
     void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int16_t slot) override;
+    void showportrait(int slot) override;
     void setboardcolour(Rgb colour) override;
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;

@@ -7,7 +7,6 @@
 
 namespace rumona {
 
-using std::int16_t;
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -17,21 +16,21 @@ struct Rgb {
 };
 
 // The labels whose text the game writes.
-enum class Text : int16_t { message, message2, turn, blackcount, whitecount };
-inline constexpr int16_t textcount = 5;
+enum class Text : int { message, message2, turn, blackcount, whitecount };
+inline constexpr int textcount = 5;
 
 // The menu items whose enabled state the game changes.
-enum class Menu : int16_t { matches, resetboard, stopmatch, save, load, designs };
-inline constexpr int16_t menucount = 6;
+enum class Menu : int { matches, resetboard, stopmatch, save, load, designs };
+inline constexpr int menucount = 6;
 
-enum class Pointer : int16_t { crosshair, uparrow, hourglass };
+enum class Pointer : int { crosshair, uparrow, hourglass };
 
 // Picture slots: a cell value is the slot of its picture, side + 2 the mid-flip picture,
 // 5 to 8 the portraits. Slot 0 shows nothing.
-inline constexpr int16_t smileslot = 5;
-inline constexpr int16_t ownerslot = 6;
-inline constexpr int16_t dogslot = 7;
-inline constexpr int16_t robotslot = 8;
+inline constexpr int smileslot = 5;
+inline constexpr int ownerslot = 6;
+inline constexpr int dogslot = 7;
+inline constexpr int robotslot = 8;
 
 class View {
   public:
@@ -39,13 +38,13 @@ class View {
 
     // Any slot value may arrive (a hand-edited board file can hold a 9); one without a picture
     // shows an empty square.
-    virtual void showpicture(int16_t square, int16_t slot) = 0;
-    virtual void showhint(int16_t square, bool shown) = 0;
-    virtual void sethintwidth(int16_t square, int16_t pixels) = 0;
-    virtual void setpointer(int16_t square, Pointer pointer) = 0;
+    virtual void showpicture(int square, int slot) = 0;
+    virtual void showhint(int square, bool shown) = 0;
+    virtual void sethintwidth(int square, int pixels) = 0;
+    virtual void setpointer(int square, Pointer pointer) = 0;
     virtual void settext(Text label, std::string_view utf8) = 0;
     virtual void setturncolours(Rgb background, Rgb text) = 0;
-    virtual void showportrait(int16_t slot) = 0;
+    virtual void showportrait(int slot) = 0;
     virtual void setboardcolour(Rgb colour) = 0;
     virtual void setwindowcolour(Rgb colour) = 0;
     virtual void enablemenu(Menu item, bool enabled) = 0;

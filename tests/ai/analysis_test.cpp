@@ -12,17 +12,17 @@ namespace rumona::test {
 namespace {
 
 // The ratings are fixed-size values, never allocated per move.
-static_assert(std::is_same_v<decltype(Ratings::cornersgiven), std::array<int16_t, 64>>);
-static_assert(std::is_same_v<decltype(Ratings::replies), std::array<int16_t, 64>>);
-static_assert(std::is_same_v<decltype(Cells::cell), std::array<std::array<int16_t, 10>, 10>>);
+static_assert(std::is_same_v<decltype(Ratings::cornersgiven), std::array<int, 64>>);
+static_assert(std::is_same_v<decltype(Ratings::replies), std::array<int, 64>>);
+static_assert(std::is_same_v<decltype(Cells::cell), std::array<std::array<int, 10>, 10>>);
 
 struct RatingCase {
     const char* name;
     Rows rows;
-    int16_t side;
-    int16_t move;
-    int16_t corners;
-    int16_t replies;
+    int side;
+    int move;
+    int corners;
+    int replies;
     std::optional<Rows> after;  // the trial position, where the case is about it
     friend void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -173,12 +173,12 @@ TEST(Analysis, RatesTheGivenMovesOnly) {
     const Cells board = positionof({"00100000", "10002000", "20000000", "00000120", "00000100",
                                     "00010220", "00101010", "00000000"});
     struct Expect {
-        int16_t square, cornersgiven, replies;
+        int square, cornersgiven, replies;
     };
-    const auto check = [&](int16_t side, std::initializer_list<Expect> rated, const char* round) {
+    const auto check = [&](int side, std::initializer_list<Expect> rated, const char* round) {
         Squares moves = 0;
-        std::array<int16_t, 64> corners{};
-        std::array<int16_t, 64> replies{};
+        std::array<int, 64> corners{};
+        std::array<int, 64> replies{};
         for (const Expect e : rated) {
             moves |= squarebit(e.square);
             corners[e.square] = e.cornersgiven;
@@ -201,7 +201,7 @@ TEST(Analysis, AgreesWithTheRulesStepByStep) {
     literal::samples(20240601, 60, 400, [&](const literal::Sample& sample) {
         const Ratings ratings =
             rate(sample.board, sample.side, legalmoves(sample.board, sample.side));
-        for (int16_t i = 0; i < 64; ++i) {
+        for (int i = 0; i < 64; ++i) {
             if (!literal::legal(sample.board, i, sample.side)) continue;
             ASSERT_EQ(ratings.cornersgiven[i], literal::cornerafter(sample.board, i, sample.side))
                 << "move " << i << " of\n"

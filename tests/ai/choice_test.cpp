@@ -16,7 +16,7 @@ namespace {
 
 // The ratings of every legal move of black: {square, corners given, replies}.
 struct Rated {
-    int16_t square, cornersgiven, replies;
+    int square, cornersgiven, replies;
 };
 
 struct Position {
@@ -89,10 +89,10 @@ const Position nomove{{"00000000", "00000000", "00000000", "00011000", "00011000
 struct ChoiceCase {
     const char* name;
     const Position* position;
-    int16_t player;
-    std::vector<int16_t> clock;  // the seconds digit of each reading; the last one repeats
-    int16_t square;
-    int16_t cornersgiven;
+    int player;
+    std::vector<int> clock;  // the seconds digit of each reading; the last one repeats
+    int square;
+    int cornersgiven;
     int reads;
     friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -103,11 +103,11 @@ TEST_P(Strategy, ChoiceRiskAndClock) {
     const ChoiceCase& c = GetParam();
     const Cells board = positionof(c.position->rows);
     const Squares legal = legalmoves(board, black);
-    std::vector<int16_t> legalsquares;
-    for (int16_t i = 0; i < 64; ++i) {
+    std::vector<int> legalsquares;
+    for (int i = 0; i < 64; ++i) {
         if (contains(legal, i)) legalsquares.push_back(i);
     }
-    std::vector<int16_t> listed;
+    std::vector<int> listed;
     for (const Rated& r : c.position->moves)
         listed.push_back(r.square);
     ASSERT_EQ(legalsquares, listed) << "the fixture lists every legal move";
@@ -193,11 +193,11 @@ TEST(Choice, AgreesWithTheRulesScanByScan) {
     int positions = 0;
     literal::samples(99, 80, 3000, [&](const literal::Sample& sample) {
         const literal::Tables t = literal::rate(sample.board, sample.side);
-        std::vector<int16_t> script(1 + rng() % 70);
-        for (int16_t& digit : script)
-            digit = static_cast<int16_t>(rng() % 10);
+        std::vector<int> script(1 + rng() % 70);
+        for (int& digit : script)
+            digit = static_cast<int>(rng() % 10);
 
-        for (const int16_t player : {owner, dog}) {
+        for (const int player : {owner, dog}) {
             FakeClock clock;
             clock.script = script;
             const Choice got = player == owner ? ownerchoice(sample.board, sample.side, clock)
@@ -268,7 +268,7 @@ TEST(Choice, AnimationTurnsTheChosenMovesCapturesOnly) {
 TEST(Choice, TickWithoutAMove) {
     struct Case {
         Command command;
-        int16_t portrait;
+        int portrait;
         std::string_view message, message2;
     };
     for (const Case c : {Case{Command::ownerfirstblack, ownerslot, "「く、くやしい。",

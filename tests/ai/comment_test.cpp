@@ -12,16 +12,16 @@
 namespace rumona::test {
 namespace {
 
-using Draw = std::function<bool(int16_t)>;
+using Draw = std::function<bool(int)>;
 
-Draw is(int16_t v) {
-    return [v](int16_t d) { return d == v; };
+Draw is(int v) {
+    return [v](int d) { return d == v; };
 }
-Draw isnot(int16_t v) {
-    return [v](int16_t d) { return d != v; };
+Draw isnot(int v) {
+    return [v](int d) { return d != v; };
 }
-Draw below(int16_t v) {
-    return [v](int16_t d) { return d < v; };
+Draw below(int v) {
+    return [v](int d) { return d < v; };
 }
 
 // The first seed whose first draws pass the tests in order.
@@ -46,7 +46,7 @@ std::uint32_t seedfor(const std::vector<Draw>& draws) {
 std::vector<Draw> missing(int from, int to) {
     std::vector<Draw> draws;
     for (int k = from; k <= to; ++k)
-        draws.push_back(isnot(static_cast<int16_t>(10 - k)));
+        draws.push_back(isnot(static_cast<int>(10 - k)));
     return draws;
 }
 
@@ -56,7 +56,7 @@ std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>& b) {
 }
 
 // The comment of `player` on `choice`, as the computer's tick makes it.
-Lines commenton(int16_t player, Choice choice, FakeClock& clock) {
+Lines commenton(int player, Choice choice, FakeClock& clock) {
     static Dice dice;  // the game's dice live as long as the game; a comment reseeds them
     return player == owner ? ownercomment(choice, dice, clock) : dogcomment(choice, dice, clock);
 }
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Corners and lost corners have fixed lines that win over the chatter, and draw nothing.
 TEST(Comment, FixedLinesWinAndDrawNothing) {
     struct Case {
-        int16_t player;
+        int player;
         Choice choice;
         Lines lines;
     };
@@ -208,7 +208,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
          {"00000000", "00000000", "00000000", "00022000", "00022000", "00000000", "00000000",
           "00000000"}},
     };
-    for (int16_t mission = 1; mission <= 7; mission += 3) {
+    for (int mission = 1; mission <= 7; mission += 3) {
         Game bannergame;
         bannergame.reachmission(mission);
         const std::string title(bannergame.message());
@@ -240,10 +240,10 @@ TEST(Comment, ShownInAMatch) {
         const char* name;
         Command command;
         Rows rows;
-        int16_t humanmove;  // or nosquare when the computer moves first
+        int humanmove;  // or nosquare when the computer moves first
         std::vector<Draw> draws;
         Lines lines;
-        int16_t portrait;
+        int portrait;
     };
     const Rows start{"00000000", "00000000", "00000000", "00021000",
                      "00012000", "00000000", "00000000", "00000000"};

@@ -2,7 +2,9 @@
 // scan per value of m and d, a fresh clock reading before every scan that follows the clock,
 // explicit bounds instead of the board's frame, a fresh trial board for every rating. The game's
 // own code, bitboards and all, must agree with this yardstick on every position, including how
-// often it reads the clock.
+// often it reads the clock. It is the one place in the tests that writes the game's knowledge
+// out again on purpose (the square values of ai/squares.h among it) instead of referring to the
+// game's own: a yardstick shared with the code would measure the code against itself.
 #pragma once
 
 #include <array>
@@ -14,37 +16,37 @@
 namespace rumona::test::literal {
 
 struct Tables {
-    std::array<int16_t, 64> playable{};
-    std::array<int16_t, 64> cornersgiven{};
-    std::array<int16_t, 64> replies{};
+    std::array<int, 64> playable{};
+    std::array<int, 64> cornersgiven{};
+    std::array<int, 64> replies{};
 };
 
 inline bool onboard(int c, int r) {
     return c >= 1 && c <= 8 && r >= 1 && r <= 8;
 }
 
-inline int16_t at(const Cells& cells, int square) {
-    return cells(static_cast<int16_t>(square / 8 + 1), static_cast<int16_t>(square % 8 + 1));
+inline int at(const Cells& cells, int square) {
+    return cells(static_cast<int>(square / 8 + 1), static_cast<int>(square % 8 + 1));
 }
 
 // The capture score of `side` at `square`: (pieces turned + 1) summed over the capturing
 // directions, whose flips go to `flips`. Cells holding 3..9 are passed over like the other
 // colour. The square itself is not read.
-inline int16_t score(const Cells& board, int square, int16_t side, FlipCount& flips) {
+inline int score(const Cells& board, int square, int side, FlipCount& flips) {
     const int c = square % 8 + 1;
     const int r = square / 8 + 1;
-    int16_t total = 0;
+    int total = 0;
     for (const Direction d : directions) {
         for (int j = 1; j <= 7; ++j) {
             const int cc = c + j * d.dx;
             const int rr = r + j * d.dy;
             if (!onboard(cc, rr)) break;
-            const int16_t v = board(static_cast<int16_t>(rr), static_cast<int16_t>(cc));
+            const int v = board(static_cast<int>(rr), static_cast<int>(cc));
             if (v < 1) break;
             if (v == side) {
                 if (j >= 2) {
-                    flips(d.dy, d.dx) = static_cast<int16_t>(j - 1);
-                    total = static_cast<int16_t>(total + j);
+                    flips(d.dy, d.dx) = static_cast<int>(j - 1);
+                    total = static_cast<int>(total + j);
                 }
                 break;
             }
@@ -53,17 +55,17 @@ inline int16_t score(const Cells& board, int square, int16_t side, FlipCount& fl
     return total;
 }
 
-inline int16_t score(const Cells& board, int square, int16_t side) {
+inline int score(const Cells& board, int square, int side) {
     FlipCount flips;
     return score(board, square, side, flips);
 }
 
-inline bool legal(const Cells& board, int square, int16_t side) {
+inline bool legal(const Cells& board, int square, int side) {
     return at(board, square) == 0 && score(board, square, side) > 0;
 }
 
 // The position after `side` plays at `square`, every capturing direction applied.
-inline Cells trial(const Cells& board, int square, int16_t side) {
+inline Cells trial(const Cells& board, int square, int side) {
     Cells work = board;
     const int c = square % 8 + 1;
     const int r = square / 8 + 1;
@@ -72,12 +74,12 @@ inline Cells trial(const Cells& board, int square, int16_t side) {
             const int cc = c + j * d.dx;
             const int rr = r + j * d.dy;
             if (!onboard(cc, rr)) break;
-            const int16_t v = board(static_cast<int16_t>(rr), static_cast<int16_t>(cc));
+            const int v = board(static_cast<int>(rr), static_cast<int>(cc));
             if (v < 1) break;
             if (v != side) continue;
             if (j == 1) break;
             for (int k = 0; k < j; ++k) {
-                work(static_cast<int16_t>(r + k * d.dy), static_cast<int16_t>(c + k * d.dx)) = side;
+                work(static_cast<int>(r + k * d.dy), static_cast<int>(c + k * d.dx)) = side;
             }
             break;
         }
@@ -86,8 +88,8 @@ inline Cells trial(const Cells& board, int square, int16_t side) {
 }
 
 // The opponent of `side` could capture from the empty `square` of `work`.
-inline bool opponentcan(const Cells& work, int square, int16_t side) {
-    const int16_t opp = static_cast<int16_t>(3 - side);
+inline bool opponentcan(const Cells& work, int square, int side) {
+    const int opp = static_cast<int>(3 - side);
     const int c = square % 8 + 1;
     const int r = square / 8 + 1;
     for (const Direction d : directions) {
@@ -95,7 +97,7 @@ inline bool opponentcan(const Cells& work, int square, int16_t side) {
             const int cc = c + l * d.dx;
             const int rr = r + l * d.dy;
             if (!onboard(cc, rr)) break;
-            const int16_t v = work(static_cast<int16_t>(rr), static_cast<int16_t>(cc));
+            const int v = work(static_cast<int>(rr), static_cast<int>(cc));
             if (v < 1) break;
             if (v == opp) {
                 if (l >= 2) return true;
@@ -134,9 +136,9 @@ inline int zonecornerof(int square) {
     }
 }
 
-inline int16_t cornerafter(const Cells& board, int square, int16_t side) {
+inline int cornerafter(const Cells& board, int square, int side) {
     const Cells work = trial(board, square, side);
-    int16_t count = 0;
+    int count = 0;
     for (const int corner : {0, 56, 7, 63}) {
         if (at(work, corner) != 0) continue;
         if (opponentcan(work, corner, side)) ++count;
@@ -144,9 +146,9 @@ inline int16_t cornerafter(const Cells& board, int square, int16_t side) {
     return count;
 }
 
-inline int16_t repliesafter(const Cells& board, int square, int16_t side) {
+inline int repliesafter(const Cells& board, int square, int side) {
     const Cells work = trial(board, square, side);
-    int16_t count = 0;
+    int count = 0;
     for (int n = 0; n < 64; ++n) {
         if (at(work, n) != 0) continue;
         const int corner = xcornerof(n);
@@ -158,8 +160,8 @@ inline int16_t repliesafter(const Cells& board, int square, int16_t side) {
 
 // Ratings of the legal moves, or of the squares marked 1 in `marks`, legal or not: the game
 // rates whatever its playable marks, so the ratings must follow the rules there too.
-inline Tables rate(const Cells& board, int16_t side,
-                   const std::array<int16_t, 64>* marks = nullptr) {
+inline Tables rate(const Cells& board, int side,
+                   const std::array<int, 64>* marks = nullptr) {
     Tables t;
     for (int i = 0; i < 64; ++i) {
         t.playable[i] = (marks != nullptr ? (*marks)[i] == 1 : legal(board, i, side)) ? 1 : 0;
@@ -172,17 +174,17 @@ inline Tables rate(const Cells& board, int16_t side,
 }
 
 template <typename Accepts>
-int16_t scan(bool ascending, Accepts&& accepts) {
+int scan(bool ascending, Accepts&& accepts) {
     for (int k = 0; k < 64; ++k) {
         const int i = ascending ? k : 63 - k;
-        if (accepts(i)) return static_cast<int16_t>(i);
+        if (accepts(i)) return static_cast<int>(i);
     }
     return nosquare;
 }
 
-inline int16_t firstcorner(const Tables& t) {
+inline int firstcorner(const Tables& t) {
     for (const int corner : {0, 7, 56, 63}) {
-        if (t.playable[corner] == 1) return static_cast<int16_t>(corner);
+        if (t.playable[corner] == 1) return static_cast<int>(corner);
     }
     return nosquare;
 }
@@ -192,11 +194,11 @@ inline Choice ownermove(const Tables& t, Clock& clock, int* rule = nullptr) {
     int unused = 0;
     int& r = rule != nullptr ? *rule : unused;
     r = 1;
-    if (const int16_t corner = firstcorner(t); corner != nosquare) return {corner, 0};
-    for (int16_t d = 0; d <= 4; ++d) {
+    if (const int corner = firstcorner(t); corner != nosquare) return {corner, 0};
+    for (int d = 0; d <= 4; ++d) {
         const auto ok = [&](int i) { return t.playable[i] == 1 && t.cornersgiven[i] == d; };
         r = 10 * (d + 1) + 1;
-        int16_t found =
+        int found =
             scan(clock.secondsdigit() >= 5, [&](int i) { return ok(i) && zonecornerof(i) < 0; });
         if (found != nosquare) return {found, d};
         r = 10 * (d + 1) + 2;
@@ -217,11 +219,11 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
     int unused = 0;
     int& r = rule != nullptr ? *rule : unused;
     r = 1;
-    if (const int16_t corner = firstcorner(t); corner != nosquare) return {corner, 0};
+    if (const int corner = firstcorner(t); corner != nosquare) return {corner, 0};
     const auto ok = [&](int i) { return t.playable[i] == 1; };
     const auto emptycorner = [&](int corner) { return corner >= 0 && at(board, corner) == 0; };
     r = 3;
-    int16_t found =
+    int found =
         scan(true, [&](int i) { return ok(i) && t.replies[i] == 0 && t.cornersgiven[i] == 0; });
     if (found != nosquare) return {found, 0};
     r = 4;
@@ -240,7 +242,7 @@ inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* ru
         });
         if (found != nosquare) return {found, 0};
     }
-    for (int16_t d = 0; d <= 4; ++d) {
+    for (int d = 0; d <= 4; ++d) {
         r = 60 + d;
         for (int m = 0; m <= 63; ++m) {
             found = scan(
@@ -259,7 +261,7 @@ struct Tick {
     FlipCount flips;
 };
 
-inline Tick computertick(const Cells& board, int16_t side, int16_t player, Clock& clock) {
+inline Tick computertick(const Cells& board, int side, int player, Clock& clock) {
     const Tables t = rate(board, side);
     Tick tick;
     tick.choice = player == owner ? ownermove(t, clock) : dogmove(board, t, clock);
@@ -272,7 +274,7 @@ inline Tick computertick(const Cells& board, int16_t side, int16_t player, Clock
 // every move giving a corner away) far more often than real games do.
 struct Sample {
     Cells board;
-    int16_t side;
+    int side;
 };
 
 inline Cells startboard() {
@@ -289,23 +291,23 @@ void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
     std::mt19937 rng(seed);
     for (int g = 0; g < games; ++g) {
         Cells board = startboard();
-        int16_t side = black;
+        int side = black;
         for (int ply = 0; ply < 64; ++ply) {
-            std::array<int16_t, 64> moves{};
+            std::array<int, 64> moves{};
             int n = 0;
             for (int i = 0; i < 64; ++i) {
-                if (legal(board, i, side)) moves[n++] = static_cast<int16_t>(i);
+                if (legal(board, i, side)) moves[n++] = static_cast<int>(i);
             }
             if (n == 0) {
-                side = static_cast<int16_t>(3 - side);
+                side = static_cast<int>(3 - side);
                 for (int i = 0; i < 64; ++i) {
-                    if (legal(board, i, side)) moves[n++] = static_cast<int16_t>(i);
+                    if (legal(board, i, side)) moves[n++] = static_cast<int>(i);
                 }
                 if (n == 0) break;
             }
             visit(Sample{board, side});
             board = trial(board, moves[rng() % n], side);
-            side = static_cast<int16_t>(3 - side);
+            side = static_cast<int>(3 - side);
         }
     }
     for (int s = 0; s < scatterings; ++s) {
@@ -313,10 +315,10 @@ void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
         const int pieces = 4 + static_cast<int>(rng() % 14);
         for (int p = 0; p < pieces; ++p) {
             const int i = static_cast<int>(rng() % 64);
-            board(static_cast<int16_t>(i / 8 + 1), static_cast<int16_t>(i % 8 + 1)) =
-                static_cast<int16_t>(1 + rng() % 2);
+            board(static_cast<int>(i / 8 + 1), static_cast<int>(i % 8 + 1)) =
+                static_cast<int>(1 + rng() % 2);
         }
-        visit(Sample{board, static_cast<int16_t>(1 + rng() % 2)});
+        visit(Sample{board, static_cast<int>(1 + rng() % 2)});
     }
 }
 
@@ -328,11 +330,11 @@ inline Cells randomboard(std::mt19937& rng) {
     const bool odd = rng() % 3 == 0;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     Cells board;
-    for (int16_t r = 1; r <= 8; ++r) {
-        for (int16_t c = 1; c <= 8; ++c) {
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
             if (unit(rng) >= fill) continue;
-            board(r, c) = odd && rng() % 8 == 0 ? static_cast<int16_t>(3 + rng() % 7)
-                                                : static_cast<int16_t>(1 + rng() % 2);
+            board(r, c) = odd && rng() % 8 == 0 ? static_cast<int>(3 + rng() % 7)
+                                                : static_cast<int>(1 + rng() % 2);
         }
     }
     return board;

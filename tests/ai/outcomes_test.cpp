@@ -40,7 +40,7 @@ std::string remarkname(std::string_view line) {
     return "unknown(" + std::string(line) + ")";
 }
 
-std::string squarename(int16_t column, int16_t row) {
+std::string squarename(int column, int row) {
     return {static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
 }
 
@@ -51,7 +51,7 @@ struct Outcome {
     std::string_view result;
 };
 
-Outcome watch(Command item, int16_t digit) {
+Outcome watch(Command item, int digit) {
     Game game;
     game.clock.digit = digit;
     // Seeds that differ from one remark to the next, as the time of day does, but follow
@@ -77,7 +77,7 @@ Outcome watch(Command item, int16_t digit) {
 
 struct Pinned {
     Command item;
-    std::vector<int16_t> digits;
+    std::vector<int> digits;
     Outcome outcome;
 };
 
@@ -85,7 +85,7 @@ class Outcomes : public ::testing::TestWithParam<Pinned> {};
 
 TEST_P(Outcomes, AreThoseOfThePinnedGames) {
     const Pinned& pinned = GetParam();
-    for (const int16_t digit : pinned.digits) {
+    for (const int digit : pinned.digits) {
         SCOPED_TRACE(::testing::Message() << "seconds digit " << digit);
         const Outcome seen = watch(pinned.item, digit);
         EXPECT_EQ(seen.moves, pinned.outcome.moves);

@@ -31,8 +31,8 @@ const std::set<std::string_view> barks{"「ワフ、ワフ！」", "「クーン
                                        "「キャン、キャン！」", "「バフ、バフ。」"};
 
 struct Move {
-    int16_t player;
-    int16_t square;
+    int player;
+    int square;
     friend bool operator==(const Move&, const Move&) = default;
 };
 
@@ -48,7 +48,7 @@ struct Played {
 
 // Plays a spectator match from the start position to its end, checking each computer tick on
 // the way.
-Played watch(Command command, int16_t digit, std::uint32_t seed) {
+Played watch(Command command, int digit, std::uint32_t seed) {
     Game game;
     game.clock.digit = digit;
     game.clock.seedvalue = seed;
@@ -61,7 +61,7 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
         if (!game.view.scheduled) break;
         if (game.view.computerdue()) {
             EXPECT_EQ(game.view.due, handoff + 300);
-            const int16_t player = game.state().match.playerof(game.turnside());
+            const int player = game.state().match.playerof(game.turnside());
             game.view.step();
             EXPECT_EQ(game.view.now, handoff + 300);
             EXPECT_EQ(game.view.portrait, player == owner ? ownerslot : dogslot);
@@ -89,8 +89,8 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
                                     : counts.black > counts.white ? "勝敗！  黒の勝ち！"
                                                                   : "勝敗！  白の勝ち！";
     EXPECT_EQ(game.message(), result);
-    for (const int16_t side : {black, white}) {
-        for (int16_t i = 0; i < 64; ++i) {
+    for (const int side : {black, white}) {
+        for (int i = 0; i < 64; ++i) {
             const Square s = squarepos(i);
             EXPECT_FALSE(islegal(game.board(), s.column, s.row, side)) << "a move left at " << i;
         }
@@ -102,13 +102,13 @@ Played watch(Command command, int16_t digit, std::uint32_t seed) {
 
 struct MatchCase {
     Command command;
-    int16_t blackplayer;
+    int blackplayer;
 };
 
 TEST(Spectator, PlaysToTheResultTheSameWayEveryTime) {
     for (const MatchCase c :
          {MatchCase{Command::dogvsowner, dog}, MatchCase{Command::ownervsdog, owner}}) {
-        for (const int16_t digit : {int16_t{3}, int16_t{7}}) {
+        for (const int digit : {int{3}, int{7}}) {
             SCOPED_TRACE(::testing::Message()
                          << (c.command == Command::dogvsowner ? "dogvsowner" : "ownervsdog")
                          << " clock " << digit);
@@ -136,8 +136,8 @@ TEST(Spectator, PlaysToTheResultTheSameWayEveryTime) {
 struct Final {
     const char* name;
     Command command;
-    int16_t black;
-    int16_t white;
+    int black;
+    int white;
     std::array<std::string, 8> board;  // the final board with the digit 7, worked out for 5 to 9
 };
 
@@ -162,16 +162,16 @@ const std::array<Final, 4> finals{{
       "21111112"}},
 }};
 
-class SpectatorFinal : public ::testing::TestWithParam<std::tuple<Final, int16_t>> {};
+class SpectatorFinal : public ::testing::TestWithParam<std::tuple<Final, int>> {};
 
 TEST_P(SpectatorFinal, EndsOnTheKnownCounts) {
     const auto& [f, digit] = GetParam();
     const Played played = watch(f.command, digit, 12345);
-    int16_t black = 0;
-    int16_t white = 0;
+    int black = 0;
+    int white = 0;
     for (const std::string& row : played.final) {
-        black = static_cast<int16_t>(black + std::count(row.begin(), row.end(), '1'));
-        white = static_cast<int16_t>(white + std::count(row.begin(), row.end(), '2'));
+        black = static_cast<int>(black + std::count(row.begin(), row.end(), '1'));
+        white = static_cast<int>(white + std::count(row.begin(), row.end(), '2'));
     }
     EXPECT_EQ(black, f.black);
     EXPECT_EQ(white, f.white);
@@ -182,11 +182,11 @@ TEST_P(SpectatorFinal, EndsOnTheKnownCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Finals, SpectatorFinal,
-    ::testing::Values(std::tuple{finals[0], int16_t{0}}, std::tuple{finals[0], int16_t{4}},
-                      std::tuple{finals[1], int16_t{5}}, std::tuple{finals[1], int16_t{7}},
-                      std::tuple{finals[1], int16_t{9}}, std::tuple{finals[2], int16_t{0}},
-                      std::tuple{finals[2], int16_t{4}}, std::tuple{finals[3], int16_t{5}},
-                      std::tuple{finals[3], int16_t{7}}, std::tuple{finals[3], int16_t{9}}),
+    ::testing::Values(std::tuple{finals[0], int{0}}, std::tuple{finals[0], int{4}},
+                      std::tuple{finals[1], int{5}}, std::tuple{finals[1], int{7}},
+                      std::tuple{finals[1], int{9}}, std::tuple{finals[2], int{0}},
+                      std::tuple{finals[2], int{4}}, std::tuple{finals[3], int{5}},
+                      std::tuple{finals[3], int{7}}, std::tuple{finals[3], int{9}}),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_Clock" +
                std::to_string(std::get<1>(info.param));

@@ -25,10 +25,10 @@ Cells startposition() {
 }
 
 // The legal moves square by square, and as the set the game computes, which must agree.
-std::vector<int16_t> legalsquares(const Cells& board, int16_t side) {
-    std::vector<int16_t> moves;
+std::vector<int> legalsquares(const Cells& board, int side) {
+    std::vector<int> moves;
     Squares set = 0;
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         if (islegal(board, s.column, s.row, side)) {
             moves.push_back(i);
@@ -45,21 +45,21 @@ TEST(Board, StartPosition) {
     EXPECT_EQ(board(5, 5), white);
     EXPECT_EQ(board(4, 5), black);
     EXPECT_EQ(board(5, 4), black);
-    EXPECT_EQ(legalsquares(board, black), (std::vector<int16_t>{19, 26, 37, 44}));
-    EXPECT_EQ(legalsquares(board, white), (std::vector<int16_t>{20, 29, 34, 43}));
+    EXPECT_EQ(legalsquares(board, black), (std::vector<int>{19, 26, 37, 44}));
+    EXPECT_EQ(legalsquares(board, white), (std::vector<int>{20, 29, 34, 43}));
     const Counts counts = countpieces(board);
     EXPECT_EQ(counts.black, 2);
     EXPECT_EQ(counts.white, 2);
 
-    for (const int16_t i : {19, 26, 37, 44}) {
+    for (const int i : {19, 26, 37, 44}) {
         FlipCount flips;
         const Square s = squarepos(i);
         EXPECT_EQ(trymove(board, flips, s.column, s.row, black), 2) << i;
     }
     FlipCount flips;
     trymove(board, flips, 4, 3, black);
-    for (int16_t dy = -1; dy <= 1; ++dy) {
-        for (int16_t dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
             EXPECT_EQ(flips(dy, dx), dy == 1 && dx == 0 ? 1 : 0) << dy << "," << dx;
         }
     }
@@ -68,9 +68,9 @@ TEST(Board, StartPosition) {
 struct CaptureCase {
     const char* name;
     Rows rows;
-    int16_t column, row, side;
-    int16_t score;
-    std::vector<std::pair<Direction, int16_t>> flips;  // directions not listed stay 0
+    int column, row, side;
+    int score;
+    std::vector<std::pair<Direction, int>> flips;  // directions not listed stay 0
     friend void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -84,8 +84,8 @@ TEST_P(Captures, ScoreAndFlipTable) {
     FlipCount expected;
     for (const auto& [d, n] : c.flips)
         expected(d.dy, d.dx) = n;
-    for (int16_t dy = -1; dy <= 1; ++dy) {
-        for (int16_t dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
             EXPECT_EQ(flips(dy, dx), expected(dy, dx)) << dy << dx;
     }
     EXPECT_EQ(captures(board, c.column, c.row, c.side), c.score > 0);
@@ -147,9 +147,9 @@ TEST(Board, PositionOfRowTexts) {
     rows[2] = "2222222211";
     rows[3] = "9a5\x01";
     const Cells board = positionof(rows);
-    const std::array<int16_t, 8> row1{1, 2, 0, 0, 0, 0, 0, 0};
-    const std::array<int16_t, 8> row4{9, 0, 5, 0, 0, 0, 0, 0};
-    for (int16_t c = 1; c <= 8; ++c) {
+    const std::array<int, 8> row1{1, 2, 0, 0, 0, 0, 0, 0};
+    const std::array<int, 8> row4{9, 0, 5, 0, 0, 0, 0, 0};
+    for (int c = 1; c <= 8; ++c) {
         EXPECT_EQ(board(1, c), row1[c - 1]);
         EXPECT_EQ(board(2, c), 0);
         EXPECT_EQ(board(3, c), white);
@@ -158,7 +158,7 @@ TEST(Board, PositionOfRowTexts) {
     EXPECT_EQ(countpieces(board).black, 1 + 1);  // row 1 and row 5 of the start
     EXPECT_EQ(countpieces(board).white, 1 + 8 + 1);
     // The frame around the board stays empty, so no capture test can run off the board.
-    for (int16_t i = 0; i <= 9; ++i) {
+    for (int i = 0; i <= 9; ++i) {
         EXPECT_EQ(board(0, i), 0);
         EXPECT_EQ(board(9, i), 0);
         EXPECT_EQ(board(i, 0), 0);
@@ -184,7 +184,7 @@ TEST_P(RowCharacters, CountOneColumnEach) {
     const CharacterCase& c = GetParam();
     const Cells board = position({c.text});
     std::string cells;
-    for (int16_t column = 1; column <= 8; ++column)
+    for (int column = 1; column <= 8; ++column)
         cells += static_cast<char>('0' + board(1, column));
     EXPECT_EQ(cells, c.cells);
 }
@@ -248,7 +248,7 @@ TEST(Board, RowTextKeepsItsFirstEightCharacters) {
 
 TEST(Board, Squarepos) {
     struct Case {
-        int16_t index, column, row;
+        int index, column, row;
     };
     for (const Case c :
          {Case{0, 1, 1}, Case{7, 8, 1}, Case{56, 1, 8}, Case{63, 8, 8}, Case{19, 4, 3}}) {

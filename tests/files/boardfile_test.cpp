@@ -59,7 +59,7 @@ std::string slotmessage(int slot, std::string_view rest) {
 
 // What the window shows of the position: the pictures and both counts.
 struct Shown {
-    std::array<int16_t, 64> pictures;
+    std::array<int, 64> pictures;
     std::string black;
     std::string white;
     friend bool operator==(const Shown&, const Shown&) = default;
@@ -73,7 +73,7 @@ Shown shown(const Game& g) {
 // The pictures and the counts follow the board.
 void expectdrawn(const Game& g) {
     const Counts counts = countpieces(g.board());
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
@@ -136,7 +136,7 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
         {"", "", "", "00022000", "00011000", "", "", ""},
     }};
     std::array<std::array<std::string, 8>, 3> saved;
-    for (int16_t slot = 1; slot <= 3; ++slot) {
+    for (int slot = 1; slot <= 3; ++slot) {
         g.set(positions[slot - 1]);
         if (slot == 1) g.click('h', 1);  // the edited board is saved, not the text it came from
         saved[slot - 1] = rowsof(g.board());
@@ -146,7 +146,7 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
     EXPECT_EQ(saved[0][0], "12000001");
 
     g.command(Command::resetboard);
-    for (int16_t slot = 1; slot <= 3; ++slot) {
+    for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
         g.command(Command::load, slot);
         EXPECT_EQ(rowsof(g.board()), saved[slot - 1]);
@@ -180,7 +180,7 @@ TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
         "00000009\r\n";
     writefile(slotfile(1), file);
     g.command(Command::load, 1);
-    for (int16_t c = 1; c <= 7; ++c) {
+    for (int c = 1; c <= 7; ++c) {
         EXPECT_EQ(g.board()(1, c), c + 2);
         EXPECT_EQ(g.view.pictures[c - 1], c + 2);  // the square shows that slot's picture
     }
@@ -400,8 +400,8 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
                     << "menu " << static_cast<int>(m) << " at event " << events;
             }
             if (g.view.step()) continue;
-            int16_t move = nosquare;
-            for (int16_t i = 0; i < 64 && move == nosquare; ++i) {
+            int move = nosquare;
+            for (int i = 0; i < 64 && move == nosquare; ++i) {
                 const Square s = squarepos(i);
                 if (islegal(g.board(), s.column, s.row, g.turnside())) move = i;
             }

@@ -33,8 +33,8 @@ std::string checkrows(std::string_view how, const SlotRows& rows, const FileRows
         }
     }
     const Cells board = positionof(textsof(rows));
-    for (int16_t r = 0; r <= 9; ++r) {
-        for (int16_t c = 0; c <= 9; ++c) {
+    for (int r = 0; r <= 9; ++r) {
+        for (int c = 0; c <= 9; ++c) {
             const bool frame = r == 0 || r == 9 || c == 0 || c == 9;
             if (frame ? board(r, c) != 0 : board(r, c) < 0 || board(r, c) > 9) {
                 return std::string(how) + ": cell " + std::to_string(r) + "," + std::to_string(c) +
@@ -105,18 +105,18 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
     }
     const Cells& board = stage.snapshot().board;
     const Counts counts = countpieces(board);
-    int16_t black = 0;
-    int16_t white = 0;
-    for (int16_t i = 0; i < 64; ++i) {
+    int black = 0;
+    int white = 0;
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        const int16_t cell = board(s.row, s.column);
+        const int cell = board(s.row, s.column);
         const int expected = cellof(want.rows[s.row - 1], static_cast<std::size_t>(s.column - 1));
         if (cell != expected)
             return "the slot's square " + std::to_string(i) + " holds " + std::to_string(cell);
         if (view.pictures[i] != cell)
             return "the slot's square " + std::to_string(i) + " is drawn wrong";
-        black = static_cast<int16_t>(black + (cell == rumona::black ? 1 : 0));
-        white = static_cast<int16_t>(white + (cell == rumona::white ? 1 : 0));
+        black = static_cast<int>(black + (cell == rumona::black ? 1 : 0));
+        white = static_cast<int>(white + (cell == rumona::white ? 1 : 0));
     }
     if (counts.black != black || counts.white != white ||
         view.text(Text::blackcount) != std::to_string(black) ||

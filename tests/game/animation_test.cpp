@@ -11,11 +11,11 @@
 namespace rumona::test {
 namespace {
 
-using Changes = std::vector<std::pair<int16_t, int16_t>>;  // (square, slot), by square
+using Changes = std::vector<std::pair<int, int>>;  // (square, slot), by square
 
-Changes changed(const std::array<int16_t, 64>& before, const std::array<int16_t, 64>& after) {
+Changes changed(const std::array<int, 64>& before, const std::array<int, 64>& after) {
     Changes out;
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         if (before[i] != after[i]) out.emplace_back(i, after[i]);
     }
     return out;
@@ -111,7 +111,7 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
     choose(game, Command::humans);
     game.settle();
     ASSERT_EQ(game.turnside(), black);
-    const int16_t move = sq(c.column, c.row);
+    const int move = sq(c.column, c.row);
     const std::string before(game.view.text(Text::blackcount));
 
     game.click(move);

@@ -15,7 +15,7 @@ namespace {
 TEST(Click, EditCyclesEmptyBlackWhiteAndRedrawsTheWholeBoard) {
     Game game;
     struct Step {
-        int16_t cell;
+        int cell;
         const char* blacks;
         const char* whites;
     };
@@ -36,7 +36,7 @@ TEST(Click, EditLeavesOtherValuesAloneButRewritesTheCounts) {
     Game game;
     game.set({"3456789", "", "", "00021000", "00012000"});
     for (char column = 'a'; column <= 'g'; ++column) {
-        const int16_t value = static_cast<int16_t>(3 + (column - 'a'));
+        const int value = static_cast<int>(3 + (column - 'a'));
         game.view.pictures[63] = 5;  // a redraw would overwrite it
         game.view.settext(Text::blackcount, "x");
         game.view.settext(Text::whitecount, "x");
@@ -54,8 +54,8 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     // nothing: each click shows the hints and changes nothing else.
     struct Case {
         Rows rows;
-        std::vector<int16_t> clicks;
-        std::vector<int16_t> hints;
+        std::vector<int> clicks;
+        std::vector<int> hints;
     };
     for (const Case& c : {Case{startrows, {sq('d', 4), sq('a', 1), sq('e', 3)}, {19, 26, 37, 44}},
                           Case{{"", "", "00221000"}, {sq('c', 3), sq('a', 1)}, {17}}}) {
@@ -64,9 +64,9 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
         choose(game, Command::humans);
         game.settle();
         Seen expected = Seen::of(game);
-        for (const int16_t i : c.hints)
+        for (const int i : c.hints)
             expected.hints[i] = true;
-        for (const int16_t square : c.clicks) {
+        for (const int square : c.clicks) {
             game.click(square);
             const Seen seen = Seen::of(game);
             EXPECT_EQ(seen, expected) << "square " << square << ":" << differences(seen, expected);
@@ -92,7 +92,7 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
     EXPECT_EQ(game.view.hintsshown(), 0);
 
     game.click('e', 5);
-    EXPECT_EQ(shownhints(game.view), (std::vector<int16_t>{18, 20, 34}));
+    EXPECT_EQ(shownhints(game.view), (std::vector<int>{18, 20, 34}));
     EXPECT_EQ(game.view.stepsdue(), 0);
     game.click('c', 5);
     EXPECT_EQ(game.view.hintsshown(), 0);
@@ -181,7 +181,7 @@ void PrintTo(const OutsideCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ClickOutsideTheBoard : public ::testing::TestWithParam<std::tuple<OutsideCase, int16_t>> {};
+class ClickOutsideTheBoard : public ::testing::TestWithParam<std::tuple<OutsideCase, int>> {};
 
 TEST_P(ClickOutsideTheBoard, ChangesNothing) {
     const auto& [c, index] = GetParam();
@@ -196,7 +196,7 @@ TEST_P(ClickOutsideTheBoard, ChangesNothing) {
     EXPECT_EQ(game.view.announcedsince(said), std::vector<std::string>{}) << "nor is it heard";
 }
 
-std::string indexname(int16_t index) {
+std::string indexname(int index) {
     return index < 0 ? "Minus" + std::to_string(-static_cast<int>(index)) : std::to_string(index);
 }
 
@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                                           ASSERT_EQ(g.turnside(), black);
                                       }}),
         // Just outside each end, the frame's corners, and the extremes of the type.
-        ::testing::Values(int16_t{-1}, int16_t{64}, int16_t{-8}, int16_t{71}, int16_t{-32768},
-                          int16_t{32767})),
+        ::testing::Values(int{-1}, int{64}, int{-8}, int{71}, int{-32768},
+                          int{32767})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + indexname(std::get<1>(info.param));
     });

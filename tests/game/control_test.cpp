@@ -15,7 +15,7 @@ std::string_view resulttext(Counts counts) {
     return counts.black > counts.white ? "勝敗！  黒の勝ち！" : "勝敗！  白の勝ち！";
 }
 
-std::string_view passtext(int16_t side) {
+std::string_view passtext(int side) {
     return side == black ? "黒パス" : "白パス";
 }
 
@@ -57,15 +57,15 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
 
         // The same moves replayed by the rules alone, to compare every position with.
         Cells reference = game.board();
-        int16_t side = black;
+        int side = black;
         int moves = 0;
         for (;;) {
-            const std::vector<int16_t> legal = legalsquares(reference, side);
+            const std::vector<int> legal = legalsquares(reference, side);
             ASSERT_FALSE(legal.empty());
             ASSERT_EQ(game.turnside(), side) << "move " << moves;
             ASSERT_EQ(game.view.stepsdue(), 0);
             expectlook(game, side);
-            const int16_t move = lastsquare ? legal.back() : legal.front();
+            const int move = lastsquare ? legal.back() : legal.front();
             const Square s = squarepos(move);
             playmove(reference, s.column, s.row, side);
             game.click(move);
@@ -75,7 +75,7 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
             EXPECT_TRUE(picturesmatchboard(game));
             expectcounts(game, reference);
 
-            const int16_t other = opponent(side);
+            const int other = opponent(side);
             if (!legalsquares(reference, other).empty()) {
                 EXPECT_EQ(game.message(), "");
                 side = other;
@@ -108,9 +108,9 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
 TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
     Game game;
     // Cleared by edit clicks: a white square needs one, a black square two.
-    for (const int16_t square : {27, 36, 28, 28, 35, 35})
+    for (const int square : {27, 36, 28, 28, 35, 35})
         game.click(square);
-    for (int16_t i = 0; i < 64; ++i)
+    for (int i = 0; i < 64; ++i)
         ASSERT_EQ(game.view.pictures[i], empty) << i;
     EXPECT_EQ(game.view.text(Text::blackcount), "0");
     EXPECT_EQ(game.view.text(Text::whitecount), "0");
@@ -255,8 +255,8 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     game.settle();
     // The owner has placed one black piece and white is to move again.
     int placed = 0;
-    for (int16_t r = 1; r <= 8; ++r) {
-        for (int16_t c = 1; c <= 8; ++c) {
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
             if (afterhuman(r, c) == empty && game.board()(r, c) != empty) {
                 ++placed;
                 EXPECT_EQ(game.board()(r, c), black);
@@ -283,12 +283,12 @@ TEST(Controller, WholeMatchAgainstAComputer) {
         };
         choose(game, item);
         game.settle();
-        const int16_t humanside = item == Command::ownerfirstblack ? black : white;
+        const int humanside = item == Command::ownerfirstblack ? black : white;
         int moves = 0;
         while (game.state().phase != Phase::editing) {
             ASSERT_EQ(game.turnside(), humanside);
             ASSERT_EQ(game.view.stepsdue(), 0);
-            const std::vector<int16_t> legal = legalsquares(game.board(), humanside);
+            const std::vector<int> legal = legalsquares(game.board(), humanside);
             ASSERT_FALSE(legal.empty());
             game.click(legal.front());
             game.settle();

@@ -12,7 +12,7 @@ namespace rumona::test {
 namespace {
 
 struct Design {
-    int16_t index;
+    int index;
     const char* name;
     Rgb board;
     Rgb window;
@@ -64,7 +64,7 @@ void playout(Game& g) {
     for (int moves = 0; moves < 100 && g.state().phase != Phase::editing; ++moves) {
         g.settle();
         if (g.state().phase == Phase::editing) break;
-        const std::vector<int16_t> legal = legalsquares(g.board(), g.turnside());
+        const std::vector<int> legal = legalsquares(g.board(), g.turnside());
         ASSERT_FALSE(legal.empty());
         g.click(legal.front());
     }
@@ -105,7 +105,7 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
         choose(g, match.command);
         if (when >= 1) g.settle();
         if (when == 2) {
-            const std::vector<int16_t> legal = legalsquares(g.board(), g.turnside());
+            const std::vector<int> legal = legalsquares(g.board(), g.turnside());
             ASSERT_FALSE(legal.empty());
             g.click(legal.front());
             g.view.runfor(2);

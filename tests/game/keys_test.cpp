@@ -293,7 +293,7 @@ TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
             ++asked;
             std::string expected;
             const bool editing = game.state().phase == Phase::editing;
-            const int16_t side = game.turnside();
+            const int side = game.turnside();
             expected = editing         ? "盤面の編集中です。"
                        : side == black ? "黒の番です。"
                                        : "白の番です。";

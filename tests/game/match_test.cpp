@@ -11,10 +11,10 @@ namespace {
 struct CommandCase {
     const char* name;
     Command item;
-    int16_t blackplayer;
-    int16_t whiteplayer;
-    int16_t firstside;
-    int16_t portrait;
+    int blackplayer;
+    int whiteplayer;
+    int firstside;
+    int portrait;
     friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -163,7 +163,7 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     EXPECT_EQ(game.message(), c.nextfirsttick);
     game.settle();
     ASSERT_NE(game.state().phase, Phase::editing) << "the next match ended: " << game.message();
-    const std::vector<int16_t> legal = legalsquares(game.board(), game.turnside());
+    const std::vector<int> legal = legalsquares(game.board(), game.turnside());
     ASSERT_FALSE(legal.empty());
     game.click(legal.front());
     ASSERT_TRUE(game.view.step());

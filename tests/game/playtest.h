@@ -26,7 +26,7 @@ inline constexpr Rgb whitebg{255, 255, 255}, whitefg{0, 0, 0};
 inline constexpr Rgb editbg{192, 192, 192}, editfg{0, 0, 128};
 
 inline bool ismatchcommand(Command item) {
-    return static_cast<int16_t>(item) <= static_cast<int16_t>(Command::ownervsdog);
+    return static_cast<int>(item) <= static_cast<int>(Command::ownervsdog);
 }
 
 // A user reaches a command only through its menu, so a test may only choose what is enabled.
@@ -39,18 +39,18 @@ inline void choose(Game& game, Command item) {
     game.command(item);
 }
 
-inline std::vector<int16_t> legalsquares(const Cells& board, int16_t side) {
-    std::vector<int16_t> squares;
-    for (int16_t i = 0; i < 64; ++i) {
+inline std::vector<int> legalsquares(const Cells& board, int side) {
+    std::vector<int> squares;
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         if (islegal(board, s.column, s.row, side)) squares.push_back(i);
     }
     return squares;
 }
 
-inline std::vector<int16_t> shownhints(const FakeView& view) {
-    std::vector<int16_t> squares;
-    for (int16_t i = 0; i < 64; ++i) {
+inline std::vector<int> shownhints(const FakeView& view) {
+    std::vector<int> squares;
+    for (int i = 0; i < 64; ++i) {
         if (view.hints[i]) squares.push_back(i);
     }
     return squares;
@@ -59,9 +59,9 @@ inline std::vector<int16_t> shownhints(const FakeView& view) {
 // Every square shows the picture of the cell it stands for.
 inline ::testing::AssertionResult picturesmatchboard(const Game& game) {
     std::string wrong;
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
-        const int16_t cell = game.board()(s.row, s.column);
+        const int cell = game.board()(s.row, s.column);
         if (game.view.pictures[i] != cell) {
             wrong += " " + std::to_string(i) + ":" + std::to_string(game.view.pictures[i]) + "≠" +
                      std::to_string(cell);
@@ -71,7 +71,7 @@ inline ::testing::AssertionResult picturesmatchboard(const Game& game) {
     return ::testing::AssertionFailure() << "square:picture≠cell" << wrong;
 }
 
-inline void expectlook(const Game& game, int16_t side) {
+inline void expectlook(const Game& game, int side) {
     if (side == black) {
         EXPECT_EQ(game.turn(), "黒");
         EXPECT_EQ(game.view.turnbackground, blackbg);
@@ -107,16 +107,16 @@ inline void expecteditmode(const Game& game) {
 
 // Everything a click could change, for showing that a click changed nothing at all.
 struct Seen {
-    std::array<int16_t, 64> pictures;
+    std::array<int, 64> pictures;
     std::array<bool, 64> hints;
     std::array<Pointer, 64> pointers;
     std::array<std::string, textcount> texts;
     std::array<bool, menucount> menus;
     std::tuple<bool, int, std::int64_t> schedule;  // scheduled, its delay, when due
     Rgb turnbackground, turntext;
-    int16_t portrait;
+    int portrait;
     Cells board;
-    std::array<int16_t, 6> state;  // phase, turn side, pass, move square, mission
+    std::array<int, 6> state;  // phase, turn side, pass, move square, mission
 
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
@@ -132,9 +132,9 @@ struct Seen {
             v.turntext,
             v.portrait,
             s.board,
-            {static_cast<int16_t>(s.phase), s.match.turnside, static_cast<int16_t>(s.match.passed),
+            {static_cast<int>(s.phase), s.match.turnside, static_cast<int>(s.match.passed),
              s.move.column, s.move.row, s.mission.number}};
-        for (int16_t t = 0; t < textcount; ++t)
+        for (int t = 0; t < textcount; ++t)
             seen.texts[t] = v.text(static_cast<Text>(t));
         seen.schedule = {v.scheduled, v.delay, v.scheduled ? v.due : 0};
         return seen;

@@ -197,7 +197,7 @@ TEST(Speech, TheComputersLinesFollowItsMove) {
         ASSERT_EQ(heard.size(), 2u);
         const Cells& board = game.board();
         std::string square;
-        for (int16_t i = 0; i < 64; ++i) {
+        for (int i = 0; i < 64; ++i) {
             const Square s = squarepos(i);
             const bool started = (i == 27 || i == 28 || i == 35 || i == 36);
             if (!started && board(s.row, s.column) == black) {
@@ -217,7 +217,7 @@ TEST(Speech, TheComputersLinesFollowItsMove) {
 TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
     const std::regex move("^(黒|白) [a-h][1-8]、[0-9]+ 個返りました。 黒 [0-9]+、白 [0-9]+。 .*");
     for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
-        for (const int16_t digit : {0, 5}) {
+        for (const int digit : {0, 5}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(item)) + " digit " +
                          std::to_string(digit));
             Game game;
@@ -266,7 +266,7 @@ class SlotSpeech : public ::testing::Test {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    std::vector<std::string> after(Command item, int16_t slot) {
+    std::vector<std::string> after(Command item, int slot) {
         const std::int64_t before = game.view.announcements;
         game.command(item, slot);
         return game.view.announcedsince(before);

@@ -29,8 +29,8 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     ASSERT_EQ(view.delay, FakeView::nodelay);
     stage.startup();
 
-    for (int16_t i = 0; i < 64; ++i) {
-        const int16_t expected = i == 27 || i == 36 ? white : i == 28 || i == 35 ? black : empty;
+    for (int i = 0; i < 64; ++i) {
+        const int expected = i == 27 || i == 36 ? white : i == 28 || i == 35 ? black : empty;
         EXPECT_EQ(view.pictures[i], expected) << "square " << i;
         EXPECT_FALSE(view.hints[i]) << "hint " << i;
         EXPECT_EQ(view.hintwidths[i], 2) << "hint " << i;

@@ -32,7 +32,7 @@ struct MissionBoard {
     std::string_view objective;
     int blacks;
     int whites;
-    std::vector<int16_t> blackmoves;
+    std::vector<int> blackmoves;
 };
 
 // Index n - 1 is mission n.
@@ -54,9 +54,9 @@ const Rows& missionrows(int mission) {
     return missions[static_cast<std::size_t>(mission - 1)].rows;
 }
 
-std::vector<int16_t> legalmoves(const Stage& stage, int16_t side) {
-    std::vector<int16_t> moves;
-    for (int16_t i = 0; i < 64; ++i) {
+std::vector<int> legalmoves(const Stage& stage, int side) {
+    std::vector<int> moves;
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         if (islegal(stage.snapshot().board, s.column, s.row, side)) moves.push_back(i);
     }
@@ -65,7 +65,7 @@ std::vector<int16_t> legalmoves(const Stage& stage, int16_t side) {
 
 void expectshown(const Game& g, const Rows& rows) {
     EXPECT_EQ(rowsof(g.board()), rowsof(rows));
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
@@ -122,14 +122,14 @@ void expectrunover(const Game& g) {
 
 // Starts a run, wins its way to `mission` and sets a position of the test's choosing there,
 // black to move.
-void startat(Game& g, int16_t mission, const Rows& rows) {
+void startat(Game& g, int mission, const Rows& rows) {
     g.reachmission(mission);
     g.playexchange();
     g.set(rows);
 }
 
 // Delivers ticks until the judgement has changed the mission number.
-void runtojudgement(Game& g, int16_t mission) {
+void runtojudgement(Game& g, int mission) {
     for (int i = 0; i < 10'000 && g.mission() == mission; ++i) {
         if (!g.view.step()) break;
     }
@@ -162,7 +162,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
 }
 
 TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
-    for (int16_t n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(testing::Message() << "mission " << n);
         Game g;
         g.reachmission(n);
@@ -184,9 +184,9 @@ TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
 // move: then black passes, the robot finds nothing, and the controller judges.
 struct JudgementCase {
     const char* name;
-    int16_t mission;
+    int mission;
     Rows rows;
-    int16_t lastmove;  // black's last move, or nosquare
+    int lastmove;  // black's last move, or nosquare
     bool won;
 };
 
@@ -202,7 +202,7 @@ TEST_P(MissionJudgement, DecidesTheRun) {
     startat(g, c.mission, c.rows);
     if (c.lastmove != nosquare) {
         g.settle();
-        ASSERT_EQ(legalmoves(g.stage, black), std::vector<int16_t>{c.lastmove});
+        ASSERT_EQ(legalmoves(g.stage, black), std::vector<int>{c.lastmove});
         g.click(c.lastmove);
     }
     runtojudgement(g, c.mission);
@@ -383,7 +383,7 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
 struct RobotCase {
     const char* name;
     Rows rows;
-    int16_t robotmove;  // nosquare: the robot has no move either
+    int robotmove;  // nosquare: the robot has no move either
 };
 
 void PrintTo(const RobotCase& c, std::ostream* os) {

@@ -9,16 +9,16 @@ namespace rumona::test {
 
 // The digit the robot reads all through a mission played on its own: both scan directions
 // come up over the seven missions.
-inline std::int16_t fixeddigit(int mission) {
-    return static_cast<std::int16_t>(mission % 2 == 1 ? 7 : 2);
+inline int fixeddigit(int mission) {
+    return static_cast<int>(mission % 2 == 1 ? 7 : 2);
 }
 
 // The clock of a whole run: the digit moves on by one every 50 readings and goes round, so each
 // mission meets the clock where the missions before it left it.
-inline std::vector<std::int16_t> runningdigits() {
-    std::vector<std::int16_t> digits(200'000);
+inline std::vector<int> runningdigits() {
+    std::vector<int> digits(200'000);
     for (std::size_t i = 0; i < digits.size(); ++i)
-        digits[i] = static_cast<std::int16_t>((3 + i / 50) % 10);
+        digits[i] = static_cast<int>((3 + i / 50) % 10);
     return digits;
 }
 

@@ -83,7 +83,7 @@ void expectrunover(const Game& g, std::string_view message, std::string_view mes
 
 // Clicks the sequence of mission `n`, each click on a square the rules allow black, with the
 // mission still undecided before the last click and decided after it.
-void playclicks(Game& g, int n, const std::vector<int16_t>& clicks) {
+void playclicks(Game& g, int n, const std::vector<int>& clicks) {
     g.settle();
     for (std::size_t k = 0; k < clicks.size(); ++k) {
         SCOPED_TRACE(::testing::Message()
@@ -137,7 +137,7 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
     g.clock.digit = play.digit;
     // The run is taken to this mission by a win of each mission before it: its own board and
     // banner, put up by the game.
-    g.reachmission(static_cast<int16_t>(play.mission));
+    g.reachmission(static_cast<int>(play.mission));
     EXPECT_EQ(g.message(), banners[static_cast<std::size_t>(play.mission - 1)].title);
     EXPECT_EQ(g.message2(), banners[static_cast<std::size_t>(play.mission - 1)].objective);
 

@@ -12,9 +12,9 @@ namespace rumona::test {
 // One mission from its own board, the robot reading `digit` at every look at the clock.
 struct MissionPlay {
     int mission;
-    std::int16_t digit;
-    std::vector<std::int16_t> won;
-    std::vector<std::int16_t> lost;
+    int digit;
+    std::vector<int> won;
+    std::vector<int> lost;
 };
 
 inline const std::array<MissionPlay, 7> missionplays{{
@@ -46,7 +46,7 @@ inline const std::array<MissionPlay, 7> missionplays{{
 }};
 
 // The seven wins of one run on runningdigits(), the clock going on from each mission to the next.
-inline const std::array<std::vector<std::int16_t>, 7> wholerun{{
+inline const std::array<std::vector<int>, 7> wholerun{{
     {19, 17, 45, 30, 14, 50, 33, 61, 46, 54, 44, 51, 53, 62, 37,
      58, 55, 12, 40, 6,  15, 49, 20, 26, 11, 25, 16, 32, 1,  2},
     {45, 47, 31, 63, 28, 51, 61, 56, 40, 24, 8, 7, 36, 49, 15, 3, 13, 1, 18, 20, 0, 17, 38},

@@ -22,8 +22,8 @@ namespace {
 
 struct Position {
     Cells board;
-    int16_t side = black;
-    int16_t passflag = 0;
+    int side = black;
+    int passflag = 0;
     int reads = 0;  // readings of the clock so far
 };
 
@@ -36,7 +36,7 @@ Counts counts(const Cells& board) {
     return c;
 }
 
-bool hasmove(const Cells& board, int16_t side) {
+bool hasmove(const Cells& board, int side) {
     for (int i = 0; i < 64; ++i) {
         if (literal::legal(board, i, side)) return true;
     }
@@ -98,7 +98,7 @@ class Search {
         return 0;
     }
 
-    bool find(Position p, std::vector<int16_t>& clicks) {
+    bool find(Position p, std::vector<int>& clicks) {
         if (--budget < 0) return false;
         if (!advance(p)) {
             const Counts c = counts(p.board);
@@ -107,12 +107,12 @@ class Search {
         if (!seen.insert(keyof(p)).second) return false;
 
         struct Next {
-            int16_t square;
+            int square;
             Position after;
             int promise;
         };
         std::vector<Next> next;
-        for (int16_t i = 0; i < 64; ++i) {
+        for (int i = 0; i < 64; ++i) {
             if (!literal::legal(p.board, i, black)) continue;
             Position q = p;
             q.board = literal::trial(p.board, i, black);
@@ -134,10 +134,10 @@ class Search {
 
     // Breadth first, keeping only the `width` most promising positions after each click: for
     // goals a depth-first search meets too late, like a board filled with black.
-    bool beam(const Position& start, std::vector<int16_t>& clicks, std::size_t width) {
+    bool beam(const Position& start, std::vector<int>& clicks, std::size_t width) {
         struct Line {
             Position p;
-            std::vector<int16_t> clicks;
+            std::vector<int> clicks;
             int promise;
         };
         std::vector<Line> lines{{start, {}, 0}};
@@ -153,7 +153,7 @@ class Search {
                     }
                     continue;
                 }
-                for (int16_t i = 0; i < 64; ++i) {
+                for (int i = 0; i < 64; ++i) {
                     if (!literal::legal(line.p.board, i, black)) continue;
                     Line n{line.p, line.clicks, 0};
                     n.p.board = literal::trial(line.p.board, i, black);
@@ -176,8 +176,8 @@ class Search {
     }
 
     // Where the found clicks leave the clock.
-    int readsafter(Position p, const std::vector<int16_t>& clicks) {
-        for (const int16_t square : clicks) {
+    int readsafter(Position p, const std::vector<int>& clicks) {
+        for (const int square : clicks) {
             advance(p);
             p.board = literal::trial(p.board, square, black);
             p.side = white;
@@ -202,9 +202,9 @@ Position startof(int mission, int reads) {
     return p;
 }
 
-std::vector<int16_t> play(FakeClock& clock, int mission, bool wantwin, int reads = 0) {
+std::vector<int> play(FakeClock& clock, int mission, bool wantwin, int reads = 0) {
     Search search(clock, missions[static_cast<std::size_t>(mission - 1)].goal, wantwin, 2'000'000);
-    std::vector<int16_t> clicks;
+    std::vector<int> clicks;
     // A board filled with black or wiped clean of white lies too deep for the first search.
     const Goal goal = missions[static_cast<std::size_t>(mission - 1)].goal;
     const bool deep = wantwin && (goal == Goal::all64 || goal == Goal::wipeout);
@@ -219,7 +219,7 @@ std::vector<int16_t> play(FakeClock& clock, int mission, bool wantwin, int reads
     return clicks;
 }
 
-std::string list(const std::vector<int16_t>& clicks) {
+std::string list(const std::vector<int>& clicks) {
     std::string out = "{";
     for (std::size_t i = 0; i < clicks.size(); ++i)
         out += (i == 0 ? "" : ", ") + std::to_string(clicks[i]);
@@ -238,8 +238,8 @@ int main() {
         "#pragma once\n\n#include <array>\n#include <cstdint>\n#include <vector>\n\n"
         "namespace rumona::test {\n\n"
         "// One mission from its own board, the robot reading `digit` at every look at the clock.\n"
-        "struct MissionPlay {\n    int mission;\n    std::int16_t digit;\n"
-        "    std::vector<std::int16_t> won;\n    std::vector<std::int16_t> lost;\n};\n\n"
+        "struct MissionPlay {\n    int mission;\n    int digit;\n"
+        "    std::vector<int> won;\n    std::vector<int> lost;\n};\n\n"
         "inline const std::array<MissionPlay, 7> missionplays{{\n");
     for (int mission = 1; mission <= 7; ++mission) {
         FakeClock clock;
@@ -258,7 +258,7 @@ int main() {
     clock.script = runningdigits();
     std::printf(
         "// The seven wins of one run on runningdigits(), the clock going on from each mission to "
-        "the next.\ninline const std::array<std::vector<std::int16_t>, 7> wholerun{{\n");
+        "the next.\ninline const std::array<std::vector<int>, 7> wholerun{{\n");
     int reads = 0;
     for (int mission = 1; mission <= 7; ++mission) {
         const auto won = play(clock, mission, true, reads);

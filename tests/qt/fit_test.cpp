@@ -222,7 +222,7 @@ class FitTest : public QObject {
         stage->showpicture(19, 0);
         QCOMPARE(stage->portrait()->accessibleName(), expected("対戦者 なし"));
         const struct {
-            int16_t slot;
+            int slot;
             std::string_view japanese;
         } rivals[] = {{5, "対戦者 人間"},
                       {6, "対戦者 ムクルの飼い主"},

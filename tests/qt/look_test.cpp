@@ -448,7 +448,7 @@ class LookTest : public QObject {
         stage = std::make_unique<StageWindow>(clock);
         stage->open();
         for (int i = 0; i < 64; ++i)
-            stage->showhint(static_cast<int16_t>(i), true);
+            stage->showhint(static_cast<int>(i), true);
         stage->show();
         splash = std::make_unique<Splash>();
         splash->gameopen().stop();
@@ -661,7 +661,7 @@ class LookTest : public QObject {
         const QImage onboard = over(image, olive);
         QVERIFY2(!onboard.isNull(), "a partly clear pixel");
         const int square = 19;
-        stage->showpicture(square, static_cast<int16_t>(look.slot));
+        stage->showpicture(square, static_cast<int>(look.slot));
         stage->showhint(square, false);
         const QImage own = alone(stage->square(square));
         const QImage inwindow = stage->client()->grab().toImage();
@@ -680,7 +680,7 @@ class LookTest : public QObject {
         }
 
         if (!look.opaque) return;
-        stage->showportrait(static_cast<int16_t>(look.slot));
+        stage->showportrait(static_cast<int>(look.slot));
         const QImage portrait = stage->portrait()->grab().toImage();
         stage->showportrait(0);
         const QSize size = stage->portrait()->size();

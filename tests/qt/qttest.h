@@ -16,7 +16,7 @@ namespace rumona::qttest {
 
 class FixedClock : public Clock {
   public:
-    int16_t secondsdigit() override { return 3; }
+    int secondsdigit() override { return 3; }
     std::uint32_t seed() override { return 12345; }
 };
 

@@ -110,7 +110,7 @@ class ScalingTest : public QObject {
 
         // Hint circles: the ring is as many logical pixels wide as it was set to.
         for (const int width : {1, 3}) {
-            w.sethintwidth(0, static_cast<int16_t>(width));
+            w.sethintwidth(0, static_cast<int>(width));
             w.showhint(0, true);
             const QImage hint = grabbed(w.hint(0), width == 1 ? "hint1" : "hint3");
             const int crossed = ringwidth(hint);

@@ -857,7 +857,7 @@ class StageWindowTest : public QObject {
         w->game().setposition({std::string_view(bytes.constData(), bytes.size())});
         QCOMPARE(accessiblename(w->square(square)), name);
         // A value no board file can hold still names its number.
-        w->showpicture(static_cast<int16_t>(square), 12);
+        w->showpicture(static_cast<int>(square), 12);
         QCOMPARE(accessiblename(w->square(square)),
                  name.left(2) + QStringLiteral(" 不明なコマ 12"));
     }

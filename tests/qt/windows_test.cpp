@@ -269,7 +269,7 @@ class WindowsTest : public QObject {
         QCOMPARE(paintedat(w.client(), emptysquare), board);
         QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
 
-        for (int16_t invalid : {int16_t{0}, int16_t{6}}) {
+        for (int invalid : {int{0}, int{6}}) {
             w.game().command(Command::design, invalid);
             QCOMPARE(boardcolour(&w), board);
             QCOMPARE(windowcolour(&w), window);

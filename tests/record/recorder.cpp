@@ -74,7 +74,7 @@ void startup(Stage& stage) {
 void choose(Stage& stage, Command item) {
     stage.command(item);
 }
-void click(Stage& stage, int16_t square) {
+void click(Stage& stage, int square) {
     stage.squareclicked(square);
 }
 // The steps reach the game through the fake's own Stage::proceed.
@@ -105,7 +105,7 @@ RecordingView::RecordingView() {
     };
 }
 
-void RecordingView::squareop(std::string_view op, int16_t square, std::string argument) {
+void RecordingView::squareop(std::string_view op, int square, std::string argument) {
     if (op == runop && argument == runargument && square == runlast + 1) {
         runlast = square;
         return;
@@ -141,22 +141,22 @@ std::vector<std::string> RecordingView::take() {
     return std::move(lines);
 }
 
-void RecordingView::showpicture(int16_t square, int16_t slot) {
+void RecordingView::showpicture(int square, int slot) {
     squareop("picture", square, "slot " + number(slot));
     FakeView::showpicture(square, slot);
 }
 
-void RecordingView::showhint(int16_t square, bool shown) {
+void RecordingView::showhint(int square, bool shown) {
     squareop("hint", square, shown ? "shown" : "hidden");
     FakeView::showhint(square, shown);
 }
 
-void RecordingView::sethintwidth(int16_t square, int16_t pixels) {
+void RecordingView::sethintwidth(int square, int pixels) {
     squareop("hintwidth", square, "pixels " + number(pixels));
     FakeView::sethintwidth(square, pixels);
 }
 
-void RecordingView::setpointer(int16_t square, Pointer pointer) {
+void RecordingView::setpointer(int square, Pointer pointer) {
     squareop("pointer", square, std::string(word(pointer)));
     FakeView::setpointer(square, pointer);
 }
@@ -171,7 +171,7 @@ void RecordingView::setturncolours(Rgb background, Rgb text) {
     FakeView::setturncolours(background, text);
 }
 
-void RecordingView::showportrait(int16_t slot) {
+void RecordingView::showportrait(int slot) {
     note("portrait slot " + number(slot));
     FakeView::showportrait(slot);
 }
@@ -224,7 +224,7 @@ void settle(RecordingView& view) {
 // letter, row number) a mission, found by a search over the human's moves with the dog's replies
 // taken from the game itself. Before them comes a click on an occupied square, which shows the
 // legal moves instead of playing.
-constexpr int16_t occupiedsquare = 0;
+constexpr int occupiedsquare = 0;
 constexpr std::array<std::string_view, 7> missionclicks{
     "d3 b3 f5 f3 b1 c4 a2 c2 b5 a5 d2 b7 e2 f1 g2 g3 g5 h4 e6 d7 f6 h2 a8 e7 c8 e8 g8 h7 h6",
     "a4 a2 e1 d4 e4 h1 h4 h2 f6 b1 d3 a1 c6 a6 a8 h5 f8 c8 c7 h8 g7 h6 d7",
@@ -235,13 +235,13 @@ constexpr std::array<std::string_view, 7> missionclicks{
     "d3 f5 c2 c4 f2 e2 g3 b2 b4 g2 d6 b6 b7 b5 d7 f7 a8 h8 h1",
 };
 
-int16_t squareof(std::string_view name) {
-    return static_cast<int16_t>((name[1] - '1') * 8 + (name[0] - 'a'));
+int squareof(std::string_view name) {
+    return static_cast<int>((name[1] - '1') * 8 + (name[0] - 'a'));
 }
 
 }  // namespace
 
-Recorded spectatormatch(bool dogblack, int16_t digit) {
+Recorded spectatormatch(bool dogblack, int digit) {
     RecordingView view;
     RecordingClock clock(digit);
     Stage stage(view, clock);
@@ -260,7 +260,7 @@ Recorded spectatormatch(bool dogblack, int16_t digit) {
 }
 
 Recorded missionrun() {
-    constexpr int16_t digit = 7;
+    constexpr int digit = 7;
     RecordingView view;
     RecordingClock clock(digit);
     Stage stage(view, clock);
@@ -272,7 +272,7 @@ Recorded missionrun() {
     view.note("event command " + std::string(word(missions)));
     choose(stage, missions);
     settle(view);
-    const auto clickon = [&](int16_t square) {
+    const auto clickon = [&](int square) {
         view.note("event click square " + number(square));
         click(stage, square);
         settle(view);
@@ -295,7 +295,7 @@ std::string runfile(int index) {
 
 Recorded record(int index) {
     Recorded run =
-        index >= 20 ? missionrun() : spectatormatch(index < 10, static_cast<int16_t>(index % 10));
+        index >= 20 ? missionrun() : spectatormatch(index < 10, static_cast<int>(index % 10));
     run.file = runfile(index);
     return run;
 }

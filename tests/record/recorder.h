@@ -23,13 +23,13 @@ class RecordingView : public test::FakeView {
   public:
     RecordingView();
 
-    void showpicture(int16_t square, int16_t slot) override;
-    void showhint(int16_t square, bool shown) override;
-    void sethintwidth(int16_t square, int16_t pixels) override;
-    void setpointer(int16_t square, Pointer pointer) override;
+    void showpicture(int square, int slot) override;
+    void showhint(int square, bool shown) override;
+    void sethintwidth(int square, int pixels) override;
+    void setpointer(int square, Pointer pointer) override;
     void settext(Text label, std::string_view utf8) override;
     void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int16_t slot) override;
+    void showportrait(int slot) override;
     void setboardcolour(Rgb colour) override;
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
@@ -43,15 +43,15 @@ class RecordingView : public test::FakeView {
     std::vector<std::string> take();
 
   private:
-    void squareop(std::string_view op, int16_t square, std::string argument);
+    void squareop(std::string_view op, int square, std::string argument);
     void flush();
 
     std::vector<std::string> lines;
     // A run of squares first..last under one operation and argument, not yet written.
     std::string runop;
     std::string runargument;
-    int16_t runfirst = 0;
-    int16_t runlast = -2;
+    int runfirst = 0;
+    int runlast = -2;
 };
 
 // A clock whose seconds digit stays fixed; its seeds differ from one reading to the next, as
@@ -59,12 +59,12 @@ class RecordingView : public test::FakeView {
 // changes no remark.
 class RecordingClock : public Clock {
   public:
-    explicit RecordingClock(int16_t digit) : digit(digit) {}
-    int16_t secondsdigit() override { return digit; }
+    explicit RecordingClock(int digit) : digit(digit) {}
+    int secondsdigit() override { return digit; }
     std::uint32_t seed() override;
 
   private:
-    int16_t digit;
+    int digit;
     std::uint32_t reads = 0;
 };
 
@@ -76,7 +76,7 @@ struct Recorded {
 
 // Start-up, then a match between the two computers played out, with the seconds digit fixed.
 // `dogblack` chooses the match with the dog on black; otherwise the owner has black.
-Recorded spectatormatch(bool dogblack, int16_t digit);
+Recorded spectatormatch(bool dogblack, int digit);
 
 // Start-up, then the mission command and a human's clicks that win all seven missions.
 Recorded missionrun();

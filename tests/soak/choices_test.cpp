@@ -15,10 +15,10 @@ namespace rumona::test {
 namespace {
 
 void randomclock(FakeClock& clock, std::mt19937& rng) {
-    clock.digit = static_cast<int16_t>(rng() % 10);
+    clock.digit = static_cast<int>(rng() % 10);
     clock.script.resize(rng() % 4 == 0 ? 0 : rng() % 80);
-    for (int16_t& d : clock.script)
-        d = static_cast<int16_t>(rng() % 10);
+    for (int& d : clock.script)
+        d = static_cast<int>(rng() % 10);
     clock.digitreads = 0;
 }
 
@@ -32,11 +32,11 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
     int chosen = 0;
     for (int n = 0; n < 4000; ++n) {
         const Cells board = literal::randomboard(rng);
-        for (const int16_t side : {black, white}) {
-            for (int16_t i = 0; i < 64; ++i) {
+        for (const int side : {black, white}) {
+            for (int i = 0; i < 64; ++i) {
                 const Square s = squarepos(i);
                 FlipCount expected;
-                const int16_t points = literal::score(board, i, side, expected);
+                const int points = literal::score(board, i, side, expected);
                 FlipCount flips;
                 ASSERT_EQ(trymove(board, flips, s.column, s.row, side), points)
                     << i << shown(board);
@@ -48,13 +48,13 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
 
             // The legal moves, and now and then squares that are not (occupied, or capturing
             // nothing): the ratings follow the rules there too.
-            std::array<int16_t, 64> marks = literal::rate(board, side).playable;
+            std::array<int, 64> marks = literal::rate(board, side).playable;
             if (n % 4 == 0) {
                 for (int k = 0; k < 6; ++k)
                     marks[rng() % 64] = 1;
             }
             Squares moves = 0;
-            for (int16_t i = 0; i < 64; ++i) {
+            for (int i = 0; i < 64; ++i) {
                 if (marks[i] == 1) moves |= squarebit(i);
             }
             const literal::Tables t = literal::rate(board, side, &marks);
@@ -62,7 +62,7 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
             ASSERT_EQ(ratings.cornersgiven, t.cornersgiven) << side << shown(board);
             ASSERT_EQ(ratings.replies, t.replies) << side << shown(board);
 
-            for (const int16_t player : {owner, dog}) {
+            for (const int player : {owner, dog}) {
                 randomclock(clock, rng);
                 FakeClock readings = clock;
                 const Choice want = literal::computertick(board, side, player, readings).choice;
@@ -90,7 +90,7 @@ int playmatch(Game& game, Command item) {
             continue;
         }
         const Cells board = game.board();
-        const int16_t side = game.turnside();
+        const int side = game.turnside();
         FakeClock readings = game.clock;
         const literal::Tick want =
             literal::computertick(board, side, game.state().match.playerof(side), readings);
@@ -114,7 +114,7 @@ int playmatch(Game& game, Command item) {
 TEST(Choices, SpectatorMatchesUnderEveryClockDigit) {
     int ticks = 0;
     for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
-        for (int16_t digit = 0; digit <= 9; ++digit) {
+        for (int digit = 0; digit <= 9; ++digit) {
             Game game;
             game.clock.digit = digit;
             ticks += playmatch(game, item);
@@ -133,8 +133,8 @@ TEST(Choices, SpectatorMatchesUnderRandomClocksAndBoards) {
             Game game;
             game.clock.seedvalue = seed;
             game.clock.script.resize(5000);
-            for (int16_t& d : game.clock.script)
-                d = static_cast<int16_t>(rng() % 10);
+            for (int& d : game.clock.script)
+                d = static_cast<int>(rng() % 10);
             if (seed % 2 == 0) {
                 const std::array<std::string, 8> rows = rowsof(literal::randomboard(rng));
                 game.set(

@@ -25,7 +25,7 @@ namespace {
 
 // The pieces of each mission's board, as its banner shows them in the counts.
 struct MissionCounts {
-    int16_t black, white;
+    int black, white;
 };
 constexpr std::array<MissionCounts, 7> missioncounts{{
     {2, 3},
@@ -51,13 +51,13 @@ constexpr std::string_view blacklook = "黒", whitelook = "白", editlook = "EDI
 constexpr std::string_view alldone = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
 constexpr std::string_view alldone2 = "あなたのリバースの腕はプロ級です。";
 
-std::string_view lookof(int16_t side) {
+std::string_view lookof(int side) {
     return side == black ? blacklook : whitelook;
 }
 
 struct Pick {
     Command item;
-    int16_t index;
+    int index;
     Menu menu;
 };
 
@@ -101,19 +101,19 @@ constexpr std::array<const char*, 6> phasenames{"editing",        "turnpending",
 
 std::string rowsof(const Cells& board) {
     std::string text;
-    for (int16_t r = 1; r <= 8; ++r) {
+    for (int r = 1; r <= 8; ++r) {
         text += r == 1 ? "" : "/";
-        for (int16_t c = 1; c <= 8; ++c)
+        for (int c = 1; c <= 8; ++c)
             text += static_cast<char>('0' + board(r, c));
     }
     return text;
 }
 
-std::string slotname(int16_t slot) {
+std::string slotname(int slot) {
     return "data" + std::to_string(slot) + ".dat";
 }
 
-std::string slotmessage(int16_t slot, std::string_view rest) {
+std::string slotmessage(int slot, std::string_view rest) {
     return "データ " + std::to_string(slot) + " " + std::string(rest);
 }
 
@@ -122,36 +122,36 @@ std::string fileof(const fs::path& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string countof(int16_t n) {
+std::string countof(int n) {
     return std::to_string(n);
 }
 
 bool oddcells(const Cells& board) {
-    for (int16_t r = 1; r <= 8; ++r) {
-        for (int16_t c = 1; c <= 8; ++c) {
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
             if (board(r, c) > white) return true;
         }
     }
     return false;
 }
 
-std::vector<int16_t> legalsquares(const Cells& board, int16_t side) {
-    std::vector<int16_t> moves;
-    for (int16_t i = 0; i < 64; ++i) {
+std::vector<int> legalsquares(const Cells& board, int side) {
+    std::vector<int> moves;
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         if (islegal(board, s.column, s.row, side)) moves.push_back(i);
     }
     return moves;
 }
 
-Cells played(const Cells& board, int16_t square, int16_t side) {
+Cells played(const Cells& board, int square, int side) {
     Cells after = board;
     const Square s = squarepos(square);
     FlipCount flips;
     trymove(board, flips, s.column, s.row, side);
     after(s.row, s.column) = side;
     for (const Direction d : directions) {
-        for (int16_t k = 1; k <= flips(d.dy, d.dx); ++k) {
+        for (int k = 1; k <= flips(d.dy, d.dx); ++k) {
             after(s.row + k * d.dy, s.column + k * d.dx) = side;
         }
     }
@@ -261,7 +261,7 @@ void Soak::expect(bool holds, std::string_view rule) {
 
 void Soak::event() {
     // The clock moves on between events like the time of day.
-    clock.digit = static_cast<int16_t>(rng() % 10);
+    clock.digit = static_cast<int>(rng() % 10);
     clock.seedvalue = static_cast<std::uint32_t>(rng());
     const bool editing = stage.snapshot().phase == Phase::editing;
     const unsigned r = rng() % 1000;
@@ -316,21 +316,21 @@ void Soak::tick() {
     checkall();
 }
 
-bool Soak::hasmove(int16_t side) const {
+bool Soak::hasmove(int side) const {
     return !legalsquares(stage.snapshot().board, side).empty();
 }
 
-int16_t Soak::pickmove(int16_t side) {
-    const std::vector<int16_t> moves = legalsquares(stage.snapshot().board, side);
-    if (moves.empty()) return static_cast<int16_t>(rng() % 64);
+int Soak::pickmove(int side) {
+    const std::vector<int> moves = legalsquares(stage.snapshot().board, side);
+    if (moves.empty()) return static_cast<int>(rng() % 64);
     if (policy == Policy::random) return moves[rng() % moves.size()];
     if (policy == Policy::dog) {
         // The dog's own choice, as its computer's tick would make it.
         return dogchoice(stage.snapshot().board, side, clock).square;
     }
-    int16_t best = moves[rng() % moves.size()];
+    int best = moves[rng() % moves.size()];
     int bestvalue = -1000;
-    for (const int16_t m : moves) {
+    for (const int m : moves) {
         int value = 0;
         if (policy == Policy::greedy) {
             FlipCount flips;
@@ -353,8 +353,8 @@ int16_t Soak::pickmove(int16_t side) {
 
 void Soak::click() {
     const bool humanturn = stage.snapshot().phase == Phase::humantomove;
-    const int16_t square = humanturn && rng() % 10 < 7 ? pickmove(stage.snapshot().match.turnside)
-                                                       : static_cast<int16_t>(rng() % 64);
+    const int square = humanturn && rng() % 10 < 7 ? pickmove(stage.snapshot().match.turnside)
+                                                       : static_cast<int>(rng() % 64);
     const Before b = snapshot();
     note("click " + std::to_string(square));
     ++stats.clicks;
@@ -386,7 +386,7 @@ void Soak::command() {
          pick.item == Command::design) &&
         rng() % 50 == 0) {
         pick.index =
-            rng() % 2 == 0 ? 0 : static_cast<int16_t>(pick.item == Command::design ? 6 : 4);
+            rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::design ? 6 : 4);
     }
     std::string name = commandnames[static_cast<int>(pick.item)];
     if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
@@ -425,7 +425,7 @@ void Soak::command() {
 
 // Someone changes a board file behind the game's back.
 void Soak::changefile() {
-    const int16_t slot = static_cast<int16_t>(1 + rng() % 3);
+    const int slot = static_cast<int>(1 + rng() % 3);
     const fs::path path = slotname(slot);
     std::error_code ignored;
     fs::remove_all(path, ignored);
@@ -499,7 +499,7 @@ void Soak::aftertick(const Before& b) {
 }
 
 void Soak::aftercontroller(const Before& b) {
-    const auto playerof = [&](int16_t side) {
+    const auto playerof = [&](int side) {
         return side == black ? b.blackplayer : b.whiteplayer;
     };
     // Only a won mission brings a new board.
@@ -520,7 +520,7 @@ void Soak::aftercontroller(const Before& b) {
     if (!b.passed) {
         // A pass: the other side is to move.
         ++stats.passes;
-        const int16_t next = opponent(b.turnside);
+        const int next = opponent(b.turnside);
         expect(stage.snapshot().match.turnside == next && stage.snapshot().match.passed,
                "a pass switches the side");
         expect(view.text(Text::message) == (b.turnside == black ? "黒パス" : "白パス") &&
@@ -616,9 +616,9 @@ void Soak::afterflip(const Before& b) {
         return;
     }
     const Counts counts = countpieces(stage.snapshot().board);
-    const int16_t before =
+    const int before =
         b.turnside == black ? countpieces(b.board).black : countpieces(b.board).white;
-    const int16_t now = b.turnside == black ? counts.black : counts.white;
+    const int now = b.turnside == black ? counts.black : counts.white;
     if (view.flipdue()) {
         expect(
             now == before + 1 && stage.snapshot().match.turnside == b.turnside && view.delay == 170,
@@ -632,14 +632,14 @@ void Soak::afterflip(const Before& b) {
     // Every captured piece has turned.
     const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
     for (const Direction d : directions) {
-        for (int16_t k = 1; k <= stage.snapshot().move.flips(d.dy, d.dx); ++k) {
-            const int16_t cell = stage.snapshot().board(s.row + k * d.dy, s.column + k * d.dx);
+        for (int k = 1; k <= stage.snapshot().move.flips(d.dy, d.dx); ++k) {
+            const int cell = stage.snapshot().board(s.row + k * d.dy, s.column + k * d.dx);
             expect(cell == b.turnside || cell > white, "every captured piece has turned");
         }
     }
 }
 
-void Soak::afterclick(int16_t square, const Before& b) {
+void Soak::afterclick(int square, const Before& b) {
     const Square s = squarepos(square);
     const bool busy = b.phase != Phase::editing && b.phase != Phase::humantomove;
     if (busy) {
@@ -650,9 +650,9 @@ void Soak::afterclick(int16_t square, const Before& b) {
     }
     if (b.phase == Phase::editing) {
         Cells edited = b.board;
-        int16_t& cell = edited(s.row, s.column);
+        int& cell = edited(s.row, s.column);
         if (cell <= white) {
-            cell = static_cast<int16_t>((cell + 1) % 3);
+            cell = static_cast<int>((cell + 1) % 3);
             ++stats.edits;
         }
         expect(stage.snapshot().board == edited && view.stepsdue() == 0,
@@ -670,7 +670,7 @@ void Soak::afterclick(int16_t square, const Before& b) {
     expect(view.stepsdue() == 0 && view.hintsshown() > 0, "any other click shows the hints");
 }
 
-void Soak::aftercommand(Command item, int16_t index, const Before& b) {
+void Soak::aftercommand(Command item, int index, const Before& b) {
     const std::string message(view.text(Text::message));
     if (const MatchRow* row = matchrow(item)) {
         const bool spectator = row->blackplayer > 0 && row->whiteplayer > 0;
@@ -744,8 +744,8 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
                 return;
             }
             std::string want;
-            for (int16_t r = 1; r <= 8; ++r) {
-                for (int16_t c = 1; c <= 8; ++c)
+            for (int r = 1; r <= 8; ++r) {
+                for (int c = 1; c <= 8; ++c)
                     want += static_cast<char>('0' + stage.snapshot().board(r, c));
                 want += "\r\n";
             }
@@ -773,14 +773,14 @@ void Soak::aftercommand(Command item, int16_t index, const Before& b) {
             }
             const test::FileRows rows = test::readreference(fileof(path));
             Cells want;
-            for (int16_t r = 1; r <= 8; ++r) {
-                for (int16_t c = 1; c <= 8; ++c) {
-                    want(r, c) = static_cast<int16_t>(test::cellof(rows.rows[r - 1], c - 1));
+            for (int r = 1; r <= 8; ++r) {
+                for (int c = 1; c <= 8; ++c) {
+                    want(r, c) = static_cast<int>(test::cellof(rows.rows[r - 1], c - 1));
                 }
             }
             expect(stage.snapshot().board == want, "the load shows the file's rows");
             expect(message == slotmessage(index, "を読み込みました。"), "the load is announced");
-            for (int16_t i = 0; i < 64; ++i) {
+            for (int i = 0; i < 64; ++i) {
                 const Square s = squarepos(i);
                 expect(view.pictures[i] == stage.snapshot().board(s.row, s.column),
                        "a load draws every square");
@@ -806,9 +806,9 @@ void Soak::checkall() {
     const bool waits = s.phase == Phase::editing || s.phase == Phase::humantomove;
     expect(view.scheduled == !waits, "a step is scheduled exactly where the phase waits for one");
 
-    for (int16_t r = 0; r <= 9; ++r) {
-        for (int16_t c = 0; c <= 9; ++c) {
-            const int16_t cell = s.board(r, c);
+    for (int r = 0; r <= 9; ++r) {
+        for (int c = 0; c <= 9; ++c) {
+            const int cell = s.board(r, c);
             const bool frame = r == 0 || r == 9 || c == 0 || c == 9;
             expect(frame ? cell == 0 : cell >= 0 && cell <= 9,
                    "every cell holds 0..9, the frame 0");
@@ -892,7 +892,7 @@ void Soak::checkall() {
         // Cells 3..9 in a captured line get the mover's picture from the animation, so only a
         // board of the three ordinary values must show exactly its cells.
         if (!oddcells(s.board)) {
-            for (int16_t i = 0; i < 64 && failure.empty(); ++i) {
+            for (int i = 0; i < 64 && failure.empty(); ++i) {
                 const Square q = squarepos(i);
                 expect(view.pictures[i] == s.board(q.row, q.column), "every square shows its cell");
             }
@@ -901,7 +901,7 @@ void Soak::checkall() {
 
     if (view.hintsshown() > 0) {
         bool same = !editing && view.stepsdue() == 0;
-        for (int16_t i = 0; i < 64 && same; ++i) {
+        for (int i = 0; i < 64 && same; ++i) {
             const Square q = squarepos(i);
             same = view.hints[i] == islegal(s.board, q.column, q.row, s.match.turnside);
         }

@@ -57,7 +57,7 @@ class Soak {
     Stats stats;
 
   private:
-    enum class Policy : int16_t { random, greedy, mobility, dog };
+    enum class Policy : int { random, greedy, mobility, dog };
 
     struct Expected {  // what the turn label, the pointers and the stop menu must show
         std::string_view look;
@@ -68,9 +68,9 @@ class Soak {
     struct Before {
         Cells board;
         Phase phase;
-        int16_t turnside;
+        int turnside;
         bool passed;
-        int16_t mission, blackplayer, whiteplayer;
+        int mission, blackplayer, whiteplayer;
         bool hasmove;
         std::string message2;
     };
@@ -83,15 +83,15 @@ class Soak {
     void wait(std::int64_t milliseconds);
 
     Before snapshot() const;
-    bool hasmove(int16_t side) const;
-    int16_t pickmove(int16_t side);
+    bool hasmove(int side) const;
+    int pickmove(int side);
     void aftertick(const Before& b);
     void aftercontroller(const Before& b);
     void afterresult(const Before& b);
     void aftercomputer(const Before& b);
     void afterflip(const Before& b);
-    void afterclick(int16_t square, const Before& b);
-    void aftercommand(Command item, int16_t index, const Before& b);
+    void afterclick(int square, const Before& b);
+    void aftercommand(Command item, int index, const Before& b);
     void checkall();
 
     void note(std::string what);

@@ -25,21 +25,21 @@ void FakeView::note(std::string entry) {
     if (logging) log.push_back(std::move(entry));
 }
 
-void FakeView::showpicture(int16_t square, int16_t slot) {
+void FakeView::showpicture(int square, int slot) {
     pictures[square] = slot;
     if (logging) note("picture " + std::to_string(square) + " " + std::to_string(slot));
 }
 
-void FakeView::showhint(int16_t square, bool shown) {
+void FakeView::showhint(int square, bool shown) {
     hints[square] = shown;
     if (logging && shown) note("hint " + std::to_string(square));
 }
 
-void FakeView::sethintwidth(int16_t square, int16_t pixels) {
+void FakeView::sethintwidth(int square, int pixels) {
     hintwidths[square] = pixels;
 }
 
-void FakeView::setpointer(int16_t square, Pointer pointer) {
+void FakeView::setpointer(int square, Pointer pointer) {
     pointers[square] = pointer;
 }
 
@@ -62,7 +62,7 @@ void FakeView::setturncolours(Rgb background, Rgb text) {
     if (logging) note("turncolours");
 }
 
-void FakeView::showportrait(int16_t slot) {
+void FakeView::showportrait(int slot) {
     portrait = slot;
     if (logging) note("portrait " + std::to_string(slot));
 }
@@ -158,7 +158,7 @@ bool FakeView::rununtilidle(std::int64_t limit) {
     return !scheduled;
 }
 
-int16_t FakeClock::secondsdigit() {
+int FakeClock::secondsdigit() {
     const auto reading = static_cast<std::size_t>(digitreads++);
     if (script.empty()) return digit;
     return script[std::min(reading, script.size() - 1)];

@@ -17,16 +17,16 @@ namespace rumona::test {
 
 class FakeView : public View {
   public:
-    static constexpr int16_t nopicture = -1;
+    static constexpr int nopicture = -1;
 
     // ---- View ---------------------------------------------------------------------------
-    void showpicture(int16_t square, int16_t slot) override;
-    void showhint(int16_t square, bool shown) override;
-    void sethintwidth(int16_t square, int16_t pixels) override;
-    void setpointer(int16_t square, Pointer pointer) override;
+    void showpicture(int square, int slot) override;
+    void showhint(int square, bool shown) override;
+    void sethintwidth(int square, int pixels) override;
+    void setpointer(int square, Pointer pointer) override;
     void settext(Text label, std::string_view utf8) override;
     void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int16_t slot) override;
+    void showportrait(int slot) override;
     void setboardcolour(Rgb colour) override;
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
@@ -38,18 +38,18 @@ class FakeView : public View {
     // Everything starts out as values the game never writes, so that only what the start-up
     // writes shows: the opening state of the window is the start-up's alone. Menus start the
     // other way round from how the start-up leaves them; no step is scheduled.
-    static constexpr int16_t nowidth = -1;
-    static constexpr int16_t noportrait = -1;
+    static constexpr int nowidth = -1;
+    static constexpr int noportrait = -1;
     static constexpr int nodelay = -1;
     static constexpr Rgb nocolour{1, 2, 3};
     static constexpr std::string_view notext = "(nothing written)";
-    std::array<int16_t, 64> pictures;
+    std::array<int, 64> pictures;
     std::array<bool, 64> hints;
-    std::array<int16_t, 64> hintwidths;
+    std::array<int, 64> hintwidths;
     std::array<Pointer, 64> pointers;
     Rgb turnbackground = nocolour;
     Rgb turntext = nocolour;
-    int16_t portrait = noportrait;
+    int portrait = noportrait;
     Rgb boardcolour = nocolour;
     Rgb windowcolour = nocolour;
     std::array<bool, menucount> menus{false, false, true, false, false, false};
@@ -114,7 +114,7 @@ class FakeView : public View {
         hints.fill(true);
         hintwidths.fill(nowidth);
         pointers.fill(Pointer::hourglass);
-        for (int16_t t = 0; t < textcount; ++t)
+        for (int t = 0; t < textcount; ++t)
             settext(static_cast<Text>(t), notext);
     }
 };
@@ -123,7 +123,7 @@ class FakeView : public View {
 // takes the next entry and the last entry repeats.
 class FakeClock : public Clock {
   public:
-    int16_t secondsdigit() override;
+    int secondsdigit() override;
     // Each reading of the seed steps it on by `seedstep`: 0 gives the same seed every time.
     std::uint32_t seed() override {
         ++seedreads;
@@ -132,10 +132,10 @@ class FakeClock : public Clock {
         return read;
     }
 
-    int16_t digit = 0;
+    int digit = 0;
     std::uint32_t seedvalue = 1;
     std::uint32_t seedstep = 0;
-    std::vector<int16_t> script;
+    std::vector<int> script;
     int digitreads = 0;
     int seedreads = 0;
 };

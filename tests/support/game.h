@@ -12,8 +12,8 @@
 
 namespace rumona::test {
 
-inline int16_t sq(char column, int row) {
-    return squareindex(static_cast<int16_t>(column - 'a' + 1), static_cast<int16_t>(row));
+inline int sq(char column, int row) {
+    return squareindex(static_cast<int>(column - 'a' + 1), static_cast<int>(row));
 }
 
 // The board as eight row texts, for comparing positions.
@@ -58,14 +58,14 @@ struct Game {
     void set(const Rows& rows) { stage.setposition(rows); }
     const State& state() const { return stage.snapshot(); }
     const Cells& board() const { return stage.snapshot().board; }
-    int16_t turnside() const { return stage.snapshot().match.turnside; }
-    int16_t mission() const { return stage.snapshot().mission.number; }
-    void click(int16_t square) {
+    int turnside() const { return stage.snapshot().match.turnside; }
+    int mission() const { return stage.snapshot().mission.number; }
+    void click(int square) {
         stage.squareclicked(square);
         checkinvariants();
     }
     void click(char column, int row) { click(sq(column, row)); }
-    void command(Command item, int16_t index = 0) {
+    void command(Command item, int index = 0) {
         stage.command(item, index);
         checkinvariants();
     }
@@ -77,12 +77,12 @@ struct Game {
     // Starts a mission run unless one is under way, and wins the missions before n on the way: each
     // on a board all black, where neither side can move and black holds every square, which meets
     // every goal. Mission n then stands as the run sets it up, black to move.
-    void reachmission(int16_t n) {
+    void reachmission(int n) {
         if (mission() == 0) command(Command::missions);
         static constexpr Rows allblack{"11111111", "11111111", "11111111", "11111111",
                                        "11111111", "11111111", "11111111", "11111111"};
         while (mission() != 0 && mission() < n) {
-            const int16_t won = mission();
+            const int won = mission();
             set(allblack);
             while (mission() == won && view.step()) {
             }
@@ -96,7 +96,7 @@ struct Game {
         if (!state().match.passed) return;
         ASSERT_TRUE(view.step());  // black has a move on every mission board
         const Squares legal = legalmoves(board(), black);
-        int16_t move = 0;
+        int move = 0;
         while (move < 64 && !contains(legal, move))
             ++move;
         ASSERT_LT(move, 64);
@@ -111,8 +111,8 @@ struct Game {
     std::string_view message() const { return view.text(Text::message); }
     std::string_view message2() const { return view.text(Text::message2); }
     std::string_view turn() const { return view.text(Text::turn); }
-    int16_t cell(char column, int row) const {
-        return board()(static_cast<int16_t>(row), static_cast<int16_t>(column - 'a' + 1));
+    int cell(char column, int row) const {
+        return board()(static_cast<int>(row), static_cast<int>(column - 'a' + 1));
     }
 };
 

@@ -8,21 +8,21 @@
 
 namespace rumona::test {
 
-inline void playmove(Cells& board, int16_t column, int16_t row, int16_t side) {
+inline void playmove(Cells& board, int column, int row, int side) {
     FlipCount flips;
     trymove(board, flips, column, row, side);
     board(row, column) = side;
     for (const Direction d : directions) {
-        for (int16_t k = 1; k <= flips(d.dy, d.dx); ++k)
+        for (int k = 1; k <= flips(d.dy, d.dx); ++k)
             board(row + k * d.dy, column + k * d.dx) = side;
     }
 }
 
-inline std::uint64_t perft(const Cells& board, int16_t side, int depth, bool passed = false) {
+inline std::uint64_t perft(const Cells& board, int side, int depth, bool passed = false) {
     if (depth == 0) return 1;
     std::uint64_t leaves = 0;
     bool moved = false;
-    for (int16_t i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i) {
         const Square s = squarepos(i);
         FlipCount flips;
         if (board(s.row, s.column) != empty || trymove(board, flips, s.column, s.row, side) <= 0) {

@@ -253,7 +253,7 @@ TEST(English, KeysForTheEar) {
 
 TEST(English, MissionBanners) {
     struct Case {
-        int16_t mission;
+        int mission;
         const char* title;
         const char* objective;
     };
