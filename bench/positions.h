@@ -37,8 +37,7 @@ inline std::vector<Position> spectatorpositions(Command item, int digit) {
     while (view.scheduled) {
         if (view.computerdue()) {
             const State& now = stage.snapshot();
-            positions.push_back({now.board, now.match.turnside,
-                                 static_cast<int>(positions.size()),
+            positions.push_back({now.board, now.match.turnside, static_cast<int>(positions.size()),
                                  legalcount(now.board, now.match.turnside)});
         }
         view.step();

@@ -54,8 +54,7 @@ Choice ownerchoice(const Cells& board, int side, Clock& clock) {
         int found =
             scan(ascendingnow(clock), [&](int i) { return atlevel(i) && zonecorner(i) < 0; });
         if (found == nosquare) {
-            found =
-                scan(ascendingnow(clock), [&](int i) { return atlevel(i) && xcorner(i) < 0; });
+            found = scan(ascendingnow(clock), [&](int i) { return atlevel(i) && xcorner(i) < 0; });
         }
         if (found == nosquare) found = scan(true, atlevel);
         if (found != nosquare) return {found, d};
@@ -90,9 +89,8 @@ Choice dogchoice(const Cells& board, int side, Clock& clock) {
     for (int m = 0; m <= (fewest < 64 ? fewest : 63); ++m)
         ascending = ascendingnow(clock);
     if (fewest < 64) {
-        return {
-            scan(ascending, [&](int i) { return awayfromzones(i) && replies(i) == fewest; }),
-            0};
+        return {scan(ascending, [&](int i) { return awayfromzones(i) && replies(i) == fewest; }),
+                0};
     }
 
     // The fewest replies, away from the diagonal neighbours of empty corners only.

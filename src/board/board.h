@@ -9,7 +9,6 @@
 
 namespace rumona {
 
-
 inline constexpr int empty = 0;
 inline constexpr int black = 1;
 inline constexpr int white = 2;

@@ -8,7 +8,7 @@ namespace rumona {
 
 void Stage::computermove() {
     const int side = state.match.turnside;
-    const int player = state.match.playerof(side);
+    const Player player = state.match.playerof(side);
     state.move.flips = {};
     Choice choice{nosquare, 0};
     if (player == owner) {
@@ -34,7 +34,7 @@ void Stage::computermove() {
 // In a mission run the robot, who plays with the dog's strategy, says nothing of its own: the
 // mission's title and objective stay on the lines, and are not heard again. The other players'
 // lines are heard after the move they come with.
-void Stage::comment(int player, Choice choice) {
+void Stage::comment(Player player, Choice choice) {
     Lines lines{};
     if (player == owner) {
         lines = ownercomment(choice, dice, clock);

@@ -4,6 +4,15 @@
 
 namespace rumona {
 
+namespace {
+
+// The picture of a piece turning over to `side`.
+constexpr int turningto(int side) {
+    return side == black ? turningblack : turningwhite;
+}
+
+}  // namespace
+
 void Stage::flipstep() {
     if (state.phase == Phase::placing) {
         placepiece();
@@ -47,7 +56,7 @@ bool Stage::flipnext() {
                 int& cell = state.board(row, column);
                 if (cell == other) {
                     cell = side;
-                    view.showpicture(squareindex(column, row), side + 2);
+                    view.showpicture(squareindex(column, row), turningto(side));
                     if (k >= 2) view.showpicture(squareindex(column - dx, row - dy), side);
                     return true;
                 }

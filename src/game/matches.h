@@ -10,8 +10,8 @@ namespace rumona {
 
 struct MatchRow {
     Command item;
-    int blackplayer;
-    int whiteplayer;
+    Player blackplayer;
+    Player whiteplayer;
     int firstside;
     int portrait;
 };
@@ -29,7 +29,6 @@ inline constexpr std::array<MatchRow, 11> matchrows{{
     {Command::dogvsowner, dog, owner, black, dogslot},
     {Command::ownervsdog, owner, dog, black, dogslot},
 }};
-
 
 // The row of a match command, or null for a command that starts none.
 constexpr const MatchRow* matchrow(Command item) {

@@ -123,7 +123,7 @@ void Stage::saymove() {
         for (int dx = -1; dx <= 1; ++dx) {
             for (int k = 1; k <= move.flips(dy, dx); ++k) {
                 const int cell = state.board(static_cast<int>(move.row + k * dy),
-                                                 static_cast<int>(move.column + k * dx));
+                                             static_cast<int>(move.column + k * dx));
                 if (cell == state.match.turnside) ++turned;
             }
         }
@@ -140,7 +140,7 @@ void Stage::sayturn() {
     const Match& match = state.match;
     speech.say(translate(match.turnside == black ? blacktomove : whitetomove));
     sayremark();
-    const int player = match.playerof(match.turnside);
+    const Player player = match.playerof(match.turnside);
     if (player == owner) speech.say(translate(ownerthinks));
     // In a mission run the robot plays with the dog's strategy.
     if (player == dog) speech.say(translate(state.mission.number != 0 ? robotthinks : dogthinks));
@@ -181,7 +181,7 @@ void Stage::askstatus() {
               digitsof(showncounts.white).text());
     if (!editing) {
         // In a mission run the robot plays with the dog's strategy.
-        const auto nameofplayer = [&](int player) {
+        const auto nameofplayer = [&](Player player) {
             if (player == owner) return translate(ownername);
             return translate(state.mission.number != 0 ? robotname : dogname);
         };
@@ -220,7 +220,7 @@ void Stage::asklegalsquares() {
             for (int dx = -1; dx <= 1; ++dx) {
                 for (int k = 1; k <= move.flips(dy, dx); ++k) {
                     int& cell = board(static_cast<int>(move.row + k * dy),
-                                          static_cast<int>(move.column + k * dx));
+                                      static_cast<int>(move.column + k * dx));
                     if (cell == opponent(side)) cell = side;
                 }
             }

@@ -51,7 +51,7 @@ class Stage {
     Stage& operator=(const Stage&) = delete;
 
     // ---- Events -------------------------------------------------------------------------
-    void startup();                     // the window is about to be shown first
+    void startup();                 // the window is about to be shown first
     void squareclicked(int index);  // primary click on square 0..63
     // A command whose menu item the game has disabled does nothing, whoever sends it.
     void command(Command item, int index = 0);
@@ -64,10 +64,10 @@ class Stage {
     // ---- Questions of a player who cannot see the window (speech.cpp) ------------------
     // Each is answered at once with one announcement of its own, at any step of the game, and
     // changes nothing the window shows nor anything the game is about to announce.
-    void askstatus();          // whose turn, the counts, the rival, the message lines
-    void asklegalsquares();    // where the side to move can play
-    void askboard();           // every row, rows alike together
-    void askrow(int row);  // row 1..8
+    void askstatus();        // whose turn, the counts, the rival, the message lines
+    void asklegalsquares();  // where the side to move can play
+    void askboard();         // every row, rows alike together
+    void askrow(int row);    // row 1..8
 
     // What the game holds, for tests and tools to read.
     const State& snapshot() const { return state; }
@@ -100,7 +100,7 @@ class Stage {
     void showhints();
 
     // ---- Computer players (computermove.cpp) -------------------------------------------
-    void comment(int player, Choice choice);
+    void comment(Player player, Choice choice);
 
     // ---- What screen readers hear (speech.cpp) ------------------------------------------
     void saymove();

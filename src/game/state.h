@@ -20,19 +20,19 @@ enum class Phase : int {
     turning,         // its captured pieces turn over, one at each step
 };
 
-// Who plays a side.
-inline constexpr int human = 0;
-inline constexpr int owner = 1;
-inline constexpr int dog = 2;
+// Who plays a side. The names stand in the game's namespace on their own, as the tables of
+// matches read best with them so.
+enum class Player { human, owner, dog };
+using enum Player;
 
 // The players of a match and whose turn it is.
 struct Match {
-    int blackplayer = human;
-    int whiteplayer = human;
+    Player blackplayer = human;
+    Player whiteplayer = human;
     int turnside = black;  // the side to move in a match
-    bool passed = false;       // the side before passed
+    bool passed = false;   // the side before passed
 
-    int playerof(int side) const {
+    Player playerof(int side) const {
         if (side == black) return blackplayer;
         if (side == white) return whiteplayer;
         return human;

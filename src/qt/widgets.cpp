@@ -8,7 +8,6 @@
 #include <array>
 #include <charconv>
 
-#include "board/board.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "view/texts.h"
@@ -69,8 +68,7 @@ void SquareWidget::setslot(int slot) {
     current = slot;
     nameforaccessibility();
     update();
-    // A piece turning over shows its side's slot plus 2 for a moment.
-    const bool turning = slot == black + 2 || slot == white + 2;
+    const bool turning = slot == turningblack || slot == turningwhite;
     if (hasFocus() && !turning) emit focusedsettled(accessibleName());
 }
 

@@ -7,7 +7,6 @@
 
 namespace rumona {
 
-
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -25,12 +24,20 @@ inline constexpr int menucount = 6;
 
 enum class Pointer : int { crosshair, uparrow, hourglass };
 
-// Picture slots: a cell value is the slot of its picture, side + 2 the mid-flip picture,
-// 5 to 8 the portraits. Slot 0 shows nothing.
-inline constexpr int smileslot = 5;
-inline constexpr int ownerslot = 6;
-inline constexpr int dogslot = 7;
-inline constexpr int robotslot = 8;
+// The pictures by their slot. A cell's value is the slot of its picture (empty, black, white),
+// so the slots stay plain numbers: a hand-edited board file may hold any digit. A piece turning
+// over shows, for a moment, the side it turns to edge-on.
+enum Picture : int {
+    nopicture = 0,
+    blackpiece = 1,
+    whitepiece = 2,
+    turningblack = 3,  // turning over to black
+    turningwhite = 4,
+    smileslot = 5,  // the portraits: a human rival
+    ownerslot = 6,
+    dogslot = 7,
+    robotslot = 8,
+};
 
 class View {
   public:

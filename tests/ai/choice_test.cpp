@@ -89,7 +89,7 @@ const Position nomove{{"00000000", "00000000", "00000000", "00011000", "00011000
 struct ChoiceCase {
     const char* name;
     const Position* position;
-    int player;
+    Player player;
     std::vector<int> clock;  // the seconds digit of each reading; the last one repeats
     int square;
     int cornersgiven;
@@ -197,7 +197,7 @@ TEST(Choice, AgreesWithTheRulesScanByScan) {
         for (int& digit : script)
             digit = static_cast<int>(rng() % 10);
 
-        for (const int player : {owner, dog}) {
+        for (const Player player : {owner, dog}) {
             FakeClock clock;
             clock.script = script;
             const Choice got = player == owner ? ownerchoice(sample.board, sample.side, clock)

@@ -56,7 +56,7 @@ std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>& b) {
 }
 
 // The comment of `player` on `choice`, as the computer's tick makes it.
-Lines commenton(int player, Choice choice, FakeClock& clock) {
+Lines commenton(Player player, Choice choice, FakeClock& clock) {
     static Dice dice;  // the game's dice live as long as the game; a comment reseeds them
     return player == owner ? ownercomment(choice, dice, clock) : dogcomment(choice, dice, clock);
 }
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Corners and lost corners have fixed lines that win over the chatter, and draw nothing.
 TEST(Comment, FixedLinesWinAndDrawNothing) {
     struct Case {
-        int player;
+        Player player;
         Choice choice;
         Lines lines;
     };

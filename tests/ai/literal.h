@@ -160,8 +160,7 @@ inline int repliesafter(const Cells& board, int square, int side) {
 
 // Ratings of the legal moves, or of the squares marked 1 in `marks`, legal or not: the game
 // rates whatever its playable marks, so the ratings must follow the rules there too.
-inline Tables rate(const Cells& board, int side,
-                   const std::array<int, 64>* marks = nullptr) {
+inline Tables rate(const Cells& board, int side, const std::array<int, 64>* marks = nullptr) {
     Tables t;
     for (int i = 0; i < 64; ++i) {
         t.playable[i] = (marks != nullptr ? (*marks)[i] == 1 : legal(board, i, side)) ? 1 : 0;
@@ -261,7 +260,7 @@ struct Tick {
     FlipCount flips;
 };
 
-inline Tick computertick(const Cells& board, int side, int player, Clock& clock) {
+inline Tick computertick(const Cells& board, int side, Player player, Clock& clock) {
     const Tables t = rate(board, side);
     Tick tick;
     tick.choice = player == owner ? ownermove(t, clock) : dogmove(board, t, clock);

@@ -31,7 +31,7 @@ const std::set<std::string_view> barks{"「ワフ、ワフ！」", "「クーン
                                        "「キャン、キャン！」", "「バフ、バフ。」"};
 
 struct Move {
-    int player;
+    Player player;
     int square;
     friend bool operator==(const Move&, const Move&) = default;
 };
@@ -61,7 +61,7 @@ Played watch(Command command, int digit, std::uint32_t seed) {
         if (!game.view.scheduled) break;
         if (game.view.computerdue()) {
             EXPECT_EQ(game.view.due, handoff + 300);
-            const int player = game.state().match.playerof(game.turnside());
+            const Player player = game.state().match.playerof(game.turnside());
             game.view.step();
             EXPECT_EQ(game.view.now, handoff + 300);
             EXPECT_EQ(game.view.portrait, player == owner ? ownerslot : dogslot);
@@ -102,7 +102,7 @@ Played watch(Command command, int digit, std::uint32_t seed) {
 
 struct MatchCase {
     Command command;
-    int blackplayer;
+    Player blackplayer;
 };
 
 TEST(Spectator, PlaysToTheResultTheSameWayEveryTime) {

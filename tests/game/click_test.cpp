@@ -215,8 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           ASSERT_EQ(g.turnside(), black);
                                       }}),
         // Just outside each end, the frame's corners, and the extremes of the type.
-        ::testing::Values(int{-1}, int{64}, int{-8}, int{71}, int{-32768},
-                          int{32767})),
+        ::testing::Values(int{-1}, int{64}, int{-8}, int{71}, int{-32768}, int{32767})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + indexname(std::get<1>(info.param));
     });

@@ -33,7 +33,7 @@ void expectsituation(const Game& game) {
     for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
         EXPECT_FALSE(v.menu(m)) << "menu " << static_cast<int>(m) << " at " << v.now;
     }
-    const bool computer = s.playerof(s.turnside) > 0;
+    const bool computer = s.playerof(s.turnside) != human;
     const bool animating = v.flipdue();
     if (v.computerdue() || (animating && computer)) {
         EXPECT_TRUE(v.allpointers(Pointer::hourglass)) << "at " << v.now;

@@ -11,8 +11,8 @@ namespace {
 struct CommandCase {
     const char* name;
     Command item;
-    int blackplayer;
-    int whiteplayer;
+    Player blackplayer;
+    Player whiteplayer;
     int firstside;
     int portrait;
     friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -56,7 +56,7 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_EQ(game.view.ticks, 1);
     expectlook(game, c.firstside);
     EXPECT_EQ(game.turnside(), c.firstside);
-    const bool computer = game.state().match.playerof(c.firstside) > 0;
+    const bool computer = game.state().match.playerof(c.firstside) != human;
     EXPECT_FALSE(game.view.controllerdue());
     EXPECT_EQ(game.view.computerdue(), computer);
     EXPECT_TRUE(game.view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow));

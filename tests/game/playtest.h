@@ -121,19 +121,18 @@ struct Seen {
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
         const State& s = game.state();
-        Seen seen{
-            v.pictures,
-            v.hints,
-            v.pointers,
-            {},
-            v.menus,
-            {},
-            v.turnbackground,
-            v.turntext,
-            v.portrait,
-            s.board,
-            {static_cast<int>(s.phase), s.match.turnside, static_cast<int>(s.match.passed),
-             s.move.column, s.move.row, s.mission.number}};
+        Seen seen{v.pictures,
+                  v.hints,
+                  v.pointers,
+                  {},
+                  v.menus,
+                  {},
+                  v.turnbackground,
+                  v.turntext,
+                  v.portrait,
+                  s.board,
+                  {static_cast<int>(s.phase), s.match.turnside, static_cast<int>(s.match.passed),
+                   s.move.column, s.move.row, s.mission.number}};
         for (int t = 0; t < textcount; ++t)
             seen.texts[t] = v.text(static_cast<Text>(t));
         seen.schedule = {v.scheduled, v.delay, v.scheduled ? v.due : 0};

@@ -62,7 +62,7 @@ TEST(Choices, CaptureTestRatingsAndChoicesOnRandomPositions) {
             ASSERT_EQ(ratings.cornersgiven, t.cornersgiven) << side << shown(board);
             ASSERT_EQ(ratings.replies, t.replies) << side << shown(board);
 
-            for (const int player : {owner, dog}) {
+            for (const Player player : {owner, dog}) {
                 randomclock(clock, rng);
                 FakeClock readings = clock;
                 const Choice want = literal::computertick(board, side, player, readings).choice;

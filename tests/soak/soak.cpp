@@ -250,8 +250,8 @@ void Soak::expect(bool holds, std::string_view rule) {
               std::to_string(stage.snapshot().match.turnside) + " passed " +
               std::to_string(stage.snapshot().match.passed) + " mission " +
               std::to_string(stage.snapshot().mission.number) + " players " +
-              std::to_string(stage.snapshot().match.blackplayer) + "/" +
-              std::to_string(stage.snapshot().match.whiteplayer) + " board " +
+              std::string(nameof(stage.snapshot().match.blackplayer)) + "/" +
+              std::string(nameof(stage.snapshot().match.whiteplayer)) + " board " +
               rowsof(stage.snapshot().board) + "\n  recent events, oldest first:";
     const std::uint64_t first = recentcount > recent.size() ? recentcount - recent.size() : 0;
     for (std::uint64_t i = first; i < recentcount; ++i) {
@@ -354,7 +354,7 @@ int Soak::pickmove(int side) {
 void Soak::click() {
     const bool humanturn = stage.snapshot().phase == Phase::humantomove;
     const int square = humanturn && rng() % 10 < 7 ? pickmove(stage.snapshot().match.turnside)
-                                                       : static_cast<int>(rng() % 64);
+                                                   : static_cast<int>(rng() % 64);
     const Before b = snapshot();
     note("click " + std::to_string(square));
     ++stats.clicks;
@@ -385,8 +385,7 @@ void Soak::command() {
     if ((pick.item == Command::save || pick.item == Command::load ||
          pick.item == Command::design) &&
         rng() % 50 == 0) {
-        pick.index =
-            rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::design ? 6 : 4);
+        pick.index = rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::design ? 6 : 4);
     }
     std::string name = commandnames[static_cast<int>(pick.item)];
     if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
@@ -499,9 +498,7 @@ void Soak::aftertick(const Before& b) {
 }
 
 void Soak::aftercontroller(const Before& b) {
-    const auto playerof = [&](int side) {
-        return side == black ? b.blackplayer : b.whiteplayer;
-    };
+    const auto playerof = [&](int side) { return side == black ? b.blackplayer : b.whiteplayer; };
     // Only a won mission brings a new board.
     expect(stage.snapshot().board == b.board || stage.snapshot().mission.number == b.mission + 1,
            "the controller changes no cell");
@@ -509,7 +506,7 @@ void Soak::aftercontroller(const Before& b) {
         // Hand-off to the side to move.
         expect(stage.snapshot().match.turnside == b.turnside && !stage.snapshot().match.passed,
                "a hand-off keeps the side");
-        const bool computer = playerof(b.turnside) > 0;
+        const bool computer = playerof(b.turnside) != human;
         expected = {lookof(b.turnside), computer ? Pointer::hourglass : Pointer::uparrow,
                     !computer};
         expect(computer ? view.computerdue()
@@ -526,7 +523,7 @@ void Soak::aftercontroller(const Before& b) {
         expect(view.text(Text::message) == (b.turnside == black ? "黒パス" : "白パス") &&
                    view.text(Text::message2).empty(),
                "a pass is announced");
-        const bool computer = playerof(next) > 0;
+        const bool computer = playerof(next) != human;
         expected = {lookof(next), computer ? Pointer::hourglass : Pointer::uparrow, !computer};
         expect(computer ? view.computerdue() : view.controllerdue(),
                "after a pass a computer chooses, or the controller tests the human again");
@@ -673,7 +670,7 @@ void Soak::afterclick(int square, const Before& b) {
 void Soak::aftercommand(Command item, int index, const Before& b) {
     const std::string message(view.text(Text::message));
     if (const MatchRow* row = matchrow(item)) {
-        const bool spectator = row->blackplayer > 0 && row->whiteplayer > 0;
+        const bool spectator = row->blackplayer != human && row->whiteplayer != human;
         ++stats.matches;
         stats.spectator += spectator ? 1 : 0;
         policy = static_cast<Policy>(rng() % 4);
@@ -857,7 +854,7 @@ void Soak::checkall() {
                        view.portrait == robotslot,
                    "a mission run shows its colours and the robot");
         }
-        const bool spectator = s.match.blackplayer > 0 && s.match.whiteplayer > 0;
+        const bool spectator = s.match.blackplayer != human && s.match.whiteplayer != human;
         if (view.computerdue()) {
             expect(view.delay == (spectator ? 300 : 1),
                    "only a spectator match waits before each computer move");

@@ -70,7 +70,8 @@ class Soak {
         Phase phase;
         int turnside;
         bool passed;
-        int mission, blackplayer, whiteplayer;
+        int mission;
+        Player blackplayer, whiteplayer;
         bool hasmove;
         std::string message2;
     };

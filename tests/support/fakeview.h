@@ -6,12 +6,30 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/stage.h"
 #include "view/view.h"
+
+namespace rumona {
+
+// A player by name, in what the tests write of a failure.
+inline std::string_view nameof(Player player) {
+    switch (player) {
+        case human: return "human";
+        case owner: return "owner";
+        case dog: return "dog";
+    }
+    return "unknown player";
+}
+inline std::ostream& operator<<(std::ostream& out, Player player) {
+    return out << nameof(player);
+}
+
+}  // namespace rumona
 
 namespace rumona::test {
 
