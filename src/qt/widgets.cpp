@@ -10,6 +10,7 @@
 
 #include "qt/language.h"
 #include "qt/pictures.h"
+#include "view/view.h"
 #include "view/texts.h"
 
 namespace rumona::qt {
