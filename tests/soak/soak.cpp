@@ -668,130 +668,140 @@ void Soak::afterclick(int square, const Before& b) {
 }
 
 void Soak::aftercommand(Command item, int index, const Before& b) {
-    const std::string message(view.text(Text::message));
     if (const MatchRow* row = matchrow(item)) {
-        const bool spectator = row->blackplayer != human && row->whiteplayer != human;
-        ++stats.matches;
-        stats.spectator += spectator ? 1 : 0;
-        policy = static_cast<Policy>(rng() % 4);
-        expect(stage.snapshot().match.blackplayer == row->blackplayer &&
-                   stage.snapshot().match.whiteplayer == row->whiteplayer &&
-                   stage.snapshot().match.turnside == row->firstside,
-               "the match command sets the players and the first side");
-        expect(stage.snapshot().board == b.board, "a match starts from the board as it is");
-        expect(message.empty() && view.text(Text::message2).empty(),
-               "both message lines are emptied");
-        expect(view.portrait == row->portrait, "the opponent's portrait is shown");
-        expect(view.stepsdue() == 1 && view.controllerdue(), "the controller is due");
-        expected = {item == Command::humans ? expected.look : blacklook, Pointer::uparrow,
-                    !spectator};
+        aftermatch(item, *row, b);
         return;
     }
     switch (item) {
-        case Command::missions:
-            ++stats.missions;
-            policy = static_cast<Policy>(rng() % 4);
-            expect(stage.snapshot().mission.number == 1 &&
-                       stage.snapshot().match.turnside == black &&
-                       stage.snapshot().match.blackplayer == human &&
-                       stage.snapshot().match.whiteplayer == dog,
-                   "the mission command starts mission 1, the human black against the robot");
-            expect(countpieces(stage.snapshot().board).black == 2 &&
-                       countpieces(stage.snapshot().board).white == 3,
-                   "mission 1's board is shown");
-            expect(view.boardcolour == setupmission && view.windowcolour == missionwindow,
-                   "a mission run shows its colours");
-            expect(view.controllerdue(), "the controller is due");
-            expected = {blacklook, Pointer::uparrow, true};
-            return;
-        case Command::stopmatch:
-            ++stats.stops;
-            expect(stage.snapshot().phase == Phase::editing &&
-                       stage.snapshot().mission.number == 0 && view.stepsdue() == 0,
-                   "the stop returns to edit mode and ends any animation");
-            expect(stage.snapshot().board == b.board,
-                   "the board keeps what was played before the stop");
-            expect(message == "試合を中止しました。", "the stop is announced");
-            if (b.mission > 0) {
-                expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
-                       "stopping a mission run restores the default colours");
-            }
-            expected = {editlook, Pointer::crosshair, false};
-            return;
-        case Command::resetboard: {
-            const Counts counts = countpieces(stage.snapshot().board);
-            expect(
-                counts.black == 2 && counts.white == 2 && stage.snapshot().board(4, 4) == white &&
-                    stage.snapshot().board(4, 5) == black &&
-                    stage.snapshot().board(5, 4) == black && stage.snapshot().board(5, 5) == white,
-                "the reset shows the start position");
-            return;
-        }
-        case Command::save: {
-            if (index < 1 || index > 3) {
-                expect(stage.snapshot().board == b.board, "a save to no slot does nothing");
-                return;
-            }
-            ++stats.saves;
-            const fs::path path = slotname(index);
-            std::error_code error;
-            if (fs::is_directory(fs::symlink_status(path, error))) {
-                expect(message == slotmessage(index, "を保存できませんでした。"),
-                       "a failed save says so");
-                return;
-            }
-            std::string want;
-            for (int r = 1; r <= 8; ++r) {
-                for (int c = 1; c <= 8; ++c)
-                    want += static_cast<char>('0' + stage.snapshot().board(r, c));
-                want += "\r\n";
-            }
-            expect(fs::is_regular_file(fs::symlink_status(path, error)) && fileof(path) == want,
-                   "the save writes the board as eight lines of digits");
-            for (const fs::directory_entry& e : fs::directory_iterator(".")) {
-                expect(e.path().filename().string().find(".dat.") == std::string::npos,
-                       "a save leaves no temporary file behind");
-            }
-            return;
-        }
-        case Command::load: {
-            if (index < 1 || index > 3) {
-                expect(stage.snapshot().board == b.board, "a load from no slot does nothing");
-                return;
-            }
-            ++stats.loads;
-            const fs::path path = slotname(index);
-            std::error_code error;
-            if (!fs::is_regular_file(fs::status(path, error))) {
-                expect(message == slotmessage(index, "を読み込めませんでした。") &&
-                           stage.snapshot().board == b.board,
-                       "a slot that is no file loads nothing and says so");
-                return;
-            }
-            const test::FileRows rows = test::readreference(fileof(path));
-            Cells want;
-            for (int r = 1; r <= 8; ++r) {
-                for (int c = 1; c <= 8; ++c) {
-                    want(r, c) = static_cast<int>(test::cellof(rows.rows[r - 1], c - 1));
-                }
-            }
-            expect(stage.snapshot().board == want, "the load shows the file's rows");
-            expect(message == slotmessage(index, "を読み込みました。"), "the load is announced");
-            for (int i = 0; i < 64; ++i) {
-                const Square s = squarepos(i);
-                expect(view.pictures[i] == stage.snapshot().board(s.row, s.column),
-                       "a load draws every square");
-            }
-            return;
-        }
-        case Command::design:
-            if (index >= 1 && index <= 5) {
-                expect(view.boardcolour == designs[index - 1].first &&
-                           view.windowcolour == designs[index - 1].second,
-                       "a design sets its colours");
-            }
-            return;
+        case Command::missions: aftermissions(); return;
+        case Command::stopmatch: afterstop(b); return;
+        case Command::resetboard: afterreset(); return;
+        case Command::save: aftersave(index, b); return;
+        case Command::load: afterload(index, b); return;
+        case Command::design: afterdesign(index); return;
         default: return;
+    }
+}
+
+void Soak::aftermatch(Command item, const MatchRow& row, const Before& b) {
+    const std::string message(view.text(Text::message));
+    const bool spectator = row.blackplayer != human && row.whiteplayer != human;
+    ++stats.matches;
+    stats.spectator += spectator ? 1 : 0;
+    policy = static_cast<Policy>(rng() % 4);
+    expect(stage.snapshot().match.blackplayer == row.blackplayer &&
+               stage.snapshot().match.whiteplayer == row.whiteplayer &&
+               stage.snapshot().match.turnside == row.firstside,
+           "the match command sets the players and the first side");
+    expect(stage.snapshot().board == b.board, "a match starts from the board as it is");
+    expect(message.empty() && view.text(Text::message2).empty(), "both message lines are emptied");
+    expect(view.portrait == row.portrait, "the opponent's portrait is shown");
+    expect(view.stepsdue() == 1 && view.controllerdue(), "the controller is due");
+    expected = {item == Command::humans ? expected.look : blacklook, Pointer::uparrow, !spectator};
+}
+
+void Soak::aftermissions() {
+    ++stats.missions;
+    policy = static_cast<Policy>(rng() % 4);
+    expect(stage.snapshot().mission.number == 1 && stage.snapshot().match.turnside == black &&
+               stage.snapshot().match.blackplayer == human &&
+               stage.snapshot().match.whiteplayer == dog,
+           "the mission command starts mission 1, the human black against the robot");
+    expect(countpieces(stage.snapshot().board).black == 2 &&
+               countpieces(stage.snapshot().board).white == 3,
+           "mission 1's board is shown");
+    expect(view.boardcolour == setupmission && view.windowcolour == missionwindow,
+           "a mission run shows its colours");
+    expect(view.controllerdue(), "the controller is due");
+    expected = {blacklook, Pointer::uparrow, true};
+}
+
+void Soak::afterstop(const Before& b) {
+    const std::string message(view.text(Text::message));
+    ++stats.stops;
+    expect(stage.snapshot().phase == Phase::editing && stage.snapshot().mission.number == 0 &&
+               view.stepsdue() == 0,
+           "the stop returns to edit mode and ends any animation");
+    expect(stage.snapshot().board == b.board, "the board keeps what was played before the stop");
+    expect(message == "試合を中止しました。", "the stop is announced");
+    if (b.mission > 0) {
+        expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
+               "stopping a mission run restores the default colours");
+    }
+    expected = {editlook, Pointer::crosshair, false};
+}
+
+void Soak::afterreset() {
+    const Counts counts = countpieces(stage.snapshot().board);
+    expect(counts.black == 2 && counts.white == 2 && stage.snapshot().board(4, 4) == white &&
+               stage.snapshot().board(4, 5) == black && stage.snapshot().board(5, 4) == black &&
+               stage.snapshot().board(5, 5) == white,
+           "the reset shows the start position");
+}
+
+void Soak::aftersave(int index, const Before& b) {
+    const std::string message(view.text(Text::message));
+    if (index < 1 || index > 3) {
+        expect(stage.snapshot().board == b.board, "a save to no slot does nothing");
+        return;
+    }
+    ++stats.saves;
+    const fs::path path = slotname(index);
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+        expect(message == slotmessage(index, "を保存できませんでした。"), "a failed save says so");
+        return;
+    }
+    std::string want;
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c)
+            want += static_cast<char>('0' + stage.snapshot().board(r, c));
+        want += "\r\n";
+    }
+    expect(fs::is_regular_file(fs::symlink_status(path, error)) && fileof(path) == want,
+           "the save writes the board as eight lines of digits");
+    for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+        expect(e.path().filename().string().find(".dat.") == std::string::npos,
+               "a save leaves no temporary file behind");
+    }
+}
+
+void Soak::afterload(int index, const Before& b) {
+    const std::string message(view.text(Text::message));
+    if (index < 1 || index > 3) {
+        expect(stage.snapshot().board == b.board, "a load from no slot does nothing");
+        return;
+    }
+    ++stats.loads;
+    const fs::path path = slotname(index);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::status(path, error))) {
+        expect(message == slotmessage(index, "を読み込めませんでした。") &&
+                   stage.snapshot().board == b.board,
+               "a slot that is no file loads nothing and says so");
+        return;
+    }
+    const test::FileRows rows = test::readreference(fileof(path));
+    Cells want;
+    for (int r = 1; r <= 8; ++r) {
+        for (int c = 1; c <= 8; ++c) {
+            want(r, c) = static_cast<int>(test::cellof(rows.rows[r - 1], c - 1));
+        }
+    }
+    expect(stage.snapshot().board == want, "the load shows the file's rows");
+    expect(message == slotmessage(index, "を読み込みました。"), "the load is announced");
+    for (int i = 0; i < 64; ++i) {
+        const Square s = squarepos(i);
+        expect(view.pictures[i] == stage.snapshot().board(s.row, s.column),
+               "a load draws every square");
+    }
+}
+
+void Soak::afterdesign(int index) {
+    if (index >= 1 && index <= 5) {
+        expect(view.boardcolour == designs[index - 1].first &&
+                   view.windowcolour == designs[index - 1].second,
+               "a design sets its colours");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/matches.h"
 #include "support/fakeview.h"
 
 namespace rumona::soak {
@@ -93,6 +94,13 @@ class Soak {
     void afterflip(const Before& b);
     void afterclick(int square, const Before& b);
     void aftercommand(Command item, int index, const Before& b);
+    void aftermatch(Command item, const MatchRow& row, const Before& b);
+    void aftermissions();
+    void afterstop(const Before& b);
+    void afterreset();
+    void aftersave(int index, const Before& b);
+    void afterload(int index, const Before& b);
+    void afterdesign(int index);
     void checkall();
 
     void note(std::string what);
