@@ -216,3 +216,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace rumona::test
+
+namespace rumona::test {
+namespace {
+
+// Whoever sends a command that the menus show disabled, as a caller that skips the menus would,
+// the game does nothing with it: the menus are not the only guard.
+struct Unoffered {
+    const char* name;
+    std::function<void(Game&)> setup;
+    Command item;
+    int index;
+};
+
+class DisabledCommand : public ::testing::TestWithParam<Unoffered> {};
+
+TEST_P(DisabledCommand, DoesNothing) {
+    const Unoffered& c = GetParam();
+    Game game;
+    c.setup(game);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const Seen before = Seen::of(game);
+    const std::int64_t said = game.view.announcements;
+    game.command(c.item, c.index);
+    EXPECT_EQ(Seen::of(game), before) << differences(Seen::of(game), before);
+    EXPECT_EQ(game.view.announcements, said);
+}
+
+void humanstomove(Game& game) {
+    choose(game, Command::humans);
+    game.settle();
+}
+void computerthinking(Game& game) {
+    choose(game, Command::dogsecondwhite);  // the dog on black moves first
+    ASSERT_TRUE(game.view.step());
+    ASSERT_TRUE(game.view.computerdue());
+}
+void missionrun(Game& game) {
+    game.command(Command::missions);
+    game.settle();
+}
+void editing(Game& game) {
+    game.settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matches, DisabledCommand,
+    ::testing::Values(Unoffered{"MissionsMidMatch", humanstomove, Command::missions, 0},
+                      Unoffered{"AnotherMatchMidMatch", humanstomove, Command::ownerfirstblack, 0},
+                      Unoffered{"ResetMidMatch", humanstomove, Command::resetboard, 0},
+                      Unoffered{"SaveMidMatch", humanstomove, Command::save, 1},
+                      Unoffered{"LoadMidMatch", humanstomove, Command::load, 1},
+                      Unoffered{"StopWhileTheComputerThinks", computerthinking, Command::stopmatch,
+                                0},
+                      Unoffered{"DesignInAMissionRun", missionrun, Command::design, 3},
+                      Unoffered{"AMatchInAMissionRun", missionrun, Command::humans, 0},
+                      Unoffered{"StopWhileEditing", editing, Command::stopmatch, 0}),
+    [](const ::testing::TestParamInfo<Unoffered>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rumona::test
