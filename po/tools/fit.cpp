@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "ui/qt/fonts.h"
-#include "ui/qt/twips.h"
+#include "ui/qt/layout.h"
 
 namespace {
 
 using rumona::qt::gothic;
 using rumona::qt::pgothic;
-using rumona::qt::px;
+namespace layout = rumona::qt::layout;
 
 // How a control shows its text. A limit of 0 means the control grows with its text (menu
 // items, window titles, names and announcements for screen readers, the command line's usage
@@ -39,17 +39,25 @@ struct Control {
     int limit;  // pixels available to the text
 };
 
-// The window's own fonts and sizes. Labels with a one-pixel box frame lose two pixels.
+// The pixels a control of the layout gives its text; a label with a one-pixel box frame loses
+// two.
+int room(const layout::Place& place, int frame = 0) {
+    return place.pixels().width() - frame;
+}
+
+// The window's own fonts and sizes.
 std::map<QString, Control> controls() {
+    namespace stage = layout::stage;
+    namespace version = layout::version;
     return {
-        {"message", {"message line (4455 twips)", pgothic(9, false), px(4455)}},
-        {"turn", {"turn label (735 twips, boxed)", gothic(14.25, true), px(735) - 2}},
-        {"heading", {"heading label (735 twips)", pgothic(9, true), px(735)}},
-        {"version0", {"version line 0 (2895 twips)", pgothic(9, true), px(2895)}},
-        {"version1", {"version line 1 (2895 twips)", pgothic(9, true), px(2895)}},
-        {"version3", {"version line 3 (2895 twips)", pgothic(9, true), px(2895)}},
-        {"version5", {"version line 5 (3135 twips)", pgothic(9, true), px(3135)}},
-        {"button", {"version dialog's button (3375 twips)", pgothic(9, false), px(3375)}},
+        {"message", {"message line", pgothic(9, false), room(stage::message)}},
+        {"turn", {"turn label (boxed)", gothic(14.25, true), room(stage::turn, 2)}},
+        {"heading", {"heading label", pgothic(9, true), room(stage::turnheading)}},
+        {"version0", {"version line 0", pgothic(9, true), room(version::lines[0])}},
+        {"version1", {"version line 1", pgothic(9, true), room(version::lines[1])}},
+        {"version3", {"version line 3", pgothic(9, true), room(version::lines[2])}},
+        {"version5", {"version line 5", pgothic(9, true), room(version::lines[4])}},
+        {"button", {"version dialog's button", pgothic(9, false), room(version::okbutton)}},
         {"menubar", {"menu bar title", pgothic(9, false), 0}},
         {"menu", {"menu item", pgothic(9, false), 0}},
         {"title", {"window title", pgothic(9, false), 0}},
@@ -304,7 +312,7 @@ int buttonwidth(const QString& text) {
 bool menubarfits(const std::vector<QString>& titles, int& needed) {
     QMainWindow window;
     auto* area = new QWidget(&window);
-    area->setFixedSize(px(4935), px(4995));
+    area->setFixedSize(layout::stage::client.pixels());
     window.setCentralWidget(area);
     std::vector<QAction*> actions;
     for (const QString& title : titles)
@@ -411,12 +419,14 @@ int main(int argc, char** argv) {
     }
     int needed = 0;
     if (!menubarfits(titles, needed)) {
-        std::printf("TOO WIDE    menu bar needs %d px of %d\n", needed, px(4935));
+        std::printf("TOO WIDE    menu bar needs %d px of %d\n", needed,
+                    layout::stage::client.pixels().width());
         ++faults;
     } else {
         int japaneseneeded = 0;
         menubarfits(japanesetitles, japaneseneeded);
-        std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseneeded, px(4935));
+        std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseneeded,
+                    layout::stage::client.pixels().width());
     }
     std::printf("%d texts, %d faults\n", static_cast<int>(texts().size()), faults);
     return faults == 0 ? 0 : 1;

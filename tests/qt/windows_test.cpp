@@ -8,10 +8,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 #include "qttest.h"
+#include "ui/qt/layout.h"
 #include "ui/qt/program.h"
-#include "ui/qt/twips.h"
 #include "ui/qt/windowsystem.h"
 
 using namespace rumona;
@@ -154,33 +155,44 @@ class WindowsTest : public QObject {
         const QColor olive(128, 128, 0);
         struct Line {
             int index;
-            QRect place;
             QString pattern;
             QColor colour;
         };
         const std::array<Line, 6> lines{{
-            {0, twiprect(120, 120, 2895, 255), QStringLiteral("^<製品名>  ルモナ$"), teal},
-            {1, twiprect(120, 360, 2895, 255), QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
-            {3, twiprect(120, 960, 2895, 255), QStringLiteral("^質問、意見は以下のアドレスまで$"),
-             teal},
-            {4, twiprect(120, 1200, 1935, 255),
-             QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"), olive},
-            {5, twiprect(120, 1440, 3135, 255),
-             QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
-            {6, twiprect(120, 1680, 3495, 255),
-             QStringLiteral("^https?://([\\w-]+\\.)*example\\.(com|org|net)(/\\S*)?$"), olive},
+            {0, QStringLiteral("^<製品名>  ルモナ$"), teal},
+            {1, QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
+            {3, QStringLiteral("^質問、意見は以下のアドレスまで$"), teal},
+            {4, QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"), olive},
+            {5, QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
+            {6, QStringLiteral("^https?://([\\w-]+\\.)*example\\.(com|org|net)(/\\S*)?$"), olive},
         }};
         for (const Line& l : lines) {
             QLabel* label = v->line(l.index);
             QVERIFY(label);
+            QCOMPARE(label->objectName(), QStringLiteral("line%1").arg(l.index));
             QVERIFY2(QRegularExpression(l.pattern).match(label->text()).hasMatch(),
                      qPrintable(label->text()));
-            QCOMPARE(label->geometry(), l.place);
             QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
             QCOMPARE(label->parentWidget(), v->client());
         }
         QCOMPARE(v->okbutton()->text(), QStringLiteral("確認"));
-        QCOMPARE(v->okbutton()->geometry(), twiprect(120, 2040, 3375, 375));
+
+        // Each line and the button stand where the layout puts them: inside the client area,
+        // in order from the top, the button last.
+        std::vector<const layout::Place*> places;
+        for (const layout::Place& p : layout::version::lines)
+            places.push_back(&p);
+        places.push_back(&layout::version::okbutton);
+        const QRect area(QPoint(0, 0), v->client()->size());
+        int above = -1;
+        for (const layout::Place* p : places) {
+            auto* control = v->client()->findChild<QWidget*>(QString::fromLatin1(p->name));
+            QVERIFY2(control, p->name);
+            QCOMPARE(control->geometry(), p->pixels());
+            QVERIFY2(area.contains(p->pixels()), p->name);
+            QVERIFY2(p->pixels().top() > above, p->name);
+            above = p->pixels().top();
+        }
 
         // Centred when first loaded, and only then.
         const QRect outer = v->frameGeometry();

@@ -10,11 +10,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <array>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
+#include "ui/qt/layout.h"
 #include "ui/qt/pictures.h"
-#include "ui/qt/twips.h"
 #include "ui/qt/windows.h"
 #include "ui/texts.h"
 
@@ -43,6 +44,14 @@ Qt::CursorShape cursorof(Pointer pointer) {
     return Qt::ArrowCursor;
 }
 
+// A control of the main window at its place of the layout, under the place's name.
+template <typename Control>
+Control* placed(Control* control, const layout::Place& place) {
+    control->setObjectName(QString::fromLatin1(place.name));
+    control->setGeometry(place.pixels());
+    return control;
+}
+
 }  // namespace
 
 StageWindow::StageWindow(Clock& clock, QWidget* parent)
@@ -61,7 +70,7 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
-    area->setFixedSize(px(4935), px(4995));
+    area->setFixedSize(layout::stage::client.pixels());
     area->setAutoFillBackground(true);  // in the window colour the start-up sets
     setCentralWidget(area);
     // The client area holds the focus until the keyboard moves it to a square, so that no
@@ -89,21 +98,33 @@ StageWindow::~StageWindow() {
 }
 
 void StageWindow::buildcontrols() {
+    // Created back to front, so each control is drawn over the ones before it.
+    buildboard();
+    buildside();
+    buildmessages();
     QWidget* area = centralWidget();
+    // Drawn nowhere; below the hint circles like every other control.
+    speaker = new Announcer(area);
+    for (int i = 0; i < 64; ++i) {
+        auto* circle = new HintCircle(area);
+        circle->setObjectName(QString::fromLatin1(layout::stage::hints.prefix) +
+                              QString::number(i));
+        circle->setGeometry(layout::stage::hints.pixels(i));
+        hints[static_cast<std::size_t>(i)] = circle;
+    }
+}
 
-    // Created back to front, so each control is drawn over the ones before it. The board's
-    // colour, like every other thing the game shows, comes with the start-up.
-    board = new Shape(Shape::Kind::rectangle, QColor(), Qt::black, 2, area);
-    board->setObjectName(QStringLiteral("board"));
-    board->setGeometry(twiprect(120, 120, 3870, 3855));
-
-    auto* messageframe = new Shape(Shape::Kind::rounded, Qt::black, QColor(192, 192, 192), 2, area);
-    messageframe->setObjectName(QStringLiteral("messageframe"));
-    messageframe->setGeometry(twiprect(120, 4200, 4695, 735));
+void StageWindow::buildboard() {
+    namespace at = layout::stage;
+    QWidget* area = centralWidget();
+    // The board's colour, like every other thing the game shows, comes with the start-up.
+    board = placed(new Shape(Shape::Kind::rectangle, QColor(), Qt::black, 2, area), at::board);
+    placed(new Shape(Shape::Kind::rounded, Qt::black, QColor(192, 192, 192), 2, area),
+           at::messageframe);
 
     for (int i = 0; i < 64; ++i) {
         auto* square = new SquareWidget(i, area);
-        square->setGeometry(twiprect(120 + 480 * (i % 8), 120 + 480 * (i / 8), 510, 510));
+        square->setGeometry(at::squares.pixels(i));
         connect(square, &QAbstractButton::clicked, this,
                 [this, i] { stage.squareclicked(static_cast<int16_t>(i)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
@@ -118,40 +139,33 @@ void StageWindow::buildcontrols() {
         squares[static_cast<std::size_t>(i)] = square;
     }
 
-    // The strip under the board, as if it stood on a base, and the four dots on its grid.
-    auto* basestrip = new Shape(Shape::Kind::rectangle, QColor(128, 0, 0), Qt::black, 2, area);
-    basestrip->setObjectName(QStringLiteral("basestrip"));
-    basestrip->setGeometry(twiprect(120, 3960, 3865, 135));
+    placed(new Shape(Shape::Kind::rectangle, QColor(128, 0, 0), Qt::black, 2, area), at::basestrip);
+    for (const layout::Place& dot : at::dots)
+        placed(new Shape(Shape::Kind::circle, Qt::black, Qt::black, 0, area), dot);
+}
 
-    const std::array<QPoint, 4> dots{QPoint(1018, 1022), QPoint(1018, 2942), QPoint(2942, 1020),
-                                     QPoint(2938, 2942)};
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        auto* dot = new Shape(Shape::Kind::circle, Qt::black, Qt::black, 0, area);
-        dot->setObjectName(QStringLiteral("dot%1").arg(i));
-        dot->setGeometry(twiprect(dots[i].x(), dots[i].y(), 135, 135));
-    }
-
-    // The headings stand 735 twips (49 pixels) wide in 9 points bold.
+void StageWindow::buildside() {
+    namespace at = layout::stage;
+    QWidget* area = centralWidget();
+    // The headings stand in 9 points bold, each over the control it names.
     struct Heading {
-        const char* name;
+        const layout::Place& place;
         std::string_view caption;
-        QRect place;
     };
     const std::array<Heading, 4> headings{{
         // TRANSLATORS: the heading over the rival's portrait.
-        {"portraitheading", translate("対戦者"), twiprect(4080, 3000, 735, 255)},
+        {at::portraitheading, translate("対戦者")},
         // TRANSLATORS: the heading over the turn label.
-        {"turnheading", translate("順番"), twiprect(4080, 120, 735, 255)},
+        {at::turnheading, translate("順番")},
         // TRANSLATORS: the heading over the count of black pieces.
-        {"blackheading", translate("黒コマ"), twiprect(4080, 1080, 735, 255)},
+        {at::blackheading, translate("黒コマ")},
         // TRANSLATORS: the heading over the count of white pieces.
-        {"whiteheading", translate("白コマ"), twiprect(4080, 2040, 735, 255)},
+        {at::whiteheading, translate("白コマ")},
     }};
     std::array<QLabel*, 4> headinglabels{};
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        const Heading& h = headings[i];
-        QLabel* heading = addlabel(new QLabel(area), QString::fromLatin1(h.name), h.place);
-        heading->setText(qtext(h.caption));
+        QLabel* heading = addlabel(new QLabel(area), headings[i].place);
+        heading->setText(qtext(headings[i].caption));
         heading->setFont(pgothic(9, true));
         heading->setAlignment(Qt::AlignCenter);
         setcolours(heading, QColor(), QColor(0, 128, 0));
@@ -159,29 +173,21 @@ void StageWindow::buildcontrols() {
     }
 
     // Its text and colours come with the start-up and change with every turn.
-    turn = addlabel(new BorderedLabel(area), QStringLiteral("turn"), twiprect(4080, 480, 735, 375));
+    turn = addlabel(new BorderedLabel(area), at::turn);
     turn->setAlignment(Qt::AlignCenter);
     turn->setFont(gothic(14.25, true));
 
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const bool black = i == 0;
-        QLabel* count =
-            addlabel(new BorderedLabel(area),
-                     black ? QStringLiteral("blackcount") : QStringLiteral("whitecount"),
-                     twiprect(4080, black ? 1440 : 2400, 735, 375));
+    // Each count in its pieces' colour.
+    counts[0] = addlabel(new BorderedLabel(area), at::blackcount);
+    setcolours(counts[0], Qt::black, Qt::white);
+    counts[1] = addlabel(new BorderedLabel(area), at::whitecount);
+    setcolours(counts[1], Qt::white, Qt::black);
+    for (QLabel* count : counts) {
         count->setAlignment(Qt::AlignCenter);
         count->setFont(pgothic(14.25, true));
-        // Each count in its pieces' colour.
-        if (black) {
-            setcolours(count, Qt::black, Qt::white);
-        } else {
-            setcolours(count, Qt::white, Qt::black);
-        }
-        counts[i] = count;
     }
 
-    portraitlabel = addlabel(new BorderedLabel(area), QStringLiteral("portrait"),
-                             twiprect(4200, 3360, 495, 495));
+    portraitlabel = addlabel(new BorderedLabel(area), at::portrait);
     portraitlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Each heading labels its control for screen readers, as it does for the eye. None has a
@@ -190,31 +196,21 @@ void StageWindow::buildcontrols() {
     headinglabels[1]->setBuddy(turn);
     headinglabels[2]->setBuddy(counts[0]);
     headinglabels[3]->setBuddy(counts[1]);
+}
 
-    lines[0] =
-        addlabel(new QLabel(area), QStringLiteral("message"), twiprect(240, 4320, 4455, 255));
-    lines[1] =
-        addlabel(new QLabel(area), QStringLiteral("message2"), twiprect(240, 4560, 4455, 255));
+void StageWindow::buildmessages() {
+    QWidget* area = centralWidget();
+    lines[0] = addlabel(new QLabel(area), layout::stage::message);
+    lines[1] = addlabel(new QLabel(area), layout::stage::message2);
     for (QLabel* line : lines) {
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setcolours(line, QColor(), Qt::white);
     }
-
-    // Drawn nowhere; below the hint circles like every other control.
-    speaker = new Announcer(area);
-
-    for (int i = 0; i < 64; ++i) {
-        auto* circle = new HintCircle(area);
-        circle->setObjectName(QStringLiteral("hint%1").arg(i));
-        circle->setGeometry(twiprect(240 + 480 * (i % 8), 240 + 480 * (i / 8), 255, 255));
-        hints[static_cast<std::size_t>(i)] = circle;
-    }
 }
 
-QLabel* StageWindow::addlabel(QLabel* label, const QString& name, const QRect& place) {
-    label->setObjectName(name);
+QLabel* StageWindow::addlabel(QLabel* label, const layout::Place& place) {
+    placed(label, place);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

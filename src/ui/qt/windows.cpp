@@ -11,8 +11,8 @@
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
+#include "ui/qt/layout.h"
 #include "ui/qt/pictures.h"
-#include "ui/qt/twips.h"
 #include "ui/qt/windowsystem.h"
 
 namespace rumona::qt {
@@ -60,7 +60,7 @@ void FramedWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-Splash::Splash() : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
+Splash::Splash() : FramedWindow(layout::splash::client.pixels(), Qt::SplashScreen) {
     setObjectName(QStringLiteral("splash"));
     setWindowIcon(Pictures::get().icon());
     QWidget* area = client();
@@ -69,10 +69,9 @@ Splash::Splash() : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
     area->setPalette(palette);
     area->setAutoFillBackground(true);
 
-    // The logo stands 120 twips above the client area, so its top rows are cut off.
     logolabel = new QLabel(area);
-    logolabel->setObjectName(QStringLiteral("logo"));
-    logolabel->setGeometry(px(0), px(-120), 261, 130);
+    logolabel->setObjectName(QString::fromLatin1(layout::splash::logo.name));
+    logolabel->setGeometry(layout::splash::logo.pixels());
     logolabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logolabel->devicePixelRatio()));
     // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
     // e.g. 3.0.
@@ -104,44 +103,41 @@ void Splash::paintEvent(QPaintEvent* event) {
 }
 
 VersionDialog::VersionDialog(QWidget* mainwindow)
-    : FramedWindow(QSize(px(3615), px(2445)), Qt::Tool, mainwindow) {
+    : FramedWindow(layout::version::client.pixels(), Qt::Tool, mainwindow) {
+    namespace at = layout::version;
     setObjectName(QStringLiteral("versiondialog"));
     setWindowIcon(Pictures::get().icon());
     QWidget* area = client();
 
     struct Line {
         int index;
-        QRect place;
+        const layout::Place& place;
         QString text;
         QColor colour;
     };
-    // The lines stand in 9 points bold, 2895 twips (193 pixels) wide but for the address of
-    // the latest version's page, 3135 twips (209 pixels).
+    // The lines stand in 9 points bold.
     const QColor teal(0, 128, 128);
     const QColor olive(128, 128, 0);
     const std::array<Line, 6> texts{{
         // TRANSLATORS: the version dialog's first line, the product's name.
-        {0, twiprect(120, 120, 2895, 255), qtext(translate("<製品名>  ルモナ")), teal},
-        {1, twiprect(120, 360, 2895, 255),
+        {0, at::lines[0], qtext(translate("<製品名>  ルモナ")), teal},
+        {1, at::lines[1],
          // TRANSLATORS: the version dialog's second line; the placeholder is the version,
          // e.g. 3.0.
          qtext(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
         // TRANSLATORS: the version dialog: the line over the e-mail address.
-        {3, twiprect(120, 960, 2895, 255), qtext(translate("質問、意見は以下のアドレスまで")),
-         teal},
-        {4, twiprect(120, 1200, 1935, 255), QStringLiteral("info@example.org"), olive},
+        {3, at::lines[2], qtext(translate("質問、意見は以下のアドレスまで")), teal},
+        {4, at::lines[3], QStringLiteral("info@example.org"), olive},
         // TRANSLATORS: the version dialog: the line over the address of the web page.
-        {5, twiprect(120, 1440, 3135, 255), qtext(translate("このソフトの最新版は以下のページで")),
-         teal},
-        {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"),
-         olive},
+        {5, at::lines[4], qtext(translate("このソフトの最新版は以下のページで")), teal},
+        {6, at::lines[5], QStringLiteral("https://www.example.org/rumona/"), olive},
     }};
     for (const Line& l : texts) {
         auto* label = new QLabel(area);
-        label->setObjectName(QStringLiteral("line%1").arg(l.index));
+        label->setObjectName(QString::fromLatin1(l.place.name));
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
-        label->setGeometry(l.place);
+        label->setGeometry(l.place.pixels());
         label->setFont(pgothic(9, true));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, l.colour);
@@ -150,8 +146,8 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
     }
     // TRANSLATORS: the version dialog's button that closes it.
     ok = new QPushButton(qtext(translate("確認")), area);
-    ok->setObjectName(QStringLiteral("okbutton"));
-    ok->setGeometry(twiprect(120, 2040, 3375, 375));
+    ok->setObjectName(QString::fromLatin1(at::okbutton.name));
+    ok->setGeometry(at::okbutton.pixels());
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         hide();
