@@ -369,6 +369,34 @@ class StageWindowTest : public QObject {
         for (QAction* a : all) {
             QVERIFY2(a->isEnabled() == (a->objectName() != QStringLiteral("stopmatch")),
                      qPrintable(a->objectName()));
+            // Commands, not settings: nothing to tick, and no key of their own.
+            QVERIFY2(!a->isCheckable() && a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        }
+    }
+
+    // The game turns these items on and off; each is the one of its name, and only it.
+    void gamemenusaretheitemsoftheirnames() {
+        const std::array<std::pair<Menu, const char*>, menucount> items{{
+            {Menu::matches, "matches"},
+            {Menu::resetboard, "resetboard"},
+            {Menu::stopmatch, "stopmatch"},
+            {Menu::save, "save"},
+            {Menu::load, "load"},
+            {Menu::designs, "designs"},
+        }};
+        QList<QAction*> all;
+        everyaction(w->menuBar()->actions(), all);
+        for (const auto& [item, name] : items) {
+            QHash<QAction*, bool> before;
+            for (QAction* a : all)
+                before.insert(a, a->isEnabled());
+            const bool enabled = !w->action(QString::fromLatin1(name))->isEnabled();
+            w->enablemenu(item, enabled);
+            for (QAction* a : all) {
+                const bool named = a->objectName() == QLatin1String(name);
+                QVERIFY2(a->isEnabled() == (named ? enabled : before.value(a)), name);
+            }
+            w->enablemenu(item, !enabled);
         }
     }
 

@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
@@ -51,6 +53,120 @@ Control* placed(Control* control, const layout::Place& place) {
     control->setGeometry(place.pixels());
     return control;
 }
+
+// One line of the menus, in the order they show. Each action is named for what it does, as the
+// game's commands are.
+struct MenuRow {
+    enum Kind : std::int8_t { menu, item, boardfiles, separator };
+    int depth;  // 0: a menu of the menu bar; 1: what it holds; 2: what a submenu of it holds
+    Kind kind;
+    const char* name = "";
+    std::string_view caption = {};  // to be translated; for board files, with %s for the number
+    Command command = {};
+    int16_t index = 0;
+    void (StageWindow::*signal)() = nullptr;  // a signal of the window in place of a command
+};
+
+// The human's turn order and colour, against either computer player.
+// TRANSLATORS: the human moves first, with black (under both computer players).
+constexpr std::string_view firstblack = translatable("初めに打つ（黒）");
+// TRANSLATORS: the human moves second, with white.
+constexpr std::string_view secondwhite = translatable("後から打つ（白）");
+// TRANSLATORS: the human moves first, with white.
+constexpr std::string_view firstwhite = translatable("初めに打つ（白）");
+// TRANSLATORS: the human moves second, with black.
+constexpr std::string_view secondblack = translatable("後から打つ（黒）");
+
+// TRANSLATORS: one of the three board files in the save and load submenus; the
+// placeholder is its number, 1 to 3.
+constexpr std::string_view slotcaption = translatable("Data%s");
+constexpr std::array<std::string_view, 3> slotdigits{"1", "2", "3"};
+
+constexpr auto menurows = std::to_array<MenuRow>({
+    // TRANSLATORS: the menu bar's first title, the matches. The four titles share one row
+    // of 329 pixels.
+    {0, MenuRow::menu, "matches", translatable("試合")},
+    // TRANSLATORS: a match between two people at one board.
+    {1, MenuRow::item, "humans", translatable("人間同士"), Command::humans},
+    // TRANSLATORS: the submenu of matches against the dog's owner, the easier player.
+    {1, MenuRow::menu, "ownermatches", translatable("ムクルの飼い主（初心者向け）")},
+    {2, MenuRow::item, "ownerfirstblack", firstblack, Command::ownerfirstblack},
+    {2, MenuRow::item, "ownersecondwhite", secondwhite, Command::ownersecondwhite},
+    {2, MenuRow::item, "ownerfirstwhite", firstwhite, Command::ownerfirstwhite},
+    {2, MenuRow::item, "ownersecondblack", secondblack, Command::ownersecondblack},
+    // TRANSLATORS: the submenu of matches against the dog Mukuru, the stronger player.
+    {1, MenuRow::menu, "dogmatches", translatable("ムクル（一般向け）")},
+    {2, MenuRow::item, "dogfirstblack", firstblack, Command::dogfirstblack},
+    {2, MenuRow::item, "dogsecondwhite", secondwhite, Command::dogsecondwhite},
+    {2, MenuRow::item, "dogfirstwhite", firstwhite, Command::dogfirstwhite},
+    {2, MenuRow::item, "dogsecondblack", secondblack, Command::dogsecondblack},
+    // TRANSLATORS: the submenu of matches to watch, the dog against its owner.
+    {1, MenuRow::menu, "spectatormatches", translatable("犬 VS その飼い主")},
+    // TRANSLATORS: a match to watch, the dog with black against the owner with white.
+    {2, MenuRow::item, "dogvsowner", translatable("ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
+     Command::dogvsowner},
+    // TRANSLATORS: a match to watch, the owner with black against the dog with white.
+    {2, MenuRow::item, "ownervsdog", translatable("飼い主（黒） ＶＳ ムクル（白）（観戦）"),
+     Command::ownervsdog},
+    // TRANSLATORS: the seven missions against the robot.
+    {1, MenuRow::item, "missions", translatable("ロボ（ミッションモード）"), Command::missions},
+
+    // TRANSLATORS: the menu bar's second title: the board commands and the stop.
+    {0, MenuRow::menu, "control", translatable("機能")},
+    // TRANSLATORS: puts the four pieces of the start back on an empty board.
+    {1, MenuRow::item, "resetboard", translatable("盤面初期化"), Command::resetboard},
+    // TRANSLATORS: stops the match under way.
+    {1, MenuRow::item, "stopmatch", translatable("試合中止"), Command::stopmatch},
+    {1, MenuRow::separator},
+    // TRANSLATORS: the submenu that saves the board to one of three files.
+    {1, MenuRow::menu, "save", translatable("盤面保存")},
+    {2, MenuRow::boardfiles, "save", slotcaption, Command::save},
+    // TRANSLATORS: the submenu that loads the board from one of three files.
+    {1, MenuRow::menu, "load", translatable("盤面読み込み")},
+    {2, MenuRow::boardfiles, "load", slotcaption, Command::load},
+
+    // TRANSLATORS: the menu bar's third title: the colours of the board and the window.
+    {0, MenuRow::menu, "designs", translatable("デザイン")},
+    // TRANSLATORS: a colour design, named for its board colour: dark yellow (olive).
+    {1, MenuRow::item, "design1", translatable("濃い黄色"), Command::design, 1},
+    // TRANSLATORS: a colour design: light yellow.
+    {1, MenuRow::item, "design2", translatable("薄い黄色"), Command::design, 2},
+    // TRANSLATORS: a colour design: green.
+    {1, MenuRow::item, "design3", translatable("緑色"), Command::design, 3},
+    // TRANSLATORS: a colour design: yellowish green.
+    {1, MenuRow::item, "design4", translatable("黄緑色"), Command::design, 4},
+    // TRANSLATORS: a colour design: grey.
+    {1, MenuRow::item, "design5", translatable("灰色"), Command::design, 5},
+
+    // TRANSLATORS: the menu bar's last title.
+    {0, MenuRow::menu, "helpmenu", translatable("ヘルプ")},
+    // TRANSLATORS: opens the help.
+    {1, MenuRow::item, "helpcontents", translatable("目次"), {}, 0, &StageWindow::helpasked},
+    {1, MenuRow::separator},
+    // TRANSLATORS: opens the version dialog.
+    {1,
+     MenuRow::item,
+     "versioninfo",
+     translatable("ﾊﾞｰｼﾞｮﾝ情報"),
+     {},
+     0,
+     &StageWindow::versionasked},
+});
+
+// A menu opens in the menu bar or in one of its menus; everything else stands in one.
+static_assert(std::all_of(menurows.begin(), menurows.end(), [](const MenuRow& row) {
+    return row.kind == MenuRow::menu ? row.depth <= 1 : row.depth == 1 || row.depth == 2;
+}));
+
+// The items whose enabled state the game sets, by their names in the rows above.
+constexpr std::array<std::pair<Menu, const char*>, menucount> gamemenus{{
+    {Menu::matches, "matches"},
+    {Menu::resetboard, "resetboard"},
+    {Menu::stopmatch, "stopmatch"},
+    {Menu::save, "save"},
+    {Menu::load, "load"},
+    {Menu::designs, "designs"},
+}};
 
 }  // namespace
 
@@ -216,137 +332,49 @@ QLabel* StageWindow::addlabel(QLabel* label, const layout::Place& place) {
 }
 
 void StageWindow::buildmenus() {
-    QMenuBar* bar = menuBar();
-    // Each action is named for what it does, as the game's commands are. The captions are
-    // looked up here, once: the menus stand as built for the program's life.
-    const auto addaction = [this](QMenu* menu, const QString& name, std::string_view caption,
-                                  auto run) {
-        QAction* action = menu->addAction(qtext(caption));
+    const auto addaction = [this](QMenu* menu, const MenuRow& row, const QString& name,
+                                  const QString& caption, int16_t index) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, run);
-        return action;
+        if (row.signal != nullptr) {
+            connect(action, &QAction::triggered, this, row.signal);
+        } else {
+            connect(action, &QAction::triggered, this,
+                    [this, command = row.command, index] { stage.command(command, index); });
+        }
     };
-    const auto addmenu = [](auto* parent, const QString& name, std::string_view caption) {
-        QMenu* menu = parent->addMenu(qtext(caption));
-        menu->setObjectName(name);
-        menu->menuAction()->setObjectName(name);
-        return menu;
-    };
-    const auto command = [this](Command item, int16_t index = 0) {
-        return [this, item, index] { stage.command(item, index); };
-    };
-
-    // TRANSLATORS: the menu bar's first title, the matches. The four titles share one row
-    // of 329 pixels.
-    QMenu* matches = addmenu(bar, QStringLiteral("matches"), translate("試合"));
-    // TRANSLATORS: a match between two people at one board.
-    addaction(matches, QStringLiteral("humans"), translate("人間同士"), command(Command::humans));
-    // The human's turn order and colour against either computer player.
-    struct Side {
-        std::string_view caption;
-        const char* owner;
-        Command ownercommand;
-        const char* dog;
-        Command dogcommand;
-    };
-    const std::array<Side, 4> sides{{
-        // TRANSLATORS: the human moves first, with black (under both computer players).
-        {translate("初めに打つ（黒）"), "ownerfirstblack", Command::ownerfirstblack,
-         "dogfirstblack", Command::dogfirstblack},
-        // TRANSLATORS: the human moves second, with white.
-        {translate("後から打つ（白）"), "ownersecondwhite", Command::ownersecondwhite,
-         "dogsecondwhite", Command::dogsecondwhite},
-        // TRANSLATORS: the human moves first, with white.
-        {translate("初めに打つ（白）"), "ownerfirstwhite", Command::ownerfirstwhite,
-         "dogfirstwhite", Command::dogfirstwhite},
-        // TRANSLATORS: the human moves second, with black.
-        {translate("後から打つ（黒）"), "ownersecondblack", Command::ownersecondblack,
-         "dogsecondblack", Command::dogsecondblack},
-    }};
-    QMenu* owner = addmenu(matches, QStringLiteral("ownermatches"),
-                           // TRANSLATORS: the submenu of matches against the dog's owner, the
-                           // easier player.
-                           translate("ムクルの飼い主（初心者向け）"));
-    for (const Side& side : sides) {
-        addaction(owner, QString::fromLatin1(side.owner), side.caption, command(side.ownercommand));
+    // The menus stand as built for the program's life, so their captions are looked up here,
+    // once.
+    std::array<QMenu*, 2> open{};  // the menu of the bar and the submenu being filled
+    for (const MenuRow& row : menurows) {
+        QMenu* into = row.depth > 0 ? open[static_cast<std::size_t>(row.depth - 1)] : nullptr;
+        const QString name = QString::fromLatin1(row.name);
+        switch (row.kind) {
+            case MenuRow::separator: into->addSeparator(); break;
+            case MenuRow::menu: {
+                const QString caption = qtext(translate(row.caption));
+                QMenu* menu = into ? into->addMenu(caption) : menuBar()->addMenu(caption);
+                menu->setObjectName(name);
+                menu->menuAction()->setObjectName(name);
+                open[static_cast<std::size_t>(row.depth)] = menu;
+                break;
+            }
+            case MenuRow::item:
+                addaction(into, row, name, qtext(translate(row.caption)), row.index);
+                break;
+            case MenuRow::boardfiles:
+                // One item for each board file: its number in the caption, the name and the
+                // command. The filled text holds its own bytes, copied before it goes.
+                for (int16_t n = 1; n <= 3; ++n) {
+                    const std::string_view digit = slotdigits[static_cast<std::size_t>(n - 1)];
+                    addaction(into, row, name + qtext(digit),
+                              qtext(fill(translate(row.caption), digit).text()), n);
+                }
+                break;
+        }
     }
-    // TRANSLATORS: the submenu of matches against the dog Mukuru, the stronger player.
-    QMenu* dog = addmenu(matches, QStringLiteral("dogmatches"), translate("ムクル（一般向け）"));
-    for (const Side& side : sides) {
-        addaction(dog, QString::fromLatin1(side.dog), side.caption, command(side.dogcommand));
-    }
-    QMenu* spectator = addmenu(matches, QStringLiteral("spectatormatches"),
-                               // TRANSLATORS: the submenu of matches to watch, the dog against
-                               // its owner.
-                               translate("犬 VS その飼い主"));
-    addaction(spectator, QStringLiteral("dogvsowner"),
-              // TRANSLATORS: a match to watch, the dog with black against the owner with white.
-              translate("ムクル（黒） ＶＳ 飼い主（白）（観戦）"), command(Command::dogvsowner));
-    addaction(spectator, QStringLiteral("ownervsdog"),
-              // TRANSLATORS: a match to watch, the owner with black against the dog with white.
-              translate("飼い主（黒） ＶＳ ムクル（白）（観戦）"), command(Command::ownervsdog));
-    // TRANSLATORS: the seven missions against the robot.
-    addaction(matches, QStringLiteral("missions"), translate("ロボ（ミッションモード）"),
-              command(Command::missions));
-
-    // TRANSLATORS: the menu bar's second title: the board commands and the stop.
-    QMenu* control = addmenu(bar, QStringLiteral("control"), translate("機能"));
-    // TRANSLATORS: puts the four pieces of the start back on an empty board.
-    QAction* resetboard = addaction(control, QStringLiteral("resetboard"), translate("盤面初期化"),
-                                    command(Command::resetboard));
-    // TRANSLATORS: stops the match under way.
-    QAction* stopmatch = addaction(control, QStringLiteral("stopmatch"), translate("試合中止"),
-                                   command(Command::stopmatch));
-    control->addSeparator();
-    // TRANSLATORS: the submenu that saves the board to one of three files.
-    QMenu* save = addmenu(control, QStringLiteral("save"), translate("盤面保存"));
-    // TRANSLATORS: the submenu that loads the board from one of three files.
-    QMenu* load = addmenu(control, QStringLiteral("load"), translate("盤面読み込み"));
-    // TRANSLATORS: one of the three board files in the save and load submenus; the
-    // placeholder is its number, 1 to 3.
-    const std::string_view slotcaption = translate("Data%s");
-    constexpr std::array<std::string_view, 3> digits{"1", "2", "3"};
-    for (int16_t n = 1; n <= 3; ++n) {
-        // The filled text holds its own bytes: it must outlive the view of them.
-        const FilledText caption = fill(slotcaption, digits[static_cast<std::size_t>(n - 1)]);
-        addaction(save, QStringLiteral("save%1").arg(n), caption.text(), command(Command::save, n));
-        addaction(load, QStringLiteral("load%1").arg(n), caption.text(), command(Command::load, n));
-    }
-
-    // TRANSLATORS: the menu bar's third title: the colours of the board and the window.
-    QMenu* designs = addmenu(bar, QStringLiteral("designs"), translate("デザイン"));
-    const std::array<std::string_view, 5> captions{
-        // TRANSLATORS: a colour design, named for its board colour: dark yellow (olive).
-        translate("濃い黄色"),
-        // TRANSLATORS: a colour design: light yellow.
-        translate("薄い黄色"),
-        // TRANSLATORS: a colour design: green.
-        translate("緑色"),
-        // TRANSLATORS: a colour design: yellowish green.
-        translate("黄緑色"),
-        // TRANSLATORS: a colour design: grey.
-        translate("灰色"),
-    };
-    for (int16_t n = 1; n <= 5; ++n) {
-        addaction(designs, QStringLiteral("design%1").arg(n),
-                  captions[static_cast<std::size_t>(n - 1)], command(Command::design, n));
-    }
-
-    // TRANSLATORS: the menu bar's last title.
-    QMenu* help = addmenu(bar, QStringLiteral("helpmenu"), translate("ヘルプ"));
-    // TRANSLATORS: opens the help.
-    addaction(help, QStringLiteral("helpcontents"), translate("目次"), &StageWindow::helpasked);
-    help->addSeparator();
-    // TRANSLATORS: opens the version dialog.
-    addaction(help, QStringLiteral("versioninfo"), translate("ﾊﾞｰｼﾞｮﾝ情報"),
-              &StageWindow::versionasked);
-
-    menus[static_cast<std::size_t>(Menu::matches)] = matches->menuAction();
-    menus[static_cast<std::size_t>(Menu::resetboard)] = resetboard;
-    menus[static_cast<std::size_t>(Menu::stopmatch)] = stopmatch;
-    menus[static_cast<std::size_t>(Menu::save)] = save->menuAction();
-    menus[static_cast<std::size_t>(Menu::load)] = load->menuAction();
-    menus[static_cast<std::size_t>(Menu::designs)] = designs->menuAction();
+    for (const auto& [item, itemname] : gamemenus)
+        menus[static_cast<std::size_t>(item)] = action(QString::fromLatin1(itemname));
 }
 
 QAction* StageWindow::action(const QString& name) const {
