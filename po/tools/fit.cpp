@@ -26,6 +26,7 @@
 
 namespace {
 
+using rumona::qt::applicationfont;
 using rumona::qt::gothic;
 using rumona::qt::pgothic;
 namespace layout = rumona::qt::layout;
@@ -50,20 +51,20 @@ std::map<QString, Control> controls() {
     namespace stage = layout::stage;
     namespace version = layout::version;
     return {
-        {"message", {"message line", pgothic(9, false), room(stage::message)}},
+        {"message", {"message line", applicationfont(), room(stage::message)}},
         {"turn", {"turn label (boxed)", gothic(14.25, true), room(stage::turn, 2)}},
         {"heading", {"heading label", pgothic(9, true), room(stage::turnheading)}},
         {"version0", {"version line 0", pgothic(9, true), room(version::lines[0])}},
         {"version1", {"version line 1", pgothic(9, true), room(version::lines[1])}},
         {"version3", {"version line 3", pgothic(9, true), room(version::lines[2])}},
         {"version5", {"version line 5", pgothic(9, true), room(version::lines[4])}},
-        {"button", {"version dialog's button", pgothic(9, false), room(version::okbutton)}},
-        {"menubar", {"menu bar title", pgothic(9, false), 0}},
-        {"menu", {"menu item", pgothic(9, false), 0}},
-        {"title", {"window title", pgothic(9, false), 0}},
-        {"spoken", {"name for screen readers", pgothic(9, false), 0}},
-        {"announced", {"announcement for screen readers", pgothic(9, false), 0}},
-        {"terminal", {"rumona --help in a terminal", pgothic(9, false), 0}},
+        {"button", {"version dialog's button", applicationfont(), room(version::okbutton)}},
+        {"menubar", {"menu bar title", applicationfont(), 0}},
+        {"menu", {"menu item", applicationfont(), 0}},
+        {"title", {"window title", applicationfont(), 0}},
+        {"spoken", {"name for screen readers", applicationfont(), 0}},
+        {"announced", {"announcement for screen readers", applicationfont(), 0}},
+        {"terminal", {"rumona --help in a terminal", applicationfont(), 0}},
     };
 }
 
@@ -303,7 +304,7 @@ int widest(const QFontMetrics& metrics, const QString& text,
 
 int buttonwidth(const QString& text) {
     QPushButton button(text);
-    button.setFont(pgothic(9, false));
+    button.setFont(applicationfont());
     return button.sizeHint().width();
 }
 
@@ -349,7 +350,7 @@ int trytexts(const QString& name, const QStringList& words) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setFont(pgothic(9, false));
+    QApplication::setFont(applicationfont());
     QStringList args = QApplication::arguments().mid(1);
 
     if (args.size() >= 2 && args[0] == u"--try") return trytexts(args[1], args.mid(2));

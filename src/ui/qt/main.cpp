@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
 #include "ui/qt/program.h"
 #include "ui/qt/systemclock.h"
@@ -100,10 +99,7 @@ int main(int argc, char** argv) {
     // It also sets the locale from the environment, setlocale(LC_ALL, ""), by which gettext
     // chooses the language the standard way: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
     QApplication app(argc, argv);
-    rumona::qt::speakuserslanguage(QStringLiteral(RUMONA_LOCALE_DIR));
-    QApplication::setFont(rumona::qt::pgothic(9, false));
-    // Hidden windows would keep the process alive; it ends when the main window is closed.
-    QApplication::setQuitOnLastWindowClosed(false);
+    rumona::qt::startapplication(QStringLiteral(RUMONA_LOCALE_DIR));
 
     rumona::qt::SystemClock clock;
     rumona::qt::HelpViewer helpviewer;

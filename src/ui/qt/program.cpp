@@ -1,5 +1,6 @@
 #include "ui/qt/program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include "text/coretexts.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
 
 namespace rumona::qt {
@@ -37,6 +39,14 @@ QString speakuserslanguage(const QString& installed) {
     warmtexts();
     // TRANSLATORS: the program's name, as the window's caption and the desktop shows it.
     QGuiApplication::setApplicationDisplayName(qtext(translate("ルモナ")));
+    return folder;
+}
+
+QString startapplication(const QString& installedcatalogues) {
+    const QString folder = speakuserslanguage(installedcatalogues);
+    QApplication::setFont(applicationfont());
+    // Hidden windows would keep the process alive; it ends when the main window is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     return folder;
 }
 

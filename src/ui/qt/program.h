@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 #include "ui/qt/stagewindow.h"
@@ -16,6 +17,11 @@ namespace rumona::qt {
 // name shown to the user, and the desktop file by which a Wayland shell finds the program's menu
 // entry and icon. Set before the application object exists, so --version can answer without one.
 void nameprogram();
+
+// What the program sets up once the application object exists: the user's language (see
+// speakuserslanguage in language.h), the application's font, and an end only when the main
+// window is closed, not whenever no window shows. Gives the folder of catalogues it bound.
+QString startapplication(const QString& installedcatalogues);
 
 class Program : public QObject {
     Q_OBJECT

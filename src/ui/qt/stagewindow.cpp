@@ -182,7 +182,7 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     // TRANSLATORS: the main window's caption.
     setWindowTitle(qtext(translate("ルモナ")));
     setWindowIcon(Pictures::get().icon());
-    setFont(pgothic(9, false));
+    setFont(applicationfont());
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
