@@ -80,7 +80,6 @@ const std::vector<Text>& texts() {
     static const std::vector<Text> all{
         {nullptr, "ルモナ", "title", {}},
         {nullptr, "ルモナ %s", "spoken", {"3.0"}},
-        {nullptr, "ルモナ ヘルプ", "title", {}},
         {nullptr, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
         {nullptr, "ルモナ を楽しんでください。 ", "message", {}},
         {nullptr, "試合中でないのでコマ配置の変更が可能です。", "message", {}},
@@ -203,7 +202,7 @@ const std::vector<Text>& texts() {
         {nullptr, "緑色", "menu", {}},
         {nullptr, "黄緑色", "menu", {}},
         {nullptr, "灰色", "menu", {}},
-        {nullptr, "ヘルプ", "menubar", {}},
+        {nullptr, "ヘルプ", "menubar", {}},  // also the help window's caption
         {nullptr, "目次", "menu", {}},
         {nullptr, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
         {nullptr, "<製品名>  ルモナ", "version0", {}},

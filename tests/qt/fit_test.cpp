@@ -299,7 +299,10 @@ class FitTest : public QObject {
 
     void helpisinthelanguage() {
         HelpWindow help;
-        QCOMPARE(help.windowTitle(), expected("ルモナ ヘルプ"));
+        // The window system follows the caption with the program's name, so the caption does
+        // not name it again.
+        QCOMPARE(help.windowTitle(), expected("ヘルプ"));
+        QVERIFY(!help.windowTitle().contains(QGuiApplication::applicationDisplayName()));
         QCOMPARE(help.browser()->documentTitle(),
                  english ? QStringLiteral("Rumona Help") : QStringLiteral("ルモナ ヘルプ"));
         QCOMPARE(hasjapanese(help.browser()->toPlainText()), !english);

@@ -102,8 +102,7 @@ int main(int argc, char** argv) {
     rumona::qt::startapplication(QStringLiteral(RUMONA_LOCALE_DIR));
 
     rumona::qt::SystemClock clock;
-    rumona::qt::HelpViewer helpviewer;
-    rumona::qt::Program program(clock, helpviewer);
+    rumona::qt::Program program(clock);
     QObject::connect(&program, &rumona::qt::Program::ended, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -50,7 +50,7 @@ QString startapplication(const QString& installedcatalogues) {
     return folder;
 }
 
-Program::Program(Clock& clock, HelpViewer& helpviewer) : clock(clock), helpviewer(helpviewer) {
+Program::Program(Clock& clock) : clock(clock) {
     splashwindow = std::make_unique<Splash>();
     connect(splashwindow.get(), &Splash::timeup, this, &Program::openstage);
     // The main window is built, laid out and centred behind the splash once the splash is on
@@ -92,10 +92,9 @@ void Program::showversion() {
 }
 
 void Program::showhelp() {
-    if (helpviewer.start()) return;
     if (!helpwindow) {
         helpwindow = std::make_unique<HelpWindow>();
-        centreonscreen(helpwindow.get());
+        helpwindow->open();
     }
     helpwindow->show();
     helpwindow->raise();

@@ -26,9 +26,7 @@ QString startapplication(const QString& installedcatalogues);
 class Program : public QObject {
     Q_OBJECT
   public:
-    // The help goes to `helpviewer` first, and to the program's own help window where that
-    // viewer cannot be started.
-    Program(Clock& clock, HelpViewer& helpviewer);
+    explicit Program(Clock& clock);
     ~Program() override;
 
     Splash* splash() const { return splashwindow.get(); }
@@ -47,7 +45,6 @@ class Program : public QObject {
 
   private:
     Clock& clock;
-    HelpViewer& helpviewer;
     std::unique_ptr<Splash> splashwindow;
     std::unique_ptr<StageWindow> stagewindow;
     std::unique_ptr<VersionDialog> versiondialog;

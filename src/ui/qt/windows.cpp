@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
+#include <optional>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/language.h"
@@ -17,17 +18,29 @@
 
 namespace rumona::qt {
 
-void centreonscreen(QWidget* window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize size = window->size();
+namespace {
+
+// Centres a window on `area` by its outer size, frame included, at the size that `size` gives
+// for that frame; where the frame is known only once the window is framed, again then.
+void centreon(QWidget* window, const QRect& area,
+              const std::function<QSize(const QMargins&)>& size) {
     const std::optional<QMargins> frame = framemargins(window);
-    window->setGeometry(centredclient(screen, size, frame.value_or(QMargins())));
+    const QMargins known = frame.value_or(QMargins());
+    window->setGeometry(centredclient(area, size(known), known));
     if (!frame) {
-        placewhenframed(window, [screen, size](const QMargins& known) {
-            return centredclient(screen, size, known);
+        placewhenframed(window, [area, size](const QMargins& framed) {
+            return centredclient(area, size(framed), framed);
         });
     }
     keepplace(window);
+}
+
+}  // namespace
+
+void centreonscreen(QWidget* window) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = window->size();
+    centreon(window, screen, [size](const QMargins&) { return size; });
 }
 
 const QColor FramedWindow::bordercolour(96, 96, 96);
@@ -166,19 +179,32 @@ void VersionDialog::closeEvent(QCloseEvent* event) {
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("help"));
-    // TRANSLATORS: the help window's caption.
-    setWindowTitle(qtext(translate("ルモナ ヘルプ")));
+    // TRANSLATORS: the help window's caption, which the window system follows with the
+    // program's name ("Help — Rumona").
+    setWindowTitle(qtext(translate("ヘルプ")));
     setWindowIcon(Pictures::get().icon());
     text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("helptext"));
     text->setOpenExternalLinks(false);
+    // The links answer the keyboard as they do the mouse: Tab and Shift+Tab select one after
+    // the other, which screen readers are told as the selected text, and Enter follows it.
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
     QFile file(helppage());
     if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
     text->setFont(pgothic(10, false));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
-    resize(560, 620);
+    resize(preferred);
+}
+
+void HelpWindow::open() {
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    centreon(this, free, [free](const QMargins& frame) { return helpsize(free, frame); });
+}
+
+QSize helpsize(const QRect& available, const QMargins& frame) {
+    return HelpWindow::preferred.boundedTo(available.size().shrunkBy(frame));
 }
 
 QString helppage() {
@@ -191,10 +217,6 @@ QString helppage() {
         if (QFile::exists(page)) return page;
     }
     return QStringLiteral(":/help/help.html");
-}
-
-bool HelpViewer::start() {
-    return QProcess::startDetached(QStringLiteral("winhelp.exe"), {QStringLiteral("mukuru3.hlp")});
 }
 
 }  // namespace rumona::qt
