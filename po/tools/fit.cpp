@@ -22,13 +22,15 @@
 #include <vector>
 
 #include "qt/fonts.h"
+#include "qt/layout.h"
 #include "qt/twips.h"
 
 namespace {
 
+using rumona::qt::applicationfont;
 using rumona::qt::gothic;
 using rumona::qt::pgothic;
-using rumona::qt::px;
+namespace layout = rumona::qt::layout;
 
 // How a control shows its text. A limit of 0 means the control grows with its text (menu
 // items, window titles, names and announcements for screen readers, the command line's usage
@@ -39,23 +41,31 @@ struct Control {
     int limit;  // pixels available to the text
 };
 
-// The window's own fonts and sizes. Labels with a one-pixel box frame lose two pixels.
+// The pixels a control of the layout gives its text; a label with a one-pixel box frame loses
+// two.
+int room(const layout::Place& place, int frame = 0) {
+    return place.pixels().width() - frame;
+}
+
+// The window's own fonts and sizes.
 std::map<QString, Control> controls() {
+    namespace stage = layout::stage;
+    namespace version = layout::version;
     return {
-        {"message", {"message line (4455 twips)", pgothic(9, false), px(4455)}},
-        {"turn", {"turn label (735 twips, boxed)", gothic(14.25, true), px(735) - 2}},
-        {"heading", {"heading label (735 twips)", pgothic(9, true), px(735)}},
-        {"version0", {"version line 0 (2895 twips)", pgothic(9, true), px(2895)}},
-        {"version1", {"version line 1 (2895 twips)", pgothic(9, true), px(2895)}},
-        {"version3", {"version line 3 (2895 twips)", pgothic(9, true), px(2895)}},
-        {"version5", {"version line 5 (3135 twips)", pgothic(9, true), px(3135)}},
-        {"button", {"version dialog's button (3375 twips)", pgothic(9, false), px(3375)}},
-        {"menubar", {"menu bar title", pgothic(9, false), 0}},
-        {"menu", {"menu item", pgothic(9, false), 0}},
-        {"title", {"window title", pgothic(9, false), 0}},
-        {"spoken", {"name for screen readers", pgothic(9, false), 0}},
-        {"announced", {"announcement for screen readers", pgothic(9, false), 0}},
-        {"terminal", {"rumona --help in a terminal", pgothic(9, false), 0}},
+        {"message", {"message line", applicationfont(), room(stage::message)}},
+        {"turn", {"turn label (boxed)", gothic(14.25, true), room(stage::turn, 2)}},
+        {"heading", {"heading label", pgothic(9, true), room(stage::turnheading)}},
+        {"version0", {"version line 0", pgothic(9, true), room(version::lines[0])}},
+        {"version1", {"version line 1", pgothic(9, true), room(version::lines[1])}},
+        {"version3", {"version line 3", pgothic(9, true), room(version::lines[2])}},
+        {"version5", {"version line 5", pgothic(9, true), room(version::lines[4])}},
+        {"button", {"version dialog's button", applicationfont(), room(version::okbutton)}},
+        {"menubar", {"menu bar title", applicationfont(), 0}},
+        {"menu", {"menu item", applicationfont(), 0}},
+        {"title", {"window title", applicationfont(), 0}},
+        {"spoken", {"name for screen readers", applicationfont(), 0}},
+        {"announced", {"announcement for screen readers", applicationfont(), 0}},
+        {"terminal", {"rumona --help in a terminal", applicationfont(), 0}},
     };
 }
 
@@ -71,7 +81,6 @@ const std::vector<Text>& texts() {
     static const std::vector<Text> all{
         {nullptr, "ルモナ", "title", {}},
         {nullptr, "ルモナ %s", "spoken", {"3.0"}},
-        {nullptr, "ルモナ ヘルプ", "title", {}},
         {nullptr, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
         {nullptr, "ルモナ を楽しんでください。 ", "message", {}},
         {nullptr, "試合中でないのでコマ配置の変更が可能です。", "message", {}},
@@ -194,7 +203,7 @@ const std::vector<Text>& texts() {
         {nullptr, "緑色", "menu", {}},
         {nullptr, "黄緑色", "menu", {}},
         {nullptr, "灰色", "menu", {}},
-        {nullptr, "ヘルプ", "menubar", {}},
+        {nullptr, "ヘルプ", "menubar", {}},  // also the help window's caption
         {nullptr, "目次", "menu", {}},
         {nullptr, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
         {nullptr, "<製品名>  ルモナ", "version0", {}},
@@ -295,7 +304,7 @@ int widest(const QFontMetrics& metrics, const QString& text,
 
 int buttonwidth(const QString& text) {
     QPushButton button(text);
-    button.setFont(pgothic(9, false));
+    button.setFont(applicationfont());
     return button.sizeHint().width();
 }
 
@@ -304,7 +313,7 @@ int buttonwidth(const QString& text) {
 bool menubarfits(const std::vector<QString>& titles, int& needed) {
     QMainWindow window;
     auto* area = new QWidget(&window);
-    area->setFixedSize(px(4935), px(4995));
+    area->setFixedSize(layout::stage::client.pixels());
     window.setCentralWidget(area);
     std::vector<QAction*> actions;
     for (const QString& title : titles)
@@ -341,7 +350,7 @@ int trytexts(const QString& name, const QStringList& words) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setFont(pgothic(9, false));
+    QApplication::setFont(applicationfont());
     QStringList args = QApplication::arguments().mid(1);
 
     if (args.size() >= 2 && args[0] == u"--try") return trytexts(args[1], args.mid(2));
@@ -411,12 +420,14 @@ int main(int argc, char** argv) {
     }
     int needed = 0;
     if (!menubarfits(titles, needed)) {
-        std::printf("TOO WIDE    menu bar needs %d px of %d\n", needed, px(4935));
+        std::printf("TOO WIDE    menu bar needs %d px of %d\n", needed,
+                    layout::stage::client.pixels().width());
         ++faults;
     } else {
         int japaneseneeded = 0;
         menubarfits(japanesetitles, japaneseneeded);
-        std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseneeded, px(4935));
+        std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseneeded,
+                    layout::stage::client.pixels().width());
     }
     std::printf("%d texts, %d faults\n", static_cast<int>(texts().size()), faults);
     return faults == 0 ? 0 : 1;

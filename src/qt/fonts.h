@@ -29,4 +29,12 @@ inline QFont pgothic(qreal points, bool bold) {
     return japanesefont(true, points, bold);
 }
 
+// The font of every control that names none of its own: the menus, the message lines, the
+// version dialog's button. The program sets it for the whole application (startapplication in
+// program.h); the main window takes it as its own too, so that it looks the same where no one
+// set it, as in the tests of the binding.
+inline QFont applicationfont() {
+    return pgothic(9, false);
+}
+
 }  // namespace rumona::qt

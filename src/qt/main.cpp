@@ -100,14 +100,10 @@ int main(int argc, char** argv) {
     // It also sets the locale from the environment, setlocale(LC_ALL, ""), by which gettext
     // chooses the language the standard way: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
     QApplication app(argc, argv);
-    rumona::qt::speakuserslanguage(QStringLiteral(RUMONA_LOCALE_DIR));
-    QApplication::setFont(rumona::qt::pgothic(9, false));
-    // Hidden windows would keep the process alive; it ends when the main window is closed.
-    QApplication::setQuitOnLastWindowClosed(false);
+    rumona::qt::startapplication(QStringLiteral(RUMONA_LOCALE_DIR));
 
     rumona::qt::SystemClock clock;
-    rumona::qt::HelpViewer helpviewer;
-    rumona::qt::Program program(clock, helpviewer);
+    rumona::qt::Program program(clock);
     QObject::connect(&program, &rumona::qt::Program::ended, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "qt/program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include "game/coretexts.h"
+#include "qt/fonts.h"
 #include "qt/language.h"
 
 namespace rumona::qt {
@@ -40,7 +42,15 @@ QString speakuserslanguage(const QString& installed) {
     return folder;
 }
 
-Program::Program(Clock& clock, HelpViewer& helpviewer) : clock(clock), helpviewer(helpviewer) {
+QString startapplication(const QString& installedcatalogues) {
+    const QString folder = speakuserslanguage(installedcatalogues);
+    QApplication::setFont(applicationfont());
+    // Hidden windows would keep the process alive; it ends when the main window is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return folder;
+}
+
+Program::Program(Clock& clock) : clock(clock) {
     splashwindow = std::make_unique<Splash>();
     connect(splashwindow.get(), &Splash::timeup, this, &Program::openstage);
     // The main window is built, laid out and centred behind the splash once the splash is on
@@ -82,10 +92,9 @@ void Program::showversion() {
 }
 
 void Program::showhelp() {
-    if (helpviewer.start()) return;
     if (!helpwindow) {
         helpwindow = std::make_unique<HelpWindow>();
-        centreonscreen(helpwindow.get());
+        helpwindow->open();
     }
     helpwindow->show();
     helpwindow->raise();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 
 #include "qt/stagewindow.h"
@@ -17,12 +18,15 @@ namespace rumona::qt {
 // entry and icon. Set before the application object exists, so --version can answer without one.
 void nameprogram();
 
+// What the program sets up once the application object exists: the user's language (see
+// speakuserslanguage in language.h), the application's font, and an end only when the main
+// window is closed, not whenever no window shows. Gives the folder of catalogues it bound.
+QString startapplication(const QString& installedcatalogues);
+
 class Program : public QObject {
     Q_OBJECT
   public:
-    // The help goes to `helpviewer` first, and to the program's own help window where that
-    // viewer cannot be started.
-    Program(Clock& clock, HelpViewer& helpviewer);
+    explicit Program(Clock& clock);
     ~Program() override;
 
     Splash* splash() const { return splashwindow.get(); }
@@ -41,7 +45,6 @@ class Program : public QObject {
 
   private:
     Clock& clock;
-    HelpViewer& helpviewer;
     std::unique_ptr<Splash> splashwindow;
     std::unique_ptr<StageWindow> stagewindow;
     std::unique_ptr<VersionDialog> versiondialog;

@@ -10,9 +10,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "qt/fonts.h"
 #include "qt/language.h"
+#include "qt/layout.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
 #include "qt/windows.h"
@@ -43,6 +47,128 @@ Qt::CursorShape cursorof(Pointer pointer) {
     return Qt::ArrowCursor;
 }
 
+// A control of the main window at its place of the layout, under the place's name.
+template <typename Control>
+Control* placed(Control* control, const layout::Place& place) {
+    control->setObjectName(QString::fromLatin1(place.name));
+    control->setGeometry(place.pixels());
+    return control;
+}
+
+// One line of the menus, in the order they show. Each action is named for what it does, as the
+// game's commands are.
+struct MenuRow {
+    enum Kind : std::int8_t { menu, item, boardfiles, separator };
+    int depth;  // 0: a menu of the menu bar; 1: what it holds; 2: what a submenu of it holds
+    Kind kind;
+    const char* name = "";
+    std::string_view caption = {};  // to be translated; for board files, with %s for the number
+    Command command = {};
+    int index = 0;
+    void (StageWindow::*signal)() = nullptr;  // a signal of the window in place of a command
+};
+
+// The human's turn order and colour, against either computer player.
+// TRANSLATORS: the human moves first, with black (under both computer players).
+constexpr std::string_view firstblack = translatable("初めに打つ（黒）");
+// TRANSLATORS: the human moves second, with white.
+constexpr std::string_view secondwhite = translatable("後から打つ（白）");
+// TRANSLATORS: the human moves first, with white.
+constexpr std::string_view firstwhite = translatable("初めに打つ（白）");
+// TRANSLATORS: the human moves second, with black.
+constexpr std::string_view secondblack = translatable("後から打つ（黒）");
+
+// TRANSLATORS: one of the three board files in the save and load submenus; the
+// placeholder is its number, 1 to 3.
+constexpr std::string_view slotcaption = translatable("Data%s");
+constexpr std::array<std::string_view, 3> slotdigits{"1", "2", "3"};
+
+constexpr auto menurows = std::to_array<MenuRow>({
+    // TRANSLATORS: the menu bar's first title, the matches. The four titles share one row
+    // of 329 pixels.
+    {0, MenuRow::menu, "matches", translatable("試合")},
+    // TRANSLATORS: a match between two people at one board.
+    {1, MenuRow::item, "humans", translatable("人間同士"), Command::humans},
+    // TRANSLATORS: the submenu of matches against the dog's owner, the easier player.
+    {1, MenuRow::menu, "ownermatches", translatable("ムクルの飼い主（初心者向け）")},
+    {2, MenuRow::item, "ownerfirstblack", firstblack, Command::ownerfirstblack},
+    {2, MenuRow::item, "ownersecondwhite", secondwhite, Command::ownersecondwhite},
+    {2, MenuRow::item, "ownerfirstwhite", firstwhite, Command::ownerfirstwhite},
+    {2, MenuRow::item, "ownersecondblack", secondblack, Command::ownersecondblack},
+    // TRANSLATORS: the submenu of matches against the dog Mukuru, the stronger player.
+    {1, MenuRow::menu, "dogmatches", translatable("ムクル（一般向け）")},
+    {2, MenuRow::item, "dogfirstblack", firstblack, Command::dogfirstblack},
+    {2, MenuRow::item, "dogsecondwhite", secondwhite, Command::dogsecondwhite},
+    {2, MenuRow::item, "dogfirstwhite", firstwhite, Command::dogfirstwhite},
+    {2, MenuRow::item, "dogsecondblack", secondblack, Command::dogsecondblack},
+    // TRANSLATORS: the submenu of matches to watch, the dog against its owner.
+    {1, MenuRow::menu, "spectatormatches", translatable("犬 VS その飼い主")},
+    // TRANSLATORS: a match to watch, the dog with black against the owner with white.
+    {2, MenuRow::item, "dogvsowner", translatable("ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
+     Command::dogvsowner},
+    // TRANSLATORS: a match to watch, the owner with black against the dog with white.
+    {2, MenuRow::item, "ownervsdog", translatable("飼い主（黒） ＶＳ ムクル（白）（観戦）"),
+     Command::ownervsdog},
+    // TRANSLATORS: the seven missions against the robot.
+    {1, MenuRow::item, "missions", translatable("ロボ（ミッションモード）"), Command::missions},
+
+    // TRANSLATORS: the menu bar's second title: the board commands and the stop.
+    {0, MenuRow::menu, "control", translatable("機能")},
+    // TRANSLATORS: puts the four pieces of the start back on an empty board.
+    {1, MenuRow::item, "resetboard", translatable("盤面初期化"), Command::resetboard},
+    // TRANSLATORS: stops the match under way.
+    {1, MenuRow::item, "stopmatch", translatable("試合中止"), Command::stopmatch},
+    {1, MenuRow::separator},
+    // TRANSLATORS: the submenu that saves the board to one of three files.
+    {1, MenuRow::menu, "save", translatable("盤面保存")},
+    {2, MenuRow::boardfiles, "save", slotcaption, Command::save},
+    // TRANSLATORS: the submenu that loads the board from one of three files.
+    {1, MenuRow::menu, "load", translatable("盤面読み込み")},
+    {2, MenuRow::boardfiles, "load", slotcaption, Command::load},
+
+    // TRANSLATORS: the menu bar's third title: the colours of the board and the window.
+    {0, MenuRow::menu, "designs", translatable("デザイン")},
+    // TRANSLATORS: a colour design, named for its board colour: dark yellow (olive).
+    {1, MenuRow::item, "design1", translatable("濃い黄色"), Command::design, 1},
+    // TRANSLATORS: a colour design: light yellow.
+    {1, MenuRow::item, "design2", translatable("薄い黄色"), Command::design, 2},
+    // TRANSLATORS: a colour design: green.
+    {1, MenuRow::item, "design3", translatable("緑色"), Command::design, 3},
+    // TRANSLATORS: a colour design: yellowish green.
+    {1, MenuRow::item, "design4", translatable("黄緑色"), Command::design, 4},
+    // TRANSLATORS: a colour design: grey.
+    {1, MenuRow::item, "design5", translatable("灰色"), Command::design, 5},
+
+    // TRANSLATORS: the menu bar's last title.
+    {0, MenuRow::menu, "helpmenu", translatable("ヘルプ")},
+    // TRANSLATORS: opens the help.
+    {1, MenuRow::item, "helpcontents", translatable("目次"), {}, 0, &StageWindow::helpasked},
+    {1, MenuRow::separator},
+    // TRANSLATORS: opens the version dialog.
+    {1,
+     MenuRow::item,
+     "versioninfo",
+     translatable("ﾊﾞｰｼﾞｮﾝ情報"),
+     {},
+     0,
+     &StageWindow::versionasked},
+});
+
+// A menu opens in the menu bar or in one of its menus; everything else stands in one.
+static_assert(std::all_of(menurows.begin(), menurows.end(), [](const MenuRow& row) {
+    return row.kind == MenuRow::menu ? row.depth <= 1 : row.depth == 1 || row.depth == 2;
+}));
+
+// The items whose enabled state the game sets, by their names in the rows above.
+constexpr std::array<std::pair<Menu, const char*>, menucount> gamemenus{{
+    {Menu::matches, "matches"},
+    {Menu::resetboard, "resetboard"},
+    {Menu::stopmatch, "stopmatch"},
+    {Menu::save, "save"},
+    {Menu::load, "load"},
+    {Menu::designs, "designs"},
+}};
+
 }  // namespace
 
 StageWindow::StageWindow(Clock& clock, QWidget* parent)
@@ -57,11 +183,11 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     // TRANSLATORS: the main window's caption.
     setWindowTitle(qtext(translate("ルモナ")));
     setWindowIcon(Pictures::get().icon());
-    setFont(pgothic(9, false));
+    setFont(applicationfont());
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
-    area->setFixedSize(px(4935), px(4995));
+    area->setFixedSize(layout::stage::client.pixels());
     area->setAutoFillBackground(true);  // in the window colour the start-up sets
     setCentralWidget(area);
     // The client area holds the focus until the keyboard moves it to a square, so that no
@@ -84,21 +210,33 @@ StageWindow::~StageWindow() {
 }
 
 void StageWindow::buildcontrols() {
+    // Created back to front, so each control is drawn over the ones before it.
+    buildboard();
+    buildside();
+    buildmessages();
     QWidget* area = centralWidget();
+    // Drawn nowhere; below the hint circles like every other control.
+    speaker = new Announcer(area);
+    for (int i = 0; i < 64; ++i) {
+        auto* circle = new HintCircle(area);
+        circle->setObjectName(QString::fromLatin1(layout::stage::hints.prefix) +
+                              QString::number(i));
+        circle->setGeometry(layout::stage::hints.pixels(i));
+        hints[static_cast<std::size_t>(i)] = circle;
+    }
+}
 
-    // Created back to front, so each control is drawn over the ones before it. The board's
-    // colour, like every other thing the game shows, comes with the start-up.
-    board = new Shape(Shape::Kind::rectangle, QColor(), Qt::black, 2, area);
-    board->setObjectName(QStringLiteral("board"));
-    board->setGeometry(twiprect(120, 120, 3870, 3855));
-
-    auto* messageframe = new Shape(Shape::Kind::rounded, Qt::black, QColor(192, 192, 192), 2, area);
-    messageframe->setObjectName(QStringLiteral("messageframe"));
-    messageframe->setGeometry(twiprect(120, 4200, 4695, 735));
+void StageWindow::buildboard() {
+    namespace at = layout::stage;
+    QWidget* area = centralWidget();
+    // The board's colour, like every other thing the game shows, comes with the start-up.
+    board = placed(new Shape(Shape::Kind::rectangle, QColor(), Qt::black, 2, area), at::board);
+    placed(new Shape(Shape::Kind::rounded, Qt::black, QColor(192, 192, 192), 2, area),
+           at::messageframe);
 
     for (int i = 0; i < 64; ++i) {
         auto* square = new SquareWidget(i, area);
-        square->setGeometry(twiprect(120 + 480 * (i % 8), 120 + 480 * (i / 8), 510, 510));
+        square->setGeometry(at::squares.pixels(i));
         connect(square, &QAbstractButton::clicked, this,
                 [this, i] { stage.squareclicked(static_cast<int>(i)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
@@ -113,40 +251,33 @@ void StageWindow::buildcontrols() {
         squares[static_cast<std::size_t>(i)] = square;
     }
 
-    // The strip under the board, as if it stood on a base, and the four dots on its grid.
-    auto* basestrip = new Shape(Shape::Kind::rectangle, QColor(128, 0, 0), Qt::black, 2, area);
-    basestrip->setObjectName(QStringLiteral("basestrip"));
-    basestrip->setGeometry(twiprect(120, 3960, 3865, 135));
+    placed(new Shape(Shape::Kind::rectangle, QColor(128, 0, 0), Qt::black, 2, area), at::basestrip);
+    for (const layout::Place& dot : at::dots)
+        placed(new Shape(Shape::Kind::circle, Qt::black, Qt::black, 0, area), dot);
+}
 
-    const std::array<QPoint, 4> dots{QPoint(1018, 1022), QPoint(1018, 2942), QPoint(2942, 1020),
-                                     QPoint(2938, 2942)};
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        auto* dot = new Shape(Shape::Kind::circle, Qt::black, Qt::black, 0, area);
-        dot->setObjectName(QStringLiteral("dot%1").arg(i));
-        dot->setGeometry(twiprect(dots[i].x(), dots[i].y(), 135, 135));
-    }
-
-    // The headings stand 735 twips (49 pixels) wide in 9 points bold.
+void StageWindow::buildside() {
+    namespace at = layout::stage;
+    QWidget* area = centralWidget();
+    // The headings stand in 9 points bold, each over the control it names.
     struct Heading {
-        const char* name;
+        const layout::Place& place;
         std::string_view caption;
-        QRect place;
     };
     const std::array<Heading, 4> headings{{
         // TRANSLATORS: the heading over the rival's portrait.
-        {"portraitheading", translate("対戦者"), twiprect(4080, 3000, 735, 255)},
+        {at::portraitheading, translate("対戦者")},
         // TRANSLATORS: the heading over the turn label.
-        {"turnheading", translate("順番"), twiprect(4080, 120, 735, 255)},
+        {at::turnheading, translate("順番")},
         // TRANSLATORS: the heading over the count of black pieces.
-        {"blackheading", translate("黒コマ"), twiprect(4080, 1080, 735, 255)},
+        {at::blackheading, translate("黒コマ")},
         // TRANSLATORS: the heading over the count of white pieces.
-        {"whiteheading", translate("白コマ"), twiprect(4080, 2040, 735, 255)},
+        {at::whiteheading, translate("白コマ")},
     }};
     std::array<QLabel*, 4> headinglabels{};
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        const Heading& h = headings[i];
-        QLabel* heading = addlabel(new QLabel(area), QString::fromLatin1(h.name), h.place);
-        heading->setText(qtext(h.caption));
+        QLabel* heading = addlabel(new QLabel(area), headings[i].place);
+        heading->setText(qtext(headings[i].caption));
         heading->setFont(pgothic(9, true));
         heading->setAlignment(Qt::AlignCenter);
         setcolours(heading, QColor(), QColor(0, 128, 0));
@@ -154,29 +285,21 @@ void StageWindow::buildcontrols() {
     }
 
     // Its text and colours come with the start-up and change with every turn.
-    turn = addlabel(new BorderedLabel(area), QStringLiteral("turn"), twiprect(4080, 480, 735, 375));
+    turn = addlabel(new BorderedLabel(area), at::turn);
     turn->setAlignment(Qt::AlignCenter);
     turn->setFont(gothic(14.25, true));
 
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const bool black = i == 0;
-        QLabel* count =
-            addlabel(new BorderedLabel(area),
-                     black ? QStringLiteral("blackcount") : QStringLiteral("whitecount"),
-                     twiprect(4080, black ? 1440 : 2400, 735, 375));
+    // Each count in its pieces' colour.
+    counts[0] = addlabel(new BorderedLabel(area), at::blackcount);
+    setcolours(counts[0], Qt::black, Qt::white);
+    counts[1] = addlabel(new BorderedLabel(area), at::whitecount);
+    setcolours(counts[1], Qt::white, Qt::black);
+    for (QLabel* count : counts) {
         count->setAlignment(Qt::AlignCenter);
         count->setFont(pgothic(14.25, true));
-        // Each count in its pieces' colour.
-        if (black) {
-            setcolours(count, Qt::black, Qt::white);
-        } else {
-            setcolours(count, Qt::white, Qt::black);
-        }
-        counts[i] = count;
     }
 
-    portraitlabel = addlabel(new BorderedLabel(area), QStringLiteral("portrait"),
-                             twiprect(4200, 3360, 495, 495));
+    portraitlabel = addlabel(new BorderedLabel(area), at::portrait);
     portraitlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Each heading labels its control for screen readers, as it does for the eye. None has a
@@ -185,167 +308,69 @@ void StageWindow::buildcontrols() {
     headinglabels[1]->setBuddy(turn);
     headinglabels[2]->setBuddy(counts[0]);
     headinglabels[3]->setBuddy(counts[1]);
+}
 
-    lines[0] =
-        addlabel(new QLabel(area), QStringLiteral("message"), twiprect(240, 4320, 4455, 255));
-    lines[1] =
-        addlabel(new QLabel(area), QStringLiteral("message2"), twiprect(240, 4560, 4455, 255));
+void StageWindow::buildmessages() {
+    QWidget* area = centralWidget();
+    lines[0] = addlabel(new QLabel(area), layout::stage::message);
+    lines[1] = addlabel(new QLabel(area), layout::stage::message2);
     for (QLabel* line : lines) {
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setcolours(line, QColor(), Qt::white);
     }
-
-    // Drawn nowhere; below the hint circles like every other control.
-    speaker = new Announcer(area);
-
-    for (int i = 0; i < 64; ++i) {
-        auto* circle = new HintCircle(area);
-        circle->setObjectName(QStringLiteral("hint%1").arg(i));
-        circle->setGeometry(twiprect(240 + 480 * (i % 8), 240 + 480 * (i / 8), 255, 255));
-        hints[static_cast<std::size_t>(i)] = circle;
-    }
 }
 
-QLabel* StageWindow::addlabel(QLabel* label, const QString& name, const QRect& place) {
-    label->setObjectName(name);
+QLabel* StageWindow::addlabel(QLabel* label, const layout::Place& place) {
+    placed(label, place);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(place);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
 void StageWindow::buildmenus() {
-    QMenuBar* bar = menuBar();
-    // Each action is named for what it does, as the game's commands are. The captions are
-    // looked up here, once: the menus stand as built for the program's life.
-    const auto addaction = [this](QMenu* menu, const QString& name, std::string_view caption,
-                                  auto run) {
-        QAction* action = menu->addAction(qtext(caption));
+    const auto addaction = [this](QMenu* menu, const MenuRow& row, const QString& name,
+                                  const QString& caption, int index) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, run);
-        return action;
+        if (row.signal != nullptr) {
+            connect(action, &QAction::triggered, this, row.signal);
+        } else {
+            connect(action, &QAction::triggered, this,
+                    [this, command = row.command, index] { stage.command(command, index); });
+        }
     };
-    const auto addmenu = [](auto* parent, const QString& name, std::string_view caption) {
-        QMenu* menu = parent->addMenu(qtext(caption));
-        menu->setObjectName(name);
-        menu->menuAction()->setObjectName(name);
-        return menu;
-    };
-    const auto command = [this](Command item, int index = 0) {
-        return [this, item, index] { stage.command(item, index); };
-    };
-
-    // TRANSLATORS: the menu bar's first title, the matches. The four titles share one row
-    // of 329 pixels.
-    QMenu* matches = addmenu(bar, QStringLiteral("matches"), translate("試合"));
-    // TRANSLATORS: a match between two people at one board.
-    addaction(matches, QStringLiteral("humans"), translate("人間同士"), command(Command::humans));
-    // The human's turn order and colour against either computer player.
-    struct Side {
-        std::string_view caption;
-        const char* owner;
-        Command ownercommand;
-        const char* dog;
-        Command dogcommand;
-    };
-    const std::array<Side, 4> sides{{
-        // TRANSLATORS: the human moves first, with black (under both computer players).
-        {translate("初めに打つ（黒）"), "ownerfirstblack", Command::ownerfirstblack,
-         "dogfirstblack", Command::dogfirstblack},
-        // TRANSLATORS: the human moves second, with white.
-        {translate("後から打つ（白）"), "ownersecondwhite", Command::ownersecondwhite,
-         "dogsecondwhite", Command::dogsecondwhite},
-        // TRANSLATORS: the human moves first, with white.
-        {translate("初めに打つ（白）"), "ownerfirstwhite", Command::ownerfirstwhite,
-         "dogfirstwhite", Command::dogfirstwhite},
-        // TRANSLATORS: the human moves second, with black.
-        {translate("後から打つ（黒）"), "ownersecondblack", Command::ownersecondblack,
-         "dogsecondblack", Command::dogsecondblack},
-    }};
-    QMenu* owner = addmenu(matches, QStringLiteral("ownermatches"),
-                           // TRANSLATORS: the submenu of matches against the dog's owner, the
-                           // easier player.
-                           translate("ムクルの飼い主（初心者向け）"));
-    for (const Side& side : sides) {
-        addaction(owner, QString::fromLatin1(side.owner), side.caption, command(side.ownercommand));
+    // The menus stand as built for the program's life, so their captions are looked up here,
+    // once.
+    std::array<QMenu*, 2> open{};  // the menu of the bar and the submenu being filled
+    for (const MenuRow& row : menurows) {
+        QMenu* into = row.depth > 0 ? open[static_cast<std::size_t>(row.depth - 1)] : nullptr;
+        const QString name = QString::fromLatin1(row.name);
+        switch (row.kind) {
+            case MenuRow::separator: into->addSeparator(); break;
+            case MenuRow::menu: {
+                const QString caption = qtext(translate(row.caption));
+                QMenu* menu = into ? into->addMenu(caption) : menuBar()->addMenu(caption);
+                menu->setObjectName(name);
+                menu->menuAction()->setObjectName(name);
+                open[static_cast<std::size_t>(row.depth)] = menu;
+                break;
+            }
+            case MenuRow::item:
+                addaction(into, row, name, qtext(translate(row.caption)), row.index);
+                break;
+            case MenuRow::boardfiles:
+                // One item for each board file: its number in the caption, the name and the
+                // command. The filled text holds its own bytes, copied before it goes.
+                for (int n = 1; n <= 3; ++n) {
+                    const std::string_view digit = slotdigits[static_cast<std::size_t>(n - 1)];
+                    addaction(into, row, name + qtext(digit),
+                              qtext(fill(translate(row.caption), digit).text()), n);
+                }
+                break;
+        }
     }
-    // TRANSLATORS: the submenu of matches against the dog Mukuru, the stronger player.
-    QMenu* dog = addmenu(matches, QStringLiteral("dogmatches"), translate("ムクル（一般向け）"));
-    for (const Side& side : sides) {
-        addaction(dog, QString::fromLatin1(side.dog), side.caption, command(side.dogcommand));
-    }
-    QMenu* spectator = addmenu(matches, QStringLiteral("spectatormatches"),
-                               // TRANSLATORS: the submenu of matches to watch, the dog against
-                               // its owner.
-                               translate("犬 VS その飼い主"));
-    addaction(spectator, QStringLiteral("dogvsowner"),
-              // TRANSLATORS: a match to watch, the dog with black against the owner with white.
-              translate("ムクル（黒） ＶＳ 飼い主（白）（観戦）"), command(Command::dogvsowner));
-    addaction(spectator, QStringLiteral("ownervsdog"),
-              // TRANSLATORS: a match to watch, the owner with black against the dog with white.
-              translate("飼い主（黒） ＶＳ ムクル（白）（観戦）"), command(Command::ownervsdog));
-    // TRANSLATORS: the seven missions against the robot.
-    addaction(matches, QStringLiteral("missions"), translate("ロボ（ミッションモード）"),
-              command(Command::missions));
-
-    // TRANSLATORS: the menu bar's second title: the board commands and the stop.
-    QMenu* control = addmenu(bar, QStringLiteral("control"), translate("機能"));
-    // TRANSLATORS: puts the four pieces of the start back on an empty board.
-    QAction* resetboard = addaction(control, QStringLiteral("resetboard"), translate("盤面初期化"),
-                                    command(Command::resetboard));
-    // TRANSLATORS: stops the match under way.
-    QAction* stopmatch = addaction(control, QStringLiteral("stopmatch"), translate("試合中止"),
-                                   command(Command::stopmatch));
-    control->addSeparator();
-    // TRANSLATORS: the submenu that saves the board to one of three files.
-    QMenu* save = addmenu(control, QStringLiteral("save"), translate("盤面保存"));
-    // TRANSLATORS: the submenu that loads the board from one of three files.
-    QMenu* load = addmenu(control, QStringLiteral("load"), translate("盤面読み込み"));
-    // TRANSLATORS: one of the three board files in the save and load submenus; the
-    // placeholder is its number, 1 to 3.
-    const std::string_view slotcaption = translate("Data%s");
-    constexpr std::array<std::string_view, 3> digits{"1", "2", "3"};
-    for (int n = 1; n <= 3; ++n) {
-        // The filled text holds its own bytes: it must outlive the view of them.
-        const FilledText caption = fill(slotcaption, digits[static_cast<std::size_t>(n - 1)]);
-        addaction(save, QStringLiteral("save%1").arg(n), caption.text(), command(Command::save, n));
-        addaction(load, QStringLiteral("load%1").arg(n), caption.text(), command(Command::load, n));
-    }
-
-    // TRANSLATORS: the menu bar's third title: the colours of the board and the window.
-    QMenu* designs = addmenu(bar, QStringLiteral("designs"), translate("デザイン"));
-    const std::array<std::string_view, 5> captions{
-        // TRANSLATORS: a colour design, named for its board colour: dark yellow (olive).
-        translate("濃い黄色"),
-        // TRANSLATORS: a colour design: light yellow.
-        translate("薄い黄色"),
-        // TRANSLATORS: a colour design: green.
-        translate("緑色"),
-        // TRANSLATORS: a colour design: yellowish green.
-        translate("黄緑色"),
-        // TRANSLATORS: a colour design: grey.
-        translate("灰色"),
-    };
-    for (int n = 1; n <= 5; ++n) {
-        addaction(designs, QStringLiteral("design%1").arg(n),
-                  captions[static_cast<std::size_t>(n - 1)], command(Command::design, n));
-    }
-
-    // TRANSLATORS: the menu bar's last title.
-    QMenu* help = addmenu(bar, QStringLiteral("helpmenu"), translate("ヘルプ"));
-    // TRANSLATORS: opens the help.
-    addaction(help, QStringLiteral("helpcontents"), translate("目次"), &StageWindow::helpasked);
-    help->addSeparator();
-    // TRANSLATORS: opens the version dialog.
-    addaction(help, QStringLiteral("versioninfo"), translate("ﾊﾞｰｼﾞｮﾝ情報"),
-              &StageWindow::versionasked);
-
-    menus[static_cast<std::size_t>(Menu::matches)] = matches->menuAction();
-    menus[static_cast<std::size_t>(Menu::resetboard)] = resetboard;
-    menus[static_cast<std::size_t>(Menu::stopmatch)] = stopmatch;
-    menus[static_cast<std::size_t>(Menu::save)] = save->menuAction();
-    menus[static_cast<std::size_t>(Menu::load)] = load->menuAction();
-    menus[static_cast<std::size_t>(Menu::designs)] = designs->menuAction();
+    for (const auto& [item, itemname] : gamemenus)
+        menus[static_cast<std::size_t>(item)] = action(QString::fromLatin1(itemname));
 }
 
 QAction* StageWindow::action(const QString& name) const {

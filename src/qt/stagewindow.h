@@ -10,6 +10,7 @@
 
 #include "game/stage.h"
 #include "qt/accessibility.h"
+#include "qt/layout.h"
 #include "qt/widgets.h"
 #include "view/view.h"
 
@@ -67,10 +68,13 @@ class StageWindow : public QMainWindow, public View {
 
   private:
     void buildcontrols();
+    void buildboard();     // the board, its squares, the strip under it and the message frame
+    void buildside();      // the headings, the turn label, the counts and the portrait
+    void buildmessages();  // the two message lines
     void buildmenus();
     void nameportraits();
     void namecontrols();
-    QLabel* addlabel(QLabel* label, const QString& name, const QRect& place);
+    QLabel* addlabel(QLabel* label, const layout::Place& place);
     void arrow(int index, int dx, int dy);
 
     Stage stage;

@@ -10,8 +10,8 @@
 
 #include "qt/language.h"
 #include "qt/pictures.h"
-#include "view/view.h"
 #include "view/texts.h"
+#include "view/view.h"
 
 namespace rumona::qt {
 

@@ -4,30 +4,44 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
+#include <optional>
 
 #include "qt/fonts.h"
 #include "qt/language.h"
+#include "qt/layout.h"
 #include "qt/pictures.h"
 #include "qt/twips.h"
 #include "qt/windowsystem.h"
 
 namespace rumona::qt {
 
-void centreonscreen(QWidget* window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize size = window->size();
+namespace {
+
+// Centres a window on `area` by its outer size, frame included, at the size that `size` gives
+// for that frame; where the frame is known only once the window is framed, again then.
+void centreon(QWidget* window, const QRect& area,
+              const std::function<QSize(const QMargins&)>& size) {
     const std::optional<QMargins> frame = framemargins(window);
-    window->setGeometry(centredclient(screen, size, frame.value_or(QMargins())));
+    const QMargins known = frame.value_or(QMargins());
+    window->setGeometry(centredclient(area, size(known), known));
     if (!frame) {
-        placewhenframed(window, [screen, size](const QMargins& known) {
-            return centredclient(screen, size, known);
+        placewhenframed(window, [area, size](const QMargins& framed) {
+            return centredclient(area, size(framed), framed);
         });
     }
     keepplace(window);
+}
+
+}  // namespace
+
+void centreonscreen(QWidget* window) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = window->size();
+    centreon(window, screen, [size](const QMargins&) { return size; });
 }
 
 const QColor FramedWindow::bordercolour(96, 96, 96);
@@ -60,7 +74,7 @@ void FramedWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-Splash::Splash() : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
+Splash::Splash() : FramedWindow(layout::splash::client.pixels(), Qt::SplashScreen) {
     setObjectName(QStringLiteral("splash"));
     setWindowIcon(Pictures::get().icon());
     QWidget* area = client();
@@ -69,10 +83,9 @@ Splash::Splash() : FramedWindow(QSize(px(3945), px(1860)), Qt::SplashScreen) {
     area->setPalette(palette);
     area->setAutoFillBackground(true);
 
-    // The logo stands 120 twips above the client area, so its top rows are cut off.
     logolabel = new QLabel(area);
-    logolabel->setObjectName(QStringLiteral("logo"));
-    logolabel->setGeometry(px(0), px(-120), 261, 130);
+    logolabel->setObjectName(QString::fromLatin1(layout::splash::logo.name));
+    logolabel->setGeometry(layout::splash::logo.pixels());
     logolabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logolabel->devicePixelRatio()));
     // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
     // e.g. 3.0.
@@ -104,44 +117,41 @@ void Splash::paintEvent(QPaintEvent* event) {
 }
 
 VersionDialog::VersionDialog(QWidget* mainwindow)
-    : FramedWindow(QSize(px(3615), px(2445)), Qt::Tool, mainwindow) {
+    : FramedWindow(layout::version::client.pixels(), Qt::Tool, mainwindow) {
+    namespace at = layout::version;
     setObjectName(QStringLiteral("versiondialog"));
     setWindowIcon(Pictures::get().icon());
     QWidget* area = client();
 
     struct Line {
         int index;
-        QRect place;
+        const layout::Place& place;
         QString text;
         QColor colour;
     };
-    // The lines stand in 9 points bold, 2895 twips (193 pixels) wide but for the address of
-    // the latest version's page, 3135 twips (209 pixels).
+    // The lines stand in 9 points bold.
     const QColor teal(0, 128, 128);
     const QColor olive(128, 128, 0);
     const std::array<Line, 6> texts{{
         // TRANSLATORS: the version dialog's first line, the product's name.
-        {0, twiprect(120, 120, 2895, 255), qtext(translate("<製品名>  ルモナ")), teal},
-        {1, twiprect(120, 360, 2895, 255),
+        {0, at::lines[0], qtext(translate("<製品名>  ルモナ")), teal},
+        {1, at::lines[1],
          // TRANSLATORS: the version dialog's second line; the placeholder is the version,
          // e.g. 3.0.
          qtext(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
         // TRANSLATORS: the version dialog: the line over the e-mail address.
-        {3, twiprect(120, 960, 2895, 255), qtext(translate("質問、意見は以下のアドレスまで")),
-         teal},
-        {4, twiprect(120, 1200, 1935, 255), QStringLiteral("info@example.org"), olive},
+        {3, at::lines[2], qtext(translate("質問、意見は以下のアドレスまで")), teal},
+        {4, at::lines[3], QStringLiteral("info@example.org"), olive},
         // TRANSLATORS: the version dialog: the line over the address of the web page.
-        {5, twiprect(120, 1440, 3135, 255), qtext(translate("このソフトの最新版は以下のページで")),
-         teal},
-        {6, twiprect(120, 1680, 3495, 255), QStringLiteral("https://www.example.org/rumona/"),
-         olive},
+        {5, at::lines[4], qtext(translate("このソフトの最新版は以下のページで")), teal},
+        {6, at::lines[5], QStringLiteral("https://www.example.org/rumona/"), olive},
     }};
     for (const Line& l : texts) {
         auto* label = new QLabel(area);
-        label->setObjectName(QStringLiteral("line%1").arg(l.index));
+        label->setObjectName(QString::fromLatin1(l.place.name));
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
-        label->setGeometry(l.place);
+        label->setGeometry(l.place.pixels());
         label->setFont(pgothic(9, true));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, l.colour);
@@ -150,8 +160,8 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
     }
     // TRANSLATORS: the version dialog's button that closes it.
     ok = new QPushButton(qtext(translate("確認")), area);
-    ok->setObjectName(QStringLiteral("okbutton"));
-    ok->setGeometry(twiprect(120, 2040, 3375, 375));
+    ok->setObjectName(QString::fromLatin1(at::okbutton.name));
+    ok->setGeometry(at::okbutton.pixels());
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         hide();
@@ -170,19 +180,32 @@ void VersionDialog::closeEvent(QCloseEvent* event) {
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("help"));
-    // TRANSLATORS: the help window's caption.
-    setWindowTitle(qtext(translate("ルモナ ヘルプ")));
+    // TRANSLATORS: the help window's caption, which the window system follows with the
+    // program's name ("Help — Rumona").
+    setWindowTitle(qtext(translate("ヘルプ")));
     setWindowIcon(Pictures::get().icon());
     text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("helptext"));
     text->setOpenExternalLinks(false);
+    // The links answer the keyboard as they do the mouse: Tab and Shift+Tab select one after
+    // the other, which screen readers are told as the selected text, and Enter follows it.
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
     QFile file(helppage());
     if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
     text->setFont(pgothic(10, false));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
-    resize(560, 620);
+    resize(preferred);
+}
+
+void HelpWindow::open() {
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    centreon(this, free, [free](const QMargins& frame) { return helpsize(free, frame); });
+}
+
+QSize helpsize(const QRect& available, const QMargins& frame) {
+    return HelpWindow::preferred.boundedTo(available.size().shrunkBy(frame));
 }
 
 QString helppage() {
@@ -195,10 +218,6 @@ QString helppage() {
         if (QFile::exists(page)) return page;
     }
     return QStringLiteral(":/help/help.html");
-}
-
-bool HelpViewer::start() {
-    return QProcess::startDetached(QStringLiteral("winhelp.exe"), {QStringLiteral("mukuru3.hlp")});
 }
 
 }  // namespace rumona::qt

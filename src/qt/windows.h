@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
@@ -75,29 +78,31 @@ class VersionDialog : public FramedWindow {
     QPushButton* ok;
 };
 
-// Our own help viewer, for when the system's help viewer cannot be started.
+// The help: the built-in page of the user's language, in a window of its own.
 class HelpWindow : public QWidget {
     Q_OBJECT
   public:
+    // Its own size, where the screen has room for it.
+    static constexpr QSize preferred{560, 620};
+
     HelpWindow();
+    // Sizes the window for the primary screen's free area, less its panels and docks, and
+    // centres it there by its outer size. Called once, before the window is first shown.
+    void open();
     QTextBrowser* browser() const { return text; }
 
   private:
     QTextBrowser* text;
 };
 
+// The help window's size on a screen whose free area is `available`, with the window system's
+// `frame` round it: its own size where the whole window fits, else as much of it as fits.
+QSize helpsize(const QRect& available, const QMargins& frame);
+
 // Centres a top-level window on the screen by its outer size, frame included: on X11 the window
 // manager is asked for the frame before the window is shown, so the window does not move once
 // it is up, nor when it is hidden and shown again. On Wayland the compositor places windows and
 // this changes nothing.
 void centreonscreen(QWidget* window);
-
-// Who shows the help: by default the system's help viewer, handed the help command line.
-class HelpViewer {
-  public:
-    virtual ~HelpViewer() = default;
-    // False when the viewer could not be started.
-    virtual bool start();
-};
 
 }  // namespace rumona::qt

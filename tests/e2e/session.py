@@ -52,18 +52,22 @@ WELCOME = "ルモナ を楽しんでください。 "
 EDIT_HINT = "試合中でないのでコマ配置の変更が可能です。"
 
 
-def px(twips):
-    """The window is laid out in twips, 15 to a pixel, rounded to the nearest pixel."""
-    return (twips * 2 + 15) // 30
+def _layout():
+    """The windows' layout in pixels, as the build wrote it from the program's own table."""
+    path = os.environ.get("RUMONA_E2E_LAYOUT", "")
+    try:
+        with open(path) as f:
+            return json.load(f)
+    except OSError as error:
+        raise RuntimeError(f"RUMONA_E2E_LAYOUT must name the layout that the build writes "
+                           f"(layout.json in the build's tests/e2e), not {path!r}: {error}") from None
 
 
-def twiprect(left, top, width, height):
-    return (px(left), px(top), px(width), px(height))
-
-
-CLIENT_SIZE = (px(4935), px(4995))
-SPLASH_SIZE = (px(3945), px(1860))
-DIALOG_SIZE = (px(3615), px(2445))
+LAYOUT = _layout()
+PLACES = LAYOUT["stage"]["places"]
+CLIENT_SIZE = tuple(LAYOUT["stage"]["client"])
+SPLASH_SIZE = tuple(LAYOUT["splash"]["client"])
+DIALOG_SIZE = tuple(LAYOUT["version"]["client"])
 # The splash and the version dialog have a thin fixed border outside their client areas.
 BORDERS = range(1, 5)
 
@@ -72,30 +76,23 @@ def bordered(size, rect):
     """True when `rect` is a window of client size `size`, with or without its thin border."""
     extra = (rect[2] - size[0], rect[3] - size[1])
     return extra[0] == extra[1] and extra[0] in (0,) + tuple(2 * b for b in BORDERS)
-LABELS = {
-    "turn": twiprect(4080, 480, 735, 375),
-    "blackcount": twiprect(4080, 1440, 735, 375),
-    "whitecount": twiprect(4080, 2400, 735, 375),
-    "portrait": twiprect(4200, 3360, 495, 495),
-    "message": twiprect(240, 4320, 4455, 255),
-    "message2": twiprect(240, 4560, 4455, 255),
-}
+
+
+LABELS = {key: tuple(PLACES[key])
+          for key in ("turn", "blackcount", "whitecount", "portrait", "message", "message2")}
 # The side labels, read as they show it: their accessible names say more ("黒コマ 3" for a count
 # that shows "3"). The message lines are named by what they show, and the portrait, a picture, is
 # read by its name like a square.
 SHOWN = ("turn", "blackcount", "whitecount")
 # The headings over the side labels, each with the label it stands over.
-HEADINGS = {
-    "turnheading": (twiprect(4080, 120, 735, 255), "turn"),
-    "blackheading": (twiprect(4080, 1080, 735, 255), "blackcount"),
-    "whiteheading": (twiprect(4080, 2040, 735, 255), "whitecount"),
-    "portraitheading": (twiprect(4080, 3000, 735, 255), "portrait"),
-}
+HEADINGS = {heading: (tuple(PLACES[heading]), control)
+            for heading, control in (("turnheading", "turn"), ("blackheading", "blackcount"),
+                                     ("whiteheading", "whitecount"), ("portraitheading", "portrait"))}
 
 
 def squarerect(index):
     """Where square `index` (0..63, a1 at the top left) stands in the client area."""
-    return (8 + 32 * (index % 8), 8 + 32 * (index // 8), 34, 34)
+    return tuple(LAYOUT["stage"]["squares"][index])
 
 
 def squarename(index):

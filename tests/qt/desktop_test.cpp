@@ -69,8 +69,7 @@ class DesktopTest : public QObject {
         QFETCH(bool, splash);
         QFETCH(QSize, client);
         QFETCH(QColor, inside);
-        FakeHelpViewer viewer;
-        Program program(clock, viewer);
+        Program program(clock);
         FramedWindow* window = program.splash();
         if (!splash) {
             QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
@@ -133,8 +132,7 @@ class DesktopTest : public QObject {
     }
 
     void placeiskeptacrossahide() {
-        FakeHelpViewer viewer;
-        Program program(clock, viewer);
+        Program program(clock);
         QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
         StageWindow* w = program.stage();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -152,8 +150,7 @@ class DesktopTest : public QObject {
     void splashtimerisprecise() {
         QElapsedTimer sincestart;
         sincestart.start();
-        FakeHelpViewer viewer;
-        Program program(clock, viewer);
+        Program program(clock);
         QTimer& gameopen = program.splash()->gameopen();
         // The timer was started when the splash was shown, inside the constructor.
         const qint64 shown =

@@ -7,6 +7,7 @@
 // the English catalogue; any other (C, ja_JP.UTF-8) expects today's Japanese.
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include "mission/missions.h"
 #include "qt/fonts.h"
 #include "qt/language.h"
+#include "qt/program.h"
 #include "qt/stagewindow.h"
 #include "qt/windows.h"
 #include "qttest.h"
@@ -123,6 +125,22 @@ class FitTest : public QObject {
         for (const ContextText& text : coretexts()) {
             QVERIFY2(catalogued(text) == english, text.text.data());
         }
+    }
+
+    // The font the program gives every control that names none of its own, as the texts are
+    // measured in it: ＭＳ Ｐゴシック, or a fallback of its own, in 9 points, not bold; the
+    // main window's too.
+    void applicationfontisninepointsgothic() {
+        const QFont font = QApplication::font();
+        QCOMPARE(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(font.pointSizeF(), 9.0);
+        QVERIFY(!font.bold());
+        QCOMPARE(QFontInfo(font).pointSizeF(), 9.0);
+        QCOMPARE(stage->font(), font);
+        QCOMPARE(stage->label(Text::message)->font(), font);
+        QCOMPARE(stage->menuBar()->font(), font);
+        VersionDialog dialog(stage.get());
+        QCOMPARE(dialog.okbutton()->font(), font);
     }
 
     void headingsfit() {
@@ -282,7 +300,10 @@ class FitTest : public QObject {
 
     void helpisinthelanguage() {
         HelpWindow help;
-        QCOMPARE(help.windowTitle(), expected("ルモナ ヘルプ"));
+        // The window system follows the caption with the program's name, so the caption does
+        // not name it again.
+        QCOMPARE(help.windowTitle(), expected("ヘルプ"));
+        QVERIFY(!help.windowTitle().contains(QGuiApplication::applicationDisplayName()));
         QCOMPARE(help.browser()->documentTitle(),
                  english ? QStringLiteral("Rumona Help") : QStringLiteral("ルモナ ヘルプ"));
         QCOMPARE(hasjapanese(help.browser()->toPlainText()), !english);
@@ -311,10 +332,9 @@ int main(int argc, char** argv) {
                      lang);
         return 1;
     }
-    QApplication::setFont(pgothic(9, false));
-    // The program's own binding; the test is no program in the build's top folder, so the
+    // The program's own start; the test is no program in the build's top folder, so the
     // catalogues are named.
-    const QString bound = speakuserslanguage(QStringLiteral(RUMONA_LOCALE_DIR));
+    const QString bound = startapplication(QStringLiteral(RUMONA_LOCALE_DIR));
     if (bound != QStringLiteral(RUMONA_LOCALE_DIR)) return 1;
     FitTest test;
     return QTest::qExec(&test, qtargc, argv + 1);

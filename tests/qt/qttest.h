@@ -1,5 +1,5 @@
-// What the tests of the Qt binding share: a fixed clock, a help viewer of the test's choosing,
-// colours, and a look at what a widget really paints.
+// What the tests of the Qt binding share: a fixed clock, colours, and a look at what a widget
+// really paints.
 #pragma once
 
 #include <QColor>
@@ -18,19 +18,6 @@ class FixedClock : public Clock {
   public:
     int secondsdigit() override { return 3; }
     std::uint32_t seed() override { return 12345; }
-};
-
-// A help viewer that starts, or fails to start, as the test says, and counts how often it was
-// asked.
-class FakeHelpViewer : public qt::HelpViewer {
-  public:
-    explicit FakeHelpViewer(bool starts = true) : starts(starts) {}
-    bool start() override {
-        ++asked;
-        return starts;
-    }
-    bool starts;
-    int asked = 0;
 };
 
 inline QColor rgb(Rgb c) {

@@ -1,7 +1,9 @@
 // The game at a scale factor of 2 (run with QT_SCALE_FACTOR=2): every control doubles, the
-// pictures are enlarged pixel by pixel instead of blurred, and lines and hint circles grow with
-// them. Where RUMONA_SHOTS names a folder, the grabbed pictures are left there to be looked at.
+// pictures are enlarged pixel by pixel instead of blurred, lines and hint circles grow with
+// them, and the help still fits the screen. Where RUMONA_SHOTS names a folder, the grabbed
+// pictures are left there to be looked at.
 #include <QDir>
+#include <QScreen>
 #include <QtTest>
 
 #include "qt/pictures.h"
@@ -120,8 +122,7 @@ class ScalingTest : public QObject {
     }
 
     void splashlogoandframedouble() {
-        FakeHelpViewer viewer;
-        Program program(clock, viewer);
+        Program program(clock);
         Splash* splash = program.splash();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         const QImage image = grabbed(splash, "splash");
@@ -136,6 +137,28 @@ class ScalingTest : public QObject {
         // The logo, whose top rows stand above the client area: compare what is seen of it.
         const QImage logo = Pictures::get().logo().toImage().copy(0, 8, 261, 122);
         QCOMPARE(blocksof(image, logo, QPoint(1, 1)), QString());
+    }
+
+    // At twice the size the help's own would not fit the screen: it takes what fits, frame
+    // and all, centred on the screen's free area.
+    void helpfitsthescreen() {
+        HelpWindow help;
+        help.open();
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QRect free = help.screen()->availableGeometry();
+        QVERIFY(free.width() < HelpWindow::preferred.width() ||
+                free.height() < HelpWindow::preferred.height());
+        const QRect outer = help.frameGeometry();
+        QVERIFY2(free.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                      .arg(outer.x())
+                                                      .arg(outer.y())
+                                                      .arg(outer.width())
+                                                      .arg(outer.height())
+                                                      .arg(free.width())
+                                                      .arg(free.height())));
+        QCOMPARE(outer.topLeft(), centredon(free, outer.size()));
+        QCOMPARE(grabbed(&help, "help").size(), help.size() * scale);
     }
 };
 

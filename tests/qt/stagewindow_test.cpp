@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,9 +13,12 @@
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/texts.h"
 #include "qt/language.h"
+#include "qt/layout.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
 #include "qt/twips.h"
@@ -158,42 +162,110 @@ class StageWindowTest : public QObject {
         QCOMPARE(px(twips), pixels);
     }
 
+    // Every control the client area shows stands where the layout puts it, under its name, and
+    // none stands anywhere else.
     void controlsstandattheirplaces() {
-        struct Place {
-            const char* name;
-            int left, top, width, height;
-        };
-        std::vector<Place> places{
-            {"board", 120, 120, 3870, 3855},        {"messageframe", 120, 4200, 4695, 735},
-            {"basestrip", 120, 3960, 3865, 135},    {"dot0", 1018, 1022, 135, 135},
-            {"dot1", 1018, 2942, 135, 135},         {"dot2", 2942, 1020, 135, 135},
-            {"dot3", 2938, 2942, 135, 135},         {"portraitheading", 4080, 3000, 735, 255},
-            {"turnheading", 4080, 120, 735, 255},   {"blackheading", 4080, 1080, 735, 255},
-            {"whiteheading", 4080, 2040, 735, 255}, {"turn", 4080, 480, 735, 375},
-            {"blackcount", 4080, 1440, 735, 375},   {"whitecount", 4080, 2400, 735, 375},
-            {"portrait", 4200, 3360, 495, 495},     {"message", 240, 4320, 4455, 255},
-            {"message2", 240, 4560, 4455, 255},
-        };
-        std::vector<QByteArray> names;
-        names.reserve(128);
+        namespace at = layout::stage;
+        QCOMPARE(w->client()->size(), at::client.pixels());
+        QHash<QString, QRect> places;
+        for (const layout::Place* p : at::places)
+            places.insert(QString::fromLatin1(p->name), p->pixels());
         for (int i = 0; i < 64; ++i) {
-            const int column = i % 8;
-            const int row = i / 8;
-            names.push_back("square" + QByteArray::number(i));
-            places.push_back(
-                {names.back().constData(), 120 + 480 * column, 120 + 480 * row, 510, 510});
-            names.push_back("hint" + QByteArray::number(i));
-            places.push_back(
-                {names.back().constData(), 240 + 480 * column, 240 + 480 * row, 255, 255});
+            places.insert(QString::fromLatin1(at::squares.prefix) + QString::number(i),
+                          at::squares.pixels(i));
+            places.insert(QString::fromLatin1(at::hints.prefix) + QString::number(i),
+                          at::hints.pixels(i));
         }
-        for (const Place& p : places) {
-            auto* control = w->client()->findChild<QWidget*>(QString::fromLatin1(p.name),
-                                                             Qt::FindDirectChildrenOnly);
-            QVERIFY2(control, p.name);
-            QVERIFY2(control->geometry() == twiprect(p.left, p.top, p.width, p.height), p.name);
+        QCOMPARE(places.size(), 17 + 128);
+        for (auto p = places.cbegin(); p != places.cend(); ++p) {
+            auto* control = w->client()->findChild<QWidget*>(p.key(), Qt::FindDirectChildrenOnly);
+            QVERIFY2(control, qPrintable(p.key()));
+            QVERIFY2(control->geometry() == p.value(), qPrintable(p.key()));
+        }
+        const QList<QWidget*> shown =
+            w->client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* control : shown) {
+            // The announcer stands at no size, and draws nothing.
+            if (control->size().isEmpty()) continue;
+            QVERIFY2(places.contains(control->objectName()), qPrintable(control->objectName()));
         }
         QCOMPARE(w->square(19)->objectName(), QStringLiteral("square19"));
         QCOMPARE(w->hint(19)->objectName(), QStringLiteral("hint19"));
+        QCOMPARE(w->label(Text::message)->objectName(), QStringLiteral("message"));
+        QCOMPARE(w->label(Text::turn)->objectName(), QStringLiteral("turn"));
+        QCOMPARE(w->label(Text::whitecount)->objectName(), QStringLiteral("whitecount"));
+        QCOMPARE(w->portrait()->objectName(), QStringLiteral("portrait"));
+    }
+
+    // What the layout must hold to for the board and the side column to look right, whatever
+    // its numbers.
+    void layoutholdstogether() {
+        namespace at = layout::stage;
+        const QRect area(QPoint(0, 0), at::client.pixels());
+        for (const layout::Place* p : at::places)
+            QVERIFY2(area.contains(p->pixels()), p->name);
+        const QRect board = at::board.pixels();
+        for (int i = 0; i < 64; ++i) {
+            const QRect square = at::squares.pixels(i);
+            QVERIFY2(area.contains(square), qPrintable(QString::number(i)));
+            // The pictures, one pixel inside the squares' borders, tile the board: each meets
+            // its neighbour to the right and the one below, with no gap and no overlap.
+            const QRect picture = square.adjusted(1, 1, -1, -1);
+            QCOMPARE(picture.size(), QSize(32, 32));
+            if (i % 8 < 7) {
+                QCOMPARE(at::squares.pixels(i + 1).adjusted(1, 1, -1, -1).topLeft(),
+                         picture.topRight() + QPoint(1, 0));
+            }
+            if (i < 56) {
+                QCOMPARE(at::squares.pixels(i + 8).adjusted(1, 1, -1, -1).topLeft(),
+                         picture.bottomLeft() + QPoint(0, 1));
+            }
+            // A hint circle stands inside its square, on its middle.
+            const QRect hint = at::hints.pixels(i);
+            QVERIFY(square.contains(hint));
+            QCOMPARE(hint.center(), square.center());
+        }
+        // The board frames the squares across, from a1's left border to h1's right one.
+        QCOMPARE(board.left(), at::squares.pixels(0).left());
+        QCOMPARE(board.right(), at::squares.pixels(7).right());
+        QCOMPARE(board.top(), at::squares.pixels(0).top());
+        // The dots mark the grid's crossings at the corners of c3, g3, c7 and g7.
+        const std::array<int, 4> corners{18, 50, 22, 54};
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            QCOMPARE(at::dots[k].pixels().center(), at::squares.pixels(corners[k]).topLeft());
+        }
+
+        // The side column stands right of the board, each heading over the control it names,
+        // centred on it, and none on another.
+        const std::array<std::pair<const layout::Place*, const layout::Place*>, 4> side{{
+            {&at::turnheading, &at::turn},
+            {&at::blackheading, &at::blackcount},
+            {&at::whiteheading, &at::whitecount},
+            {&at::portraitheading, &at::portrait},
+        }};
+        std::vector<QRect> column;
+        for (const auto& [heading, control] : side) {
+            const QRect over = heading->pixels();
+            const QRect under = control->pixels();
+            QVERIFY2(over.bottom() < under.top(), heading->name);
+            QVERIFY2(qAbs(over.center().x() - under.center().x()) <= 1, heading->name);
+            column.push_back(over);
+            column.push_back(under);
+        }
+        for (std::size_t a = 0; a < column.size(); ++a) {
+            QVERIFY(column[a].left() > board.right());
+            for (std::size_t b = a + 1; b < column.size(); ++b)
+                QVERIFY2(!column[a].intersects(column[b]),
+                         qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        }
+
+        // The message lines lie inside the message frame's two-pixel border, one under the
+        // other, below the board.
+        const QRect inside = at::messageframe.pixels().adjusted(2, 2, -2, -2);
+        QVERIFY(inside.contains(at::message.pixels()));
+        QVERIFY(inside.contains(at::message2.pixels()));
+        QVERIFY(at::message2.pixels().top() > at::message.pixels().top());
+        QVERIFY(at::messageframe.pixels().top() > at::basestrip.pixels().bottom());
     }
 
     void stackingandmousetransparency() {
@@ -292,6 +364,34 @@ class StageWindowTest : public QObject {
         for (QAction* a : all) {
             QVERIFY2(a->isEnabled() == (a->objectName() != QStringLiteral("stopmatch")),
                      qPrintable(a->objectName()));
+            // Commands, not settings: nothing to tick, and no key of their own.
+            QVERIFY2(!a->isCheckable() && a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        }
+    }
+
+    // The game turns these items on and off; each is the one of its name, and only it.
+    void gamemenusaretheitemsoftheirnames() {
+        const std::array<std::pair<Menu, const char*>, menucount> items{{
+            {Menu::matches, "matches"},
+            {Menu::resetboard, "resetboard"},
+            {Menu::stopmatch, "stopmatch"},
+            {Menu::save, "save"},
+            {Menu::load, "load"},
+            {Menu::designs, "designs"},
+        }};
+        QList<QAction*> all;
+        everyaction(w->menuBar()->actions(), all);
+        for (const auto& [item, name] : items) {
+            QHash<QAction*, bool> before;
+            for (QAction* a : all)
+                before.insert(a, a->isEnabled());
+            const bool enabled = !w->action(QString::fromLatin1(name))->isEnabled();
+            w->enablemenu(item, enabled);
+            for (QAction* a : all) {
+                const bool named = a->objectName() == QLatin1String(name);
+                QVERIFY2(a->isEnabled() == (named ? enabled : before.value(a)), name);
+            }
+            w->enablemenu(item, !enabled);
         }
     }
 

@@ -1,14 +1,20 @@
 // The windows around the main window and how they hand over: the splash, the version dialog,
 // the help, the colour designs, and the close that ends the program.
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
+#include "qt/layout.h"
 #include "qt/program.h"
 #include "qt/twips.h"
 #include "qt/windowsystem.h"
@@ -69,8 +75,7 @@ class WindowsTest : public QObject {
 
   private slots:
     void splashopensthestage() {
-        FakeHelpViewer viewer;
-        Program program(clock, viewer);
+        Program program(clock);
         QPointer<Splash> splash = program.splash();
         QVERIFY(splash);
         QVERIFY(QTest::qWaitForWindowExposed(splash));
@@ -118,8 +123,7 @@ class WindowsTest : public QObject {
     }
 
     void versiondialog() {
-        FakeHelpViewer viewer;
-        Program program(clock, viewer);
+        Program program(clock);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -149,33 +153,44 @@ class WindowsTest : public QObject {
         const QColor olive(128, 128, 0);
         struct Line {
             int index;
-            QRect place;
             QString pattern;
             QColor colour;
         };
         const std::array<Line, 6> lines{{
-            {0, twiprect(120, 120, 2895, 255), QStringLiteral("^<製品名>  ルモナ$"), teal},
-            {1, twiprect(120, 360, 2895, 255), QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
-            {3, twiprect(120, 960, 2895, 255), QStringLiteral("^質問、意見は以下のアドレスまで$"),
-             teal},
-            {4, twiprect(120, 1200, 1935, 255),
-             QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"), olive},
-            {5, twiprect(120, 1440, 3135, 255),
-             QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
-            {6, twiprect(120, 1680, 3495, 255),
-             QStringLiteral("^https?://([\\w-]+\\.)*example\\.(com|org|net)(/\\S*)?$"), olive},
+            {0, QStringLiteral("^<製品名>  ルモナ$"), teal},
+            {1, QStringLiteral("^<ﾊﾞｰｼﾞｮﾝ>  3\\.0$"), teal},
+            {3, QStringLiteral("^質問、意見は以下のアドレスまで$"), teal},
+            {4, QStringLiteral("^[\\w.+-]+@([\\w-]+\\.)*example\\.(com|org)$"), olive},
+            {5, QStringLiteral("^このソフトの最新版は以下のページで$"), teal},
+            {6, QStringLiteral("^https?://([\\w-]+\\.)*example\\.(com|org|net)(/\\S*)?$"), olive},
         }};
         for (const Line& l : lines) {
             QLabel* label = v->line(l.index);
             QVERIFY(label);
+            QCOMPARE(label->objectName(), QStringLiteral("line%1").arg(l.index));
             QVERIFY2(QRegularExpression(l.pattern).match(label->text()).hasMatch(),
                      qPrintable(label->text()));
-            QCOMPARE(label->geometry(), l.place);
             QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
             QCOMPARE(label->parentWidget(), v->client());
         }
         QCOMPARE(v->okbutton()->text(), QStringLiteral("確認"));
-        QCOMPARE(v->okbutton()->geometry(), twiprect(120, 2040, 3375, 375));
+
+        // Each line and the button stand where the layout puts them: inside the client area,
+        // in order from the top, the button last.
+        std::vector<const layout::Place*> places;
+        for (const layout::Place& p : layout::version::lines)
+            places.push_back(&p);
+        places.push_back(&layout::version::okbutton);
+        const QRect area(QPoint(0, 0), v->client()->size());
+        int above = -1;
+        for (const layout::Place* p : places) {
+            auto* control = v->client()->findChild<QWidget*>(QString::fromLatin1(p->name));
+            QVERIFY2(control, p->name);
+            QCOMPARE(control->geometry(), p->pixels());
+            QVERIFY2(area.contains(p->pixels()), p->name);
+            QVERIFY2(p->pixels().top() > above, p->name);
+            above = p->pixels().top();
+        }
 
         // Centred when first loaded, and only then.
         const QRect outer = v->frameGeometry();
@@ -199,8 +214,7 @@ class WindowsTest : public QObject {
     }
 
     void matchgoesonbehindtheversiondialog() {
-        FakeHelpViewer viewer;
-        Program program(clock, viewer);
+        Program program(clock);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
         w->action(QStringLiteral("dogvsowner"))->trigger();
@@ -216,28 +230,130 @@ class WindowsTest : public QObject {
         QVERIFY(w->isVisible());
     }
 
-    void help_data() {
-        QTest::addColumn<bool>("started");
-        QTest::newRow("system viewer started") << true;
-        QTest::newRow("no system viewer") << false;
+    // The help is the program's own window: opened from the menu, beside the main window,
+    // sized for the screen and centred on its free area, and the same window each time, where
+    // it was left.
+    void help() {
+        Program program(clock);
+        StageWindow* w = passsplash(program);
+        QVERIFY(w);
+        QVERIFY(program.help() == nullptr);
+        w->action(QStringLiteral("helpcontents"))->trigger();
+        HelpWindow* help = program.help();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(w->isVisible());
+        QCOMPARE(help->windowType(), Qt::Window);
+        QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ミッション")));
+
+        const QRect free = help->screen()->availableGeometry();
+        const QRect outer = help->frameGeometry();
+        const QMargins frame(
+            help->geometry().left() - outer.left(), help->geometry().top() - outer.top(),
+            outer.right() - help->geometry().right(), outer.bottom() - help->geometry().bottom());
+        QCOMPARE(help->size(), helpsize(free, frame));
+        QVERIFY2(free.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(outer.x())
+                                                      .arg(outer.y())
+                                                      .arg(outer.width())
+                                                      .arg(outer.height())));
+        QCOMPARE(outer.topLeft(), centredon(free, outer.size()));
+
+        const QPoint moved = help->pos() + QPoint(-29, 17);
+        help->move(moved);
+        help->hide();
+        w->action(QStringLiteral("helpcontents"))->trigger();
+        QCOMPARE(program.help(), help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->pos(), moved);
     }
 
-    void help() {
-        QFETCH(bool, started);
-        FakeHelpViewer viewer(started);
-        Program program(clock, viewer);
+    // The help's own size where the screen has room for the whole window, frame and all, and
+    // as much as fits where it has not; worked out by hand.
+    void helpsizefitsthescreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("room, no frame") << QRect(0, 0, 1024, 768) << QMargins() << QSize(560, 620);
+        QTest::newRow("room, title bar of 37")
+            << QRect(0, 0, 1024, 768) << QMargins(0, 37, 0, 0) << QSize(560, 620);
+        QTest::newRow("just room below a panel")
+            << QRect(0, 27, 1280, 657) << QMargins(0, 37, 0, 0) << QSize(560, 620);
+        QTest::newRow("a frame all round on a low screen")
+            << QRect(0, 0, 1280, 640) << QMargins(4, 30, 4, 4) << QSize(560, 606);
+        // 1024 x 768 at twice the scale: 512 x 384 pixels of the window's own.
+        QTest::newRow("twice the scale")
+            << QRect(0, 0, 512, 384) << QMargins(0, 19, 0, 0) << QSize(512, 365);
+        QTest::newRow("narrow, second screen")
+            << QRect(1024, 0, 480, 800) << QMargins(2, 20, 2, 2) << QSize(476, 620);
+    }
+
+    void helpsizefitsthescreen() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, size);
+        QCOMPARE(helpsize(available, frame), size);
+        QVERIFY(size.grownBy(frame).width() <= available.width());
+        QVERIFY(size.grownBy(frame).height() <= available.height());
+    }
+
+    // The help's links answer the keyboard: it opens with the focus in the text, Tab and
+    // Shift+Tab select one link after the other, and Enter follows the selected one. A screen
+    // reader learns which through the text's selection; Qt gives it no link objects of their own.
+    void helplinkstakethekeyboard() {
+        Program program(clock);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
         w->action(QStringLiteral("helpcontents"))->trigger();
-        QCOMPARE(viewer.asked, 1);
-        if (started) {
-            QVERIFY(program.help() == nullptr);
-            return;
+        HelpWindow* help = program.help();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser* browser = help->browser();
+        QTRY_VERIFY(browser->hasFocus());
+
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(browser);
+        QVERIFY(face && face->textInterface());
+        const auto selectedlink = [&] {
+            const QTextCursor cursor = browser->textCursor();
+            int start = -1;
+            int end = -1;
+            face->textInterface()->selection(0, &start, &end);
+            const QString heard = face->textInterface()->text(start, end);
+            return QStringList{cursor.selectedText(), cursor.charFormat().anchorHref(), heard};
+        };
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString text;
+            QString href;
+        };
+        const std::array<Step, 4> steps{{
+            {Qt::Key_Tab, {}, QStringLiteral("画面の見かた"), QStringLiteral("#screen")},
+            {Qt::Key_Tab, {}, QStringLiteral("リバーシのルール"), QStringLiteral("#rules")},
+            {Qt::Key_Tab, {}, QStringLiteral("コマの打ち方"), QStringLiteral("#play")},
+            {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("リバーシのルール"),
+             QStringLiteral("#rules")},
+        }};
+        for (const Step& step : steps) {
+            QTest::keyClick(help->windowHandle(), step.key, step.modifiers);
+            QCOMPARE(selectedlink(), (QStringList{step.text, step.href, step.text}));
+            QVERIFY(browser->hasFocus());
         }
-        QVERIFY(program.help());
-        QVERIFY(program.help()->isVisible());
-        QVERIFY(program.help()->browser()->toPlainText().contains(QStringLiteral("ミッション")));
-        QVERIFY(w->isVisible());
+
+        // Enter brings the section the link names to the top of the view.
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+        QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+        // The page's empty anchors name the block that follows them: the section's heading.
+        QTextCursor target(browser->document());
+        for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.charFormat().anchorNames().contains(QStringLiteral("rules")))
+                target.setPosition(b.position());
+        }
+        QVERIFY(target.position() > 0);
+        QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+        const int top = browser->cursorRect(target).top();
+        QVERIFY2(top >= 0 && top < browser->fontMetrics().height(),
+                 qPrintable(QString::number(top)));
     }
 
     void designs_data() {
@@ -325,8 +441,7 @@ class WindowsTest : public QObject {
     void closingthestageendstheprogram() {
         QFETCH(bool, version);
         QFETCH(QString, match);
-        FakeHelpViewer viewer(false);
-        Program program(clock, viewer);
+        Program program(clock);
         StageWindow* w = passsplash(program);
         QVERIFY(w);
         QPointer<VersionDialog> dialog;

@@ -1,0 +1,74 @@
+"""The help: the program's own window, opened from the menu beside the main window, titled with
+the program's name once, centred at its own size where the screen has room, and read with the
+keyboard from link to link."""
+
+import time
+import unittest
+
+from session import CAPTION, SCREEN_SIZE, GameTest
+
+HELP = "ヘルプ"
+# Its own size in pixels, which a 1024 x 768 screen has room for, frame and all.
+HELP_SIZE = (560, 620)
+# The rows of the window that show the page's title until the page scrolls.
+TOP = 40
+
+
+class Help(GameTest):
+    def helpshown(self):
+        """The help's name for screen readers, once a window beside the main window shows."""
+        return next((w["name"] for w in self.session.ask("windows")
+                     if w["name"] != CAPTION and "showing" in w["states"]), None)
+
+    def helpwindow(self):
+        """The help's X window and its title as the window system has it, once it shows."""
+        found = [(w, title) for w, title, _ in self.session.visible() if title not in ("", CAPTION)]
+        return found[0] if len(found) == 1 else None
+
+    def picture(self, window):
+        return self.session.screenshot(self.artifact("help", keep=False), window).rows
+
+    def settled(self, window):
+        """The window's picture once two readings a moment apart agree: the X server may take a
+        paint in pieces, and a picture read halfway would differ from the next for nothing."""
+        first = self.picture(window)
+        time.sleep(0.1)
+        return first if self.picture(window) == first else None
+
+    def test_help_opens_beside_the_main_window_and_follows_links_from_the_keyboard(self):
+        self.choose("ヘルプ", "目次")
+        name = self.until(self.helpshown, "the help window")
+        self.expect(any(w["name"] == CAPTION and "showing" in w["states"] for w in self.session.ask("windows")),
+                    "the main window stays up beside the help", self.session.ask("windows"))
+        if self.x11:
+            window, title = self.until(self.helpwindow, "the help's X window")
+            # Qt follows a window's caption with the program's name; the caption must not name it
+            # too.
+            self.expect(title.startswith(HELP) and title.count(CAPTION) == 1,
+                        "the help's title names the help, and the program once", title)
+        self.expect(name == HELP, "the help window's name for screen readers", name)
+        if not self.x11:
+            return  # a Wayland compositor places the window itself
+        came = self.session.outer(window)
+        time.sleep(0.3)
+        outer = self.session.outer(window)
+        self.expect(came == outer, "the help window moved after it came up", (came, outer))
+        self.expect(tuple(self.session.geometry(window)[2:]) == HELP_SIZE,
+                    f"the help at its own size on a {SCREEN_SIZE} screen", self.session.geometry(window))
+        self.expect_centred(outer, "the help window")
+
+        # Tab marks the first link, and Enter follows it down the page: the page's top, its title,
+        # scrolls away, where a link that was only marked or unmarked changes nothing.
+        self.focuswindow(window)
+        before = self.until(lambda: self.settled(window), "the help window to settle")
+        self.keys("Tab")
+        selected = self.until(lambda: (p := self.settled(window)) and p != before and p,
+                              "Tab to select the first link")
+        self.expect(selected[:TOP] == before[:TOP], "Tab scrolled the help instead of marking a link")
+        self.keys("Return")
+        self.until(lambda: (p := self.settled(window)) and p[:TOP] != selected[:TOP],
+                   "Enter to follow the selected link")
+
+
+if __name__ == "__main__":
+    unittest.main()
