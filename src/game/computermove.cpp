@@ -12,10 +12,10 @@ void Stage::computermove() {
     state.move.flips = {};
     Choice choice{nosquare, 0};
     if (player == owner) {
-        view.showportrait(ownerslot);
+        view.showportrait(ownerportrait);
         choice = ownerchoice(state.board, side, clock);
     } else if (player == dog) {
-        if (state.mission.number == 0) view.showportrait(dogslot);
+        if (state.mission.number == 0) view.showportrait(dogportrait);
         choice = dogchoice(state.board, side, clock);
     }
     if (player == owner || player == dog) comment(player, choice);

@@ -17,17 +17,17 @@ struct MatchRow {
 };
 
 inline constexpr std::array<MatchRow, 11> matchrows{{
-    {Command::humans, human, human, black, smileslot},
-    {Command::ownerfirstblack, human, owner, black, ownerslot},
-    {Command::ownersecondwhite, owner, human, black, ownerslot},
-    {Command::ownerfirstwhite, owner, human, white, ownerslot},
-    {Command::ownersecondblack, human, owner, white, ownerslot},
-    {Command::dogfirstblack, human, dog, black, dogslot},
-    {Command::dogsecondwhite, dog, human, black, dogslot},
-    {Command::dogfirstwhite, dog, human, white, dogslot},
-    {Command::dogsecondblack, human, dog, white, dogslot},
-    {Command::dogvsowner, dog, owner, black, dogslot},
-    {Command::ownervsdog, owner, dog, black, dogslot},
+    {Command::humans, human, human, black, smileportrait},
+    {Command::ownerfirstblack, human, owner, black, ownerportrait},
+    {Command::ownersecondwhite, owner, human, black, ownerportrait},
+    {Command::ownerfirstwhite, owner, human, white, ownerportrait},
+    {Command::ownersecondblack, human, owner, white, ownerportrait},
+    {Command::dogfirstblack, human, dog, black, dogportrait},
+    {Command::dogsecondwhite, dog, human, black, dogportrait},
+    {Command::dogfirstwhite, dog, human, white, dogportrait},
+    {Command::dogsecondblack, human, dog, white, dogportrait},
+    {Command::dogvsowner, dog, owner, black, dogportrait},
+    {Command::ownervsdog, owner, dog, black, dogportrait},
 }};
 
 // The row of a match command, or null for a command that starts none.

@@ -27,7 +27,7 @@ void Stage::startmissions() {
     enablemenu(Menu::matches, false);
     enablemenu(Menu::resetboard, false);
     enablemenu(Menu::stopmatch, true);
-    view.showportrait(robotslot);
+    view.showportrait(robotportrait);
     setupmission();
     setpointers(Pointer::uparrow);
 }

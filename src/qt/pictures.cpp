@@ -62,14 +62,14 @@ const Pictures& Pictures::get() {
 
 Pictures::Pictures() {
     registerresources();
-    slotpictures[1] = picture("disc_black");
-    slotpictures[2] = picture("disc_white");
-    slotpictures[3] = picture("edge_black");
-    slotpictures[4] = picture("edge_white");
-    slotpictures[5] = picture("face_smile");
-    slotpictures[6] = picture("owner");
-    slotpictures[7] = picture("dog");
-    slotpictures[8] = picture("robot");
+    numbered[1] = picture("disc_black");
+    numbered[2] = picture("disc_white");
+    numbered[3] = picture("edge_black");
+    numbered[4] = picture("edge_white");
+    numbered[5] = picture("face_smile");
+    numbered[6] = picture("owner");
+    numbered[7] = picture("dog");
+    numbered[8] = picture("robot");
     const QPixmap icon32 = picture("icon");
     windowicon.addPixmap(icon32);
     windowicon.addPixmap(icon32.scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
@@ -84,9 +84,9 @@ QPixmap Pictures::sharp(const QPixmap& picture, qreal ratio) {
     return enlarged;
 }
 
-const QPixmap& Pictures::slot(int index) const {
-    if (index < 0 || index >= static_cast<int>(slotpictures.size())) return none;
-    return slotpictures[static_cast<std::size_t>(index)];
+const QPixmap& Pictures::image(int picture) const {
+    if (picture < 0 || picture >= static_cast<int>(numbered.size())) return none;
+    return numbered[static_cast<std::size_t>(picture)];
 }
 
 }  // namespace rumona::qt

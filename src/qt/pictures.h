@@ -1,4 +1,4 @@
-// The picture slotpictures, the window icon and the title logo, made once at start-up.
+// The pictures by number, the window icon and the title logo, made once at start-up.
 #pragma once
 
 #include <QIcon>
@@ -12,7 +12,7 @@ class Pictures {
     static const Pictures& get();
 
     // Slot 0 and any value without a picture give a null pixmap: an empty square.
-    const QPixmap& slot(int index) const;
+    const QPixmap& image(int picture) const;
     const QIcon& icon() const { return windowicon; }
     const QPixmap& logo() const { return titlelogo; }
 
@@ -22,7 +22,7 @@ class Pictures {
 
   private:
     Pictures();
-    std::array<QPixmap, 9> slotpictures;
+    std::array<QPixmap, 9> numbered;  // by the number View::showpicture gives
     QPixmap none;
     QIcon windowicon;
     QPixmap titlelogo;

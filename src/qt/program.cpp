@@ -52,38 +52,39 @@ QString startapplication(const QString& installedcatalogues) {
 
 Program::Program(Clock& clock) : clock(clock) {
     splashwindow = std::make_unique<Splash>();
-    connect(splashwindow.get(), &Splash::timeup, this, &Program::openstage);
+    connect(splashwindow.get(), &Splash::timeup, this, &Program::openmainwindow);
     // The main window is built, laid out and centred behind the splash once the splash is on
     // the screen, so that at the splash's end it only has to be shown.
-    connect(splashwindow.get(), &Splash::painted, this, &Program::buildstage, Qt::QueuedConnection);
+    connect(splashwindow.get(), &Splash::painted, this, &Program::buildmainwindow,
+            Qt::QueuedConnection);
     splashwindow->show();
 }
 
 Program::~Program() = default;
 
-void Program::buildstage() {
-    if (stagewindow) return;
-    stagewindow = std::make_unique<StageWindow>(clock);
-    connect(stagewindow.get(), &StageWindow::versionasked, this, &Program::showversion);
-    connect(stagewindow.get(), &StageWindow::helpasked, this, &Program::showhelp);
-    connect(stagewindow.get(), &StageWindow::closed, this, &Program::closestage);
-    stagewindow->open();
+void Program::buildmainwindow() {
+    if (mainwin) return;
+    mainwin = std::make_unique<StageWindow>(clock);
+    connect(mainwin.get(), &StageWindow::versionasked, this, &Program::showversion);
+    connect(mainwin.get(), &StageWindow::helpasked, this, &Program::showhelp);
+    connect(mainwin.get(), &StageWindow::closed, this, &Program::closemainwindow);
+    mainwin->open();
 }
 
-void Program::openstage() {
+void Program::openmainwindow() {
     // The splash goes with its timer; deleting it inside its own timeout would pull the ground
     // from under the signal, so it is deleted later.
     if (splashwindow) splashwindow.release()->deleteLater();
-    buildstage();
-    stagewindow->show();
+    buildmainwindow();
+    mainwin->show();
 }
 
 void Program::showversion() {
-    stagewindow->hide();
+    mainwin->hide();
     if (!versiondialog) {
-        versiondialog = std::make_unique<VersionDialog>(stagewindow.get());
+        versiondialog = std::make_unique<VersionDialog>(mainwin.get());
         connect(versiondialog.get(), &VersionDialog::dismissed, this, [this] {
-            if (stagewindow) stagewindow->show();
+            if (mainwin) mainwin->show();
         });
     }
     versiondialog->show();
@@ -101,7 +102,7 @@ void Program::showhelp() {
     helpwindow->activateWindow();
 }
 
-void Program::closestage() {
+void Program::closemainwindow() {
     if (versiondialog) versiondialog->hide();
     if (helpwindow) helpwindow->hide();
     versiondialog.reset();

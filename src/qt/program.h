@@ -30,15 +30,15 @@ class Program : public QObject {
     ~Program() override;
 
     Splash* splash() const { return splashwindow.get(); }
-    StageWindow* stage() const { return stagewindow.get(); }
+    StageWindow* mainwindow() const { return mainwin.get(); }
     VersionDialog* version() const { return versiondialog.get(); }
     HelpWindow* help() const { return helpwindow.get(); }
 
-    void buildstage();  // the main window, hidden, ready to be shown
-    void openstage();   // what the splash's timer does
+    void buildmainwindow();  // the main window, hidden, ready to be shown
+    void openmainwindow();   // what the splash's timer does
     void showversion();
     void showhelp();
-    void closestage();  // what closing the main window does
+    void closemainwindow();  // what closing the main window does
 
   signals:
     void ended();
@@ -46,7 +46,7 @@ class Program : public QObject {
   private:
     Clock& clock;
     std::unique_ptr<Splash> splashwindow;
-    std::unique_ptr<StageWindow> stagewindow;
+    std::unique_ptr<StageWindow> mainwin;
     std::unique_ptr<VersionDialog> versiondialog;
     std::unique_ptr<HelpWindow> helpwindow;
 };

@@ -435,8 +435,8 @@ void StageWindow::closeEvent(QCloseEvent* event) {
 
 // ---- View ---------------------------------------------------------------------------------
 
-void StageWindow::showpicture(int square, int slot) {
-    squares[static_cast<std::size_t>(square)]->setslot(slot);
+void StageWindow::showpicture(int square, int picture) {
+    squares[static_cast<std::size_t>(square)]->setpicture(picture);
 }
 
 void StageWindow::showhint(int square, bool shown) {
@@ -479,11 +479,11 @@ void StageWindow::setturncolours(Rgb background, Rgb text) {
     setcolours(turn, colour(background), colour(text));
 }
 
-void StageWindow::showportrait(int slot) {
+void StageWindow::showportrait(int picture) {
     portraitlabel->setPixmap(
-        Pictures::sharp(Pictures::get().slot(slot), portraitlabel->devicePixelRatio()));
-    const bool known = slot >= 0 && static_cast<std::size_t>(slot) < portraitnames.size();
-    portraitlabel->setAccessibleName(known ? portraitnames[static_cast<std::size_t>(slot)]
+        Pictures::sharp(Pictures::get().image(picture), portraitlabel->devicePixelRatio()));
+    const bool known = picture >= 0 && static_cast<std::size_t>(picture) < portraitnames.size();
+    portraitlabel->setAccessibleName(known ? portraitnames[static_cast<std::size_t>(picture)]
                                            : rivalname);
 }
 

@@ -32,13 +32,13 @@ class StageWindow : public QMainWindow, public View {
     Stage& game() { return stage; }
 
     // ---- View ---------------------------------------------------------------------------
-    void showpicture(int square, int slot) override;
+    void showpicture(int square, int picture) override;
     void showhint(int square, bool shown) override;
     void sethintwidth(int square, int pixels) override;
     void setpointer(int square, Pointer pointer) override;
     void settext(Text label, std::string_view utf8) override;
     void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int slot) override;
+    void showportrait(int picture) override;
     void setboardcolour(Rgb colour) override;
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
@@ -88,7 +88,7 @@ class StageWindow : public QMainWindow, public View {
     std::array<QAction*, menucount> menus{};
     QTimer steps;
     Announcer* speaker = nullptr;
-    // The portrait's names for screen readers by picture slot; empty where no rival shows.
+    // The portrait's names for screen readers by picture; empty where no rival shows.
     std::array<QString, 9> portraitnames;
     QString rivalname;  // for a picture that names no rival
     // The side controls' names for screen readers: the counts' patterns, which take the count,

@@ -22,7 +22,7 @@ namespace {
 // entry on a text's first lookup.
 struct SquareWords {
     std::array<QString, squarewords.size()> pictures;
-    std::string_view unknown;  // takes the slot's number
+    std::string_view unknown;  // takes the picture's number
 };
 
 const SquareWords& squarecontents() {
@@ -36,19 +36,19 @@ const SquareWords& squarecontents() {
     return words;
 }
 
-// A slot without a word of its own, from a hand-edited board file, is read as a piece that is
+// A picture without a word of its own, from a hand-edited board file, is read as a piece that is
 // not known, with its number: the number alone would say nothing to a listener. A file's 3 or 4
 // shows the picture of a piece turning over, and is read as what the eye sees.
-QString squarename(int index, int slot) {
+QString squarename(int index, int picture) {
     const QChar column = QChar(u'a' + index % 8);
     const int row = index / 8 + 1;
     const SquareWords& words = squarecontents();
     QString content;
-    if (slot >= 0 && static_cast<std::size_t>(slot) < words.pictures.size()) {
-        content = words.pictures[static_cast<std::size_t>(slot)];
+    if (picture >= 0 && static_cast<std::size_t>(picture) < words.pictures.size()) {
+        content = words.pictures[static_cast<std::size_t>(picture)];
     } else {
         char digits[12];
-        const char* end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+        const char* end = std::to_chars(digits, digits + sizeof digits, picture).ptr;
         content = qtext(
             fill(words.unknown, std::string_view(digits, static_cast<std::size_t>(end - digits)))
                 .text());
@@ -64,12 +64,12 @@ SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent)
     nameforaccessibility();
 }
 
-void SquareWidget::setslot(int slot) {
-    if (slot == current) return;
-    current = slot;
+void SquareWidget::setpicture(int picture) {
+    if (picture == current) return;
+    current = picture;
     nameforaccessibility();
     update();
-    const bool turning = slot == turningblack || slot == turningwhite;
+    const bool turning = picture == turningblack || picture == turningwhite;
     if (hasFocus() && !turning) emit focusedsettled(accessibleName());
 }
 
@@ -79,8 +79,8 @@ void SquareWidget::nameforaccessibility() {
 
 void SquareWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPixmap& picture = Pictures::get().slot(current);
-    if (!picture.isNull()) p.drawPixmap(1, 1, picture);
+    const QPixmap& image = Pictures::get().image(current);
+    if (!image.isNull()) p.drawPixmap(1, 1, image);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));

@@ -20,8 +20,8 @@ class SquareWidget : public QAbstractButton {
     Q_OBJECT
   public:
     SquareWidget(int index, QWidget* parent);
-    void setslot(int slot);
-    int slot() const { return current; }
+    void setpicture(int picture);
+    int picture() const { return current; }
     int index() const { return square; }
 
   signals:

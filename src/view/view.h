@@ -24,8 +24,8 @@ inline constexpr int menucount = 6;
 
 enum class Pointer : int { crosshair, uparrow, hourglass };
 
-// The pictures by their slot. A cell's value is the slot of its picture (empty, black, white),
-// so the slots stay plain numbers: a hand-edited board file may hold any digit. A piece turning
+// The pictures by their number. A cell's value is the number of its picture (empty, black,
+// white), so they stay plain numbers: a hand-edited board file may hold any digit. A piece turning
 // over shows, for a moment, the side it turns to edge-on.
 enum Picture : int {
     nopicture = 0,
@@ -33,25 +33,25 @@ enum Picture : int {
     whitepiece = 2,
     turningblack = 3,  // turning over to black
     turningwhite = 4,
-    smileslot = 5,  // the portraits: a human rival
-    ownerslot = 6,
-    dogslot = 7,
-    robotslot = 8,
+    smileportrait = 5,  // the portraits: a human rival
+    ownerportrait = 6,
+    dogportrait = 7,
+    robotportrait = 8,
 };
 
 class View {
   public:
     virtual ~View() = default;
 
-    // Any slot value may arrive (a hand-edited board file can hold a 9); one without a picture
-    // shows an empty square.
-    virtual void showpicture(int square, int slot) = 0;
+    // Any number may arrive (a hand-edited board file can hold a 9); one without a picture shows
+    // an empty square.
+    virtual void showpicture(int square, int picture) = 0;
     virtual void showhint(int square, bool shown) = 0;
     virtual void sethintwidth(int square, int pixels) = 0;
     virtual void setpointer(int square, Pointer pointer) = 0;
     virtual void settext(Text label, std::string_view utf8) = 0;
     virtual void setturncolours(Rgb background, Rgb text) = 0;
-    virtual void showportrait(int slot) = 0;
+    virtual void showportrait(int picture) = 0;
     virtual void setboardcolour(Rgb colour) = 0;
     virtual void setwindowcolour(Rgb colour) = 0;
     virtual void enablemenu(Menu item, bool enabled) = 0;

@@ -271,9 +271,9 @@ TEST(Choice, TickWithoutAMove) {
         int portrait;
         std::string_view message, message2;
     };
-    for (const Case c : {Case{Command::ownerfirstblack, ownerslot, "「く、くやしい。",
+    for (const Case c : {Case{Command::ownerfirstblack, ownerportrait, "「く、くやしい。",
                               "  お願い、あの場所に置かないで。」」"},
-                         Case{Command::dogfirstblack, dogslot, "「クーン。」", ""}}) {
+                         Case{Command::dogfirstblack, dogportrait, "「クーン。」", ""}}) {
         SCOPED_TRACE(c.message);
         Game game;
         game.set({"00000000", "00000000", "00000000", "00010000", "00000000", "00000000",
@@ -309,13 +309,13 @@ TEST(Choice, TickForAHumanSide) {
     ASSERT_EQ(game.turnside(), black);
     game.clock.digitreads = 0;
     game.view.settext(Text::message, "x");
-    game.view.showportrait(smileslot);
+    game.view.showportrait(smileportrait);
     ASSERT_EQ(game.state().phase, Phase::humantomove);
     game.stage.proceed();
     EXPECT_EQ(game.state().phase, Phase::humantomove);
     EXPECT_FALSE(game.view.scheduled);
     EXPECT_EQ(game.message(), "x");
-    EXPECT_EQ(game.view.portrait, smileslot);
+    EXPECT_EQ(game.view.portrait, smileportrait);
     EXPECT_EQ(game.clock.digitreads, 0);
     EXPECT_EQ(game.clock.seedreads, 0);
 }

@@ -227,7 +227,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
             game.view.step();
             EXPECT_EQ(game.message(), title);
             EXPECT_EQ(game.message2(), objective);
-            EXPECT_EQ(game.view.portrait, robotslot);
+            EXPECT_EQ(game.view.portrait, robotportrait);
             EXPECT_EQ(game.clock.seedreads, 0);
         }
     }
@@ -257,28 +257,28 @@ TEST(Comment, ShownInAMatch) {
          19,
          {isnot(9), isnot(8), is(7)},
          {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"},
-         ownerslot},
+         ownerportrait},
         {"DogBark",
          Command::dogfirstblack,
          start,
          19,
          {is(2), is(4)},
          {"「キャン、キャン！」", ""},
-         dogslot},
+         dogportrait},
         {"OwnerCorner",
          Command::ownersecondblack,
          whitecorners,
          nosquare,
          {},
          {"「やった！", "  隅をとったわ！」"},
-         ownerslot},
+         ownerportrait},
         {"DogCorner",
          Command::dogsecondblack,
          whitecorners,
          nosquare,
          {},
          {"「ワフ、ワフ！」", ""},
-         dogslot},
+         dogportrait},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

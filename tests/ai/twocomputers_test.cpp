@@ -64,7 +64,7 @@ Played watch(Command command, int digit, std::uint32_t seed) {
             const Player player = game.state().match.playerof(game.turnside());
             game.view.step();
             EXPECT_EQ(game.view.now, handoff + 300);
-            EXPECT_EQ(game.view.portrait, player == owner ? ownerslot : dogslot);
+            EXPECT_EQ(game.view.portrait, player == owner ? ownerportrait : dogportrait);
             const auto& lines = player == owner ? ownerlines : barks;
             EXPECT_TRUE(lines.contains(game.message()))
                 << game.message() << " after a move of player " << player;

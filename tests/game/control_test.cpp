@@ -266,7 +266,7 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     EXPECT_EQ(placed, 1);
     EXPECT_EQ(game.turnside(), white);
     expectlook(game, white);
-    EXPECT_EQ(game.view.portrait, ownerslot);
+    EXPECT_EQ(game.view.portrait, ownerportrait);
     EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
     EXPECT_TRUE(game.view.menu(Menu::stopmatch));
     EXPECT_TRUE(picturesmatchboard(game));

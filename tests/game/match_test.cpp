@@ -79,17 +79,21 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
 INSTANTIATE_TEST_SUITE_P(
     Match, MatchCommand,
     ::testing::Values(
-        CommandCase{"humans", Command::humans, human, human, black, smileslot},
-        CommandCase{"ownerfirstblack", Command::ownerfirstblack, human, owner, black, ownerslot},
-        CommandCase{"ownersecondwhite", Command::ownersecondwhite, owner, human, black, ownerslot},
-        CommandCase{"ownerfirstwhite", Command::ownerfirstwhite, owner, human, white, ownerslot},
-        CommandCase{"ownersecondblack", Command::ownersecondblack, human, owner, white, ownerslot},
-        CommandCase{"dogfirstblack", Command::dogfirstblack, human, dog, black, dogslot},
-        CommandCase{"dogsecondwhite", Command::dogsecondwhite, dog, human, black, dogslot},
-        CommandCase{"dogfirstwhite", Command::dogfirstwhite, dog, human, white, dogslot},
-        CommandCase{"dogsecondblack", Command::dogsecondblack, human, dog, white, dogslot},
-        CommandCase{"dogvsowner", Command::dogvsowner, dog, owner, black, dogslot},
-        CommandCase{"ownervsdog", Command::ownervsdog, owner, dog, black, dogslot}),
+        CommandCase{"humans", Command::humans, human, human, black, smileportrait},
+        CommandCase{"ownerfirstblack", Command::ownerfirstblack, human, owner, black,
+                    ownerportrait},
+        CommandCase{"ownersecondwhite", Command::ownersecondwhite, owner, human, black,
+                    ownerportrait},
+        CommandCase{"ownerfirstwhite", Command::ownerfirstwhite, owner, human, white,
+                    ownerportrait},
+        CommandCase{"ownersecondblack", Command::ownersecondblack, human, owner, white,
+                    ownerportrait},
+        CommandCase{"dogfirstblack", Command::dogfirstblack, human, dog, black, dogportrait},
+        CommandCase{"dogsecondwhite", Command::dogsecondwhite, dog, human, black, dogportrait},
+        CommandCase{"dogfirstwhite", Command::dogfirstwhite, dog, human, white, dogportrait},
+        CommandCase{"dogsecondblack", Command::dogsecondblack, human, dog, white, dogportrait},
+        CommandCase{"dogvsowner", Command::dogvsowner, dog, owner, black, dogportrait},
+        CommandCase{"ownervsdog", Command::ownervsdog, owner, dog, black, dogportrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {

@@ -78,7 +78,7 @@ void expectrunlook(const Game& g) {
     for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
         EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_EQ(g.view.portrait, robotslot);
+    EXPECT_EQ(g.view.portrait, robotportrait);
     EXPECT_EQ(g.state().match.blackplayer, human);
     EXPECT_EQ(g.state().match.whiteplayer, dog);
 }
@@ -408,7 +408,7 @@ TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
     ASSERT_TRUE(g.view.step());  // the robot's turn
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ ６");
     EXPECT_EQ(g.message2(), "シロヲスベテケセ。");
-    EXPECT_EQ(g.view.portrait, robotslot);
+    EXPECT_EQ(g.view.portrait, robotportrait);
     if (c.robotmove == nosquare) {
         EXPECT_TRUE(g.view.controllerdue());
     } else {
@@ -421,7 +421,7 @@ TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
         for (const std::string_view line : doglines)
             EXPECT_NE(g.message(), line);
         if (g.state().phase != Phase::editing) {
-            EXPECT_EQ(g.view.portrait, robotslot);
+            EXPECT_EQ(g.view.portrait, robotportrait);
         }
     }
     EXPECT_EQ(g.state().phase, Phase::editing);

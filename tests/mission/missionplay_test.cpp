@@ -54,7 +54,7 @@ void expectblacktomove(const Game& g, int n) {
     EXPECT_EQ(g.view.turntext, (Rgb{255, 255, 255}));
     EXPECT_EQ(g.view.boardcolour, missionboardcolour);
     EXPECT_EQ(g.view.windowcolour, missionwindowcolour);
-    EXPECT_EQ(g.view.portrait, robotslot);
+    EXPECT_EQ(g.view.portrait, robotportrait);
     for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
         EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }

@@ -73,7 +73,7 @@ class DesktopTest : public QObject {
         FramedWindow* window = program.splash();
         if (!splash) {
             QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
-            program.stage()->action(QStringLiteral("versioninfo"))->trigger();
+            program.mainwindow()->action(QStringLiteral("versioninfo"))->trigger();
             window = program.version();
         }
         QVERIFY(window);
@@ -134,7 +134,7 @@ class DesktopTest : public QObject {
     void placeiskeptacrossahide() {
         Program program(clock);
         QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
-        StageWindow* w = program.stage();
+        StageWindow* w = program.mainwindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect place = w->geometry();
         w->action(QStringLiteral("versioninfo"))->trigger();
@@ -166,15 +166,15 @@ class DesktopTest : public QObject {
         });
 
         // While the splash stands, the main window is built, started up and centred, hidden.
-        QTRY_VERIFY(program.stage() != nullptr);
+        QTRY_VERIFY(program.mainwindow() != nullptr);
         QVERIFY(program.splash() != nullptr && program.splash()->isVisible());
-        StageWindow* w = program.stage();
+        StageWindow* w = program.mainwindow();
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->square(27)->slot(), 2);
+        QCOMPARE(w->square(27)->picture(), 2);
 
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 5000);
         QVERIFY(program.splash() == nullptr);
-        QCOMPARE(program.stage(), w);
+        QCOMPARE(program.mainwindow(), w);
     }
 
     void commandline_data() {
@@ -259,10 +259,10 @@ class DesktopTest : public QObject {
         // A press is a primary click: in edit mode it takes a1 a step on, and a second one more.
         QCOMPARE(name(w.square(0)), QStringLiteral("a1 空き"));
         press(w.square(0));
-        QTRY_COMPARE(w.square(0)->slot(), 1);
+        QTRY_COMPARE(w.square(0)->picture(), 1);
         QCOMPARE(name(w.square(0)), QStringLiteral("a1 黒"));
         press(w.square(0));
-        QTRY_COMPARE(w.square(0)->slot(), 2);
+        QTRY_COMPARE(w.square(0)->picture(), 2);
         QCOMPARE(name(w.square(0)), QStringLiteral("a1 白"));
 
         // In a match it makes the move: black on d3 turns d4.
@@ -306,7 +306,7 @@ class DesktopTest : public QObject {
         QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(clicks, 2);
         if (!match.isEmpty()) QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("白"));
-        QCOMPARE(w.square(19)->slot(), slot);
+        QCOMPARE(w.square(19)->picture(), slot);
         QCOMPARE(w.label(Text::blackcount)->text(), black);
         QCOMPARE(w.label(Text::whitecount)->text(), white);
     }

@@ -605,7 +605,7 @@ class LookTest : public QObject {
         QFETCH(int, row);
         const PictureLook& look = picturelooks()[static_cast<std::size_t>(row)];
         const QPixmap pixmap = look.slot == 0 ? Pictures::get().icon().pixmap(QSize(32, 32))
-                                              : Pictures::get().slot(look.slot);
+                                              : Pictures::get().image(look.slot);
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(32, 32));
 

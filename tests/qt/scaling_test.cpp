@@ -89,8 +89,8 @@ class ScalingTest : public QObject {
         QCOMPARE(client.size(), QSize(329, 333) * scale);
 
         // The pieces of the start position and a portrait, pixel by pixel.
-        const QImage black = Pictures::get().slot(1).toImage();
-        const QImage white = Pictures::get().slot(2).toImage();
+        const QImage black = Pictures::get().image(1).toImage();
+        const QImage white = Pictures::get().image(2).toImage();
         const QPoint d4 = w.square(27)->geometry().topLeft() + QPoint(1, 1);
         const QPoint e4 = w.square(28)->geometry().topLeft() + QPoint(1, 1);
         QCOMPARE(blocksof(client, white, d4), QString());
@@ -98,7 +98,7 @@ class ScalingTest : public QObject {
         // The portrait's frame covers the picture's last column and row.
         w.showportrait(7);
         const QImage portrait = grabbed(w.portrait(), "portrait");
-        const QImage dog = Pictures::get().slot(7).toImage().copy(0, 0, 31, 31);
+        const QImage dog = Pictures::get().image(7).toImage().copy(0, 0, 31, 31);
         QCOMPARE(blocksof(portrait, dog, QPoint(1, 1)), QString());
 
         // A square draws a border of one logical pixel: two device pixels of black. (On the

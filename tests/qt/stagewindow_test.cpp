@@ -99,7 +99,7 @@ class StageWindowTest : public QObject {
     FixedClock clock;
     std::unique_ptr<StageWindow> w;
 
-    int slot(int square) const { return w->square(square)->slot(); }
+    int slot(int square) const { return w->square(square)->picture(); }
     QString text(Text t) const { return w->label(t)->text(); }
     bool anytimer() { return w->steptimer().isActive(); }
     void allcursors(Qt::CursorShape shape) {
@@ -413,15 +413,15 @@ class StageWindowTest : public QObject {
         // The pictures come from the compiled-in resources; a disc square shows its picture
         // one pixel inside the border, an empty one the board through it.
         for (int k = 1; k <= 8; ++k)
-            QCOMPARE(Pictures::get().slot(k).size(), QSize(32, 32));
-        QVERIFY(Pictures::get().slot(0).isNull());
+            QCOMPARE(Pictures::get().image(k).size(), QSize(32, 32));
+        QVERIFY(Pictures::get().image(0).isNull());
         QVERIFY(!Pictures::get().icon().isNull());
         const QImage painted = w->client()->grab().toImage();
         for (int square : {0, 27, 28}) {
             const QPoint middle = w->square(square)->geometry().topLeft() + QPoint(17, 17);
             const QColor expected =
                 square == 0 ? QColor(128, 128, 0)
-                            : Pictures::get().slot(slot(square)).toImage().pixelColor(16, 16);
+                            : Pictures::get().image(slot(square)).toImage().pixelColor(16, 16);
             QCOMPARE(painted.pixelColor(middle), expected);
         }
         QVERIFY(painted.pixelColor(w->square(27)->geometry().center()) !=
@@ -533,7 +533,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(text(Text::turn), QStringLiteral("黒"));
         QCOMPARE(paintedat(w->label(Text::turn), QPoint(3, 3)), QColor(0, 0, 0));
         allcursors(Qt::UpArrowCursor);
-        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().slot(smileslot).toImage());
+        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(smileportrait).toImage());
 
         // Black on d3 turns d4.
         QTest::mouseClick(w->square(19), Qt::LeftButton);
@@ -558,7 +558,7 @@ class StageWindowTest : public QObject {
         const QColor unset = fresh.client()->palette().color(QPalette::Window);
         QVERIFY(unset != QColor(255, 255, 192));
         for (int i = 0; i < 64; ++i) {
-            QCOMPARE(fresh.square(i)->slot(), 0);
+            QCOMPARE(fresh.square(i)->picture(), 0);
             QVERIFY(fresh.square(i)->cursor().shape() != Qt::CrossCursor);
             QVERIFY(fresh.hint(i)->isVisibleTo(fresh.client()));
             QVERIFY(fresh.hint(i)->width() != 2);
@@ -581,7 +581,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(fresh.client()->palette().color(QPalette::Window), QColor(255, 255, 192));
         for (int i = 0; i < 64; ++i) {
             const int expected = (i == 27 || i == 36) ? 2 : (i == 28 || i == 35) ? 1 : 0;
-            QCOMPARE(fresh.square(i)->slot(), expected);
+            QCOMPARE(fresh.square(i)->picture(), expected);
             QCOMPARE(fresh.square(i)->cursor().shape(), Qt::CrossCursor);
             QVERIFY(!fresh.hint(i)->isVisibleTo(fresh.client()));
             QCOMPARE(fresh.hint(i)->width(), 2);
@@ -845,7 +845,7 @@ class StageWindowTest : public QObject {
         QTRY_VERIFY(focus->hasFocus());
         std::array<int, 64> before{};
         for (int i = 0; i < 64; ++i)
-            before[static_cast<std::size_t>(i)] = listened.square(i)->slot();
+            before[static_cast<std::size_t>(i)] = listened.square(i)->picture();
 
         const auto mods = Qt::KeyboardModifiers(modifiers);
         if (held) {
@@ -858,7 +858,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(listened.heard, heard);
         QVERIFY(focus->hasFocus());
         for (int i = 0; i < 64; ++i)
-            QCOMPARE(listened.square(i)->slot(), before[static_cast<std::size_t>(i)]);
+            QCOMPARE(listened.square(i)->picture(), before[static_cast<std::size_t>(i)]);
     }
 
     // In a match the keys answer for the match, and the arrows, Space and Enter still play.
@@ -976,7 +976,7 @@ class StageWindowTest : public QObject {
         QTRY_VERIFY(!seen.empty());
         for (Qt::CursorShape shape : seen)
             QCOMPARE(shape, Qt::WaitCursor);
-        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().slot(dogslot).toImage());
+        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(dogportrait).toImage());
         QVERIFY(!w->action(QStringLiteral("stopmatch"))->isEnabled());
 
         QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));

@@ -32,7 +32,7 @@ StageWindow* passsplash(Program& program) {
     if (splash == nullptr) return nullptr;
     if (splash->gameopen().interval() != 2000) return nullptr;
     QMetaObject::invokeMethod(&splash->gameopen(), "timeout");
-    return program.stage();
+    return program.mainwindow();
 }
 
 bool timersidle(StageWindow* w) {
@@ -45,7 +45,7 @@ QStringList matchstate(StageWindow* w) {
     for (int i = 0; i < 64; ++i) {
         state << QStringLiteral("%1:%2:%3:%4")
                      .arg(i)
-                     .arg(w->square(i)->slot())
+                     .arg(w->square(i)->picture())
                      .arg(w->square(i)->cursor().shape())
                      .arg(w->hint(i)->isVisible());
     }
@@ -80,8 +80,8 @@ class WindowsTest : public QObject {
         QVERIFY(splash);
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         // The main window is made ready behind the splash, and only shown at its end.
-        QTRY_VERIFY(program.stage() != nullptr);
-        QVERIFY(!program.stage()->isVisible());
+        QTRY_VERIFY(program.mainwindow() != nullptr);
+        QVERIFY(!program.mainwindow()->isVisible());
 
         const Qt::WindowFlags flags = splash->windowFlags();
         QCOMPARE(splash->windowType(), Qt::SplashScreen);
@@ -106,7 +106,7 @@ class WindowsTest : public QObject {
         StageWindow* w = passsplash(program);
         QVERIFY(w);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->square(27)->slot(), 2);  // the start-up has run
+        QCOMPARE(w->square(27)->picture(), 2);  // the start-up has run
         QVERIFY(program.splash() == nullptr);
         QVERIFY(splash.isNull() || !splash->isVisible());
         QTRY_VERIFY(splash.isNull());

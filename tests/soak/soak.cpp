@@ -861,7 +861,7 @@ void Soak::checkall() {
         expect(s.mission.number >= 0 && s.mission.number <= 7, "the match state is in range");
         if (s.mission.number > 0) {
             expect(view.boardcolour == setupmission && view.windowcolour == missionwindow &&
-                       view.portrait == robotslot,
+                       view.portrait == robotportrait,
                    "a mission run shows its colours and the robot");
         }
         const bool spectator = s.match.blackplayer != human && s.match.whiteplayer != human;

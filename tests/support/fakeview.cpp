@@ -25,9 +25,9 @@ void FakeView::note(std::string entry) {
     if (logging) log.push_back(std::move(entry));
 }
 
-void FakeView::showpicture(int square, int slot) {
-    pictures[square] = slot;
-    if (logging) note("picture " + std::to_string(square) + " " + std::to_string(slot));
+void FakeView::showpicture(int square, int picture) {
+    pictures[square] = picture;
+    if (logging) note("picture " + std::to_string(square) + " " + std::to_string(picture));
 }
 
 void FakeView::showhint(int square, bool shown) {
@@ -62,9 +62,9 @@ void FakeView::setturncolours(Rgb background, Rgb text) {
     if (logging) note("turncolours");
 }
 
-void FakeView::showportrait(int slot) {
-    portrait = slot;
-    if (logging) note("portrait " + std::to_string(slot));
+void FakeView::showportrait(int picture) {
+    portrait = picture;
+    if (logging) note("portrait " + std::to_string(picture));
 }
 
 void FakeView::setboardcolour(Rgb colour) {

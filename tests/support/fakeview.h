@@ -38,13 +38,13 @@ class FakeView : public View {
     static constexpr int nopicture = -1;
 
     // ---- View ---------------------------------------------------------------------------
-    void showpicture(int square, int slot) override;
+    void showpicture(int square, int picture) override;
     void showhint(int square, bool shown) override;
     void sethintwidth(int square, int pixels) override;
     void setpointer(int square, Pointer pointer) override;
     void settext(Text label, std::string_view utf8) override;
     void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int slot) override;
+    void showportrait(int picture) override;
     void setboardcolour(Rgb colour) override;
     void setwindowcolour(Rgb colour) override;
     void enablemenu(Menu item, bool enabled) override;
