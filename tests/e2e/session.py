@@ -23,19 +23,16 @@ its registry), so nothing outlives the test.
 """
 
 import json
-import operator
 import os
 import re
 import select
 import shutil
 import signal
-import struct
 import subprocess
 import tempfile
 import time
 import unittest
 import uuid
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The accessibility library comes with Debian's python, not with any other python on PATH.
@@ -146,78 +143,29 @@ class Screenshot:
             connection.close()
         if depth not in (24, 32) or len(data) != width * height * 4:
             raise SessionError(f"the X server gave {len(data)} bytes for {width}x{height} pixels of depth {depth}")
-        rgb = bytearray(width * height * 3)
+        from PIL import Image  # python3-pil, for Debian's python
         # 24-bit and 32-bit depths come as blue, green, red and a padding or alpha byte per pixel.
-        rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
         shot = cls.__new__(cls)
-        shot.path, shot.width, shot.height, shot.left, shot.top = path, width, height, left, top
-        stride = width * 3
-        shot.rows = [rgb[y * stride:(y + 1) * stride] for y in range(height)]
-        shot.save(path)
+        shot.path, shot.left, shot.top = path, left, top
+        shot._take(Image.frombytes("RGB", (width, height), bytes(data), "raw", "BGRX"))
+        shot.image.save(path)
         return shot
 
-    def save(self, path):
-        def chunk(kind, body):
-            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-        raw = b"".join(b"\0" + bytes(row) for row in self.rows)
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
-                    + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
-
     def __init__(self, path):
+        from PIL import Image
         self.path = path
-        with open(path, "rb") as f:
-            data = f.read()
-        if data[:8] != b"\x89PNG\r\n\x1a\n":
-            raise ValueError(f"{path} is not a PNG")
-        pos, idat = 8, []
-        while pos < len(data):
-            length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-            body = data[pos + 8:pos + 8 + length]
-            if kind == b"IHDR":
-                self.width, self.height, depth, colour = struct.unpack(">IIBB", body[:10])
-                if depth != 8 or colour != 2:
-                    raise ValueError(f"{path}: expected 8-bit RGB, got depth {depth} colour type {colour}")
-            elif kind == b"IDAT":
-                idat.append(body)
-            pos += 12 + length
-        raw = zlib.decompress(b"".join(idat))
-        stride = self.width * 3
-        rows, previous = [], bytearray(stride)
-        for y in range(self.height):
-            start = y * (stride + 1)
-            kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-            if kind:
-                self._unfilter(kind, row, previous)
-            rows.append(row)
-            previous = row
-        self.rows = rows
+        with Image.open(path) as picture:
+            self._take(picture.convert("RGB"))
 
-    @staticmethod
-    def _unfilter(kind, row, prior):
-        # import picks a filter for each row itself; undo it (Sub, Up, Average, Paeth).
-        n = len(row)
-        if kind == 1:
-            for i in range(3, n):
-                row[i] = (row[i] + row[i - 3]) & 255
-        elif kind == 2:
-            row[:] = bytes(v & 255 for v in map(operator.add, row, prior))
-        elif kind == 3:
-            for i in range(n):
-                row[i] = (row[i] + ((row[i - 3] if i >= 3 else 0) + prior[i]) // 2) & 255
-        elif kind == 4:
-            a = c = 0
-            for i in range(n):
-                b = prior[i]
-                if i >= 3:
-                    a, c = row[i - 3], prior[i - 3]
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    def _take(self, image):
+        self.image, (self.width, self.height) = image, image.size
+        self._pixels = image.load()
+        # Row by row as bytes, three to a pixel, for the scans that read a whole row at a time.
+        data, stride = image.tobytes(), self.width * 3
+        self.rows = [data[y * stride:(y + 1) * stride] for y in range(self.height)]
 
     def pixel(self, x, y):
-        row = self.rows[y]
-        return (row[3 * x], row[3 * x + 1], row[3 * x + 2])
+        return self._pixels[x, y]
 
     def onscreen(self, x, y):
         """The pixel that shows at point (x, y) of the screen."""
