@@ -15,7 +15,11 @@ says of a control by its accessible name) and colours from pictures of the progr
 X each window as the server holds it for that window, on Wayland a screenshot of the whole output. On Wayland
 no client can move the pointer, type or learn where the compositor put a window: there squares
 and buttons are pressed through their accessibility actions, and windows are found on the
-screenshots.
+screenshots. A test that types on Wayland has weston run as a window of an X server instead of
+headless, and types into that window, as a keyboard would into the compositor.
+
+A test may also have Orca listen (ScreenReader): it starts before the program, in the session's
+D-Bus session with a home of its own, and what it speaks is read from its debug file.
 
 Every process a session starts carries a token in its environment; closing the session ends
 them by their process ids, including those started on its behalf (the accessibility bus and
@@ -199,7 +203,7 @@ JAPANESE = {"LANG": "C.UTF-8"}
 
 
 class Session:
-    def __init__(self, program, artifacts, kind="x11", locale=None):
+    def __init__(self, program, artifacts, kind="x11", locale=None, screenreader=False, typing=False):
         if kind not in KINDS:
             raise SessionError(f"no session of kind {kind!r}; there are {KINDS}")
         self.kind = kind
@@ -221,6 +225,12 @@ class Session:
         self.game = None
         self.agent = None
         self.logs = {}
+        # Orca, when the test listens to what a screen reader says: a ScreenReader once started.
+        self.screenreader = screenreader
+        self.reader = None
+        # On Wayland, whether the test types: weston then runs in a window of an X server, and
+        # passes on to the program the keys that the X server gets.
+        self.typing = typing
 
     # ---- starting ------------------------------------------------------------------------
     def spawn(self, what, argv, **kwargs):
@@ -240,6 +250,8 @@ class Session:
 
     def start(self):
         if self.kind == "wayland":
+            if self.typing:
+                self._startx()
             self._startbus()
             self._startweston()
             platform = "wayland"
@@ -249,6 +261,9 @@ class Session:
             if self.kind == "mutter":
                 self._startmutter()
             platform = "xcb"
+        if self.screenreader:
+            # Before the program, so that the program knows from its start that someone listens.
+            self.reader = ScreenReader(self)
         game_env = dict(self.env, QT_QPA_PLATFORM=platform, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         QT_ACCESSIBILITY="1")
         self.game = self.spawn("rumona", [self.program], env=game_env, cwd=self.workdir)
@@ -302,7 +317,8 @@ class Session:
                     "panel-position=none\nlocking=false\nanimation=none\nclose-animation=none\n"
                     "startup-animation=none\nfocus-animation=none\n" % WAYLAND_DESKTOP)
         socket = "wayland-rumona"
-        self.spawn("weston", ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug",
+        backend = "x11-backend.so" if self.typing else "headless-backend.so"
+        self.spawn("weston", ["weston", "--backend=" + backend, "--use-pixman", "--debug",
                               "--width=%d" % SCREEN_SIZE[0], "--height=%d" % SCREEN_SIZE[1],
                               "--socket=" + socket, "--config=" + config])
         weston = self.processes[-1][1]
@@ -314,7 +330,14 @@ class Session:
             return os.path.exists(os.path.join(self.runtime, socket)) and "launching" in self.log("weston")
         self._until(up, 20, "weston did not open its socket")
         self.env["WAYLAND_DISPLAY"] = socket
-        self.env.pop("DISPLAY", None)
+        if not self.typing:
+            self.env.pop("DISPLAY", None)
+            return
+        # The keys go to weston's window, which takes the X server's focus now, before any client
+        # is there. Each change of that focus has weston take the keyboard from its clients and
+        # give it back; done while the program runs, under load the program was now and then
+        # left inactive, with the keys that followed lost.
+        self.x("xdotool", "search", "--sync", "--class", "Weston Compositor", "windowfocus", "--sync")
 
     @staticmethod
     def _readline(fd, timeout, failure):
@@ -358,6 +381,8 @@ class Session:
                 self.agent.stdin.close()
             except OSError:
                 pass
+        if self.reader is not None:
+            self.reader.stop()
         # The game first, the servers it talks to last.
         for what, proc in reversed(self.processes):
             if proc.poll() is None:
@@ -405,6 +430,8 @@ class Session:
 
     # ---- the accessibility tree ----------------------------------------------------------
     def ask(self, op, **args):
+        if self.agent is None:
+            raise SessionError("the accessibility reader was not started: the session did not come up")
         if self.agent.poll() is not None:
             raise SessionError("the accessibility reader ended: " + self.log("agent")[-2000:])
         self.agent.stdin.write((json.dumps(dict(args, op=op), ensure_ascii=False) + "\n").encode())
@@ -485,6 +512,114 @@ class Session:
         return Screenshot(path)
 
 
+# ---- a screen reader --------------------------------------------------------------------------
+
+# Orca writes what it speaks to its debug file as lines "SPEECH OUTPUT: 'text'", which is what a
+# test hears; but the file that --debug-file opens is written through a block buffer, where the
+# last words can stay for as long as Orca has nothing more to say. So Orca is started with its
+# debug file opened here, line by line, at the level that holds the speech without every
+# event's details. Orca 43 and 48 keep the file and the level in the same two settings, and
+# leave them as they are when no --debug-file is given.
+ORCA_LAUNCHER = """
+import runpy, sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
+sys.argv[1:] = []
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+# What Orca writes as it enters its main loop, once its listeners are registered: "Starting
+# ATSPI registry." (Orca 43), "Starting Atspi main event loop" (48).
+ORCA_READY = re.compile(r"ORCA: Starting ATSPI", re.IGNORECASE)
+# One utterance: its text, then the voice when it is not the default one and the voice's
+# settings (Orca 43 "'text'{...}", Orca 48 "'text' {...}"). The text may hold quotes itself.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?: ?\{.*\})?$")
+
+
+def ownprocessids():
+    """The command that runs a program in a process id namespace of its own, or none where the
+    system allows none.
+
+    Orca will not start while another Orca of the same user runs anywhere it can see (a person's
+    own, or another test's), and with --replace it would kill that one; in a namespace of its own
+    it sees none. As root the namespace needs nothing more; another user maps itself into a user
+    namespace for it."""
+    argv = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    if os.getuid() != 0:
+        argv.insert(1, "--map-current-user")
+    try:
+        works = subprocess.run(argv + ["true"], capture_output=True, timeout=20).returncode == 0
+    except (FileNotFoundError, subprocess.TimeoutExpired):
+        works = False
+    return argv if works else []
+
+
+class ScreenReader:
+    """Orca in the session, with a home of its own so that nobody's settings count, and what it
+    has spoken so far, utterance by utterance.
+
+    On Wayland the session must be one that types: Orca 43 reads the keyboard map from an X
+    server, as it would from Xwayland on a desktop, and only that session has one."""
+
+    def __init__(self, session):
+        self.session = session
+        home = os.path.join(session.root, "home")
+        os.mkdir(home)
+        env = dict(session.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                   XDG_STATE_HOME=os.path.join(home, ".local", "state"),
+                   # Nothing Orca sets in GSettings outlives it, nor starts a settings service.
+                   GSETTINGS_BACKEND="memory")
+        self.path = os.path.join(session.root, "orca-debug.log")
+        session.logs["orca-debug"] = self.path
+        self.lines = []
+        self.utterances = []
+        self.read = 0
+        self.pending = b""
+        self.proc = session.spawn("orca", ownprocessids() + [SYSTEM_PYTHON, "-c", ORCA_LAUNCHER, self.path],
+                                  env=env)
+
+        def ready():
+            self.update()
+            if self.proc.poll() is not None:
+                raise SessionError(f"Orca ended with status {self.proc.returncode}: "
+                                   + session.log("orca")[-2000:] + "\n".join(self.lines[-20:]))
+            return any(ORCA_READY.search(line) for line in self.lines)
+        session._until(ready, 60, "Orca did not start listening")
+
+    def stop(self):
+        """Ends Orca at once. In a namespace of its own it is the namespace's first process, and
+        the unshare that waits for it ignores a request to terminate; killed, unshare takes Orca
+        with it, and Orca everything else in the namespace (its speech server)."""
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+    def update(self):
+        """Reads what Orca has written since the last reading, whole lines only."""
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.read)
+                data = f.read()
+        except FileNotFoundError:
+            return
+        self.read += len(data)
+        data = self.pending + data
+        cut = data.rfind(b"\n") + 1
+        self.pending = data[cut:]
+        for line in data[:cut].decode("utf-8", errors="replace").splitlines():
+            self.lines.append(line)
+            found = UTTERANCE.search(line)
+            if found:
+                self.utterances.append(found.group(1))
+
+    def spoken(self):
+        """Every utterance so far, in order."""
+        self.update()
+        return list(self.utterances)
+
+
 # ---- the test case ----------------------------------------------------------------------------
 
 class GameTest(unittest.TestCase):
@@ -492,6 +627,10 @@ class GameTest(unittest.TestCase):
 
     kind = os.environ.get("RUMONA_E2E_SESSION", "x11")
     program = os.environ.get("RUMONA_PROGRAM", "")
+    # Whether Orca runs in the session, listening to the program; whether the test types on
+    # Wayland too.
+    screenreader = False
+    typing = False
     # The program's locale (None: today's Japanese) and the main window's caption under it.
     locale = None
     caption = CAPTION
@@ -502,7 +641,8 @@ class GameTest(unittest.TestCase):
         if not self.program or not os.access(self.program, os.X_OK):
             self.fail(f"RUMONA_PROGRAM must name the rumona binary, not {self.program!r}")
         self.shots = 0
-        self.session = Session(self.program, self.artifacts, self.kind, self.locale)
+        self.session = Session(self.program, self.artifacts, self.kind, self.locale, self.screenreader,
+                               self.typing)
         self.addCleanup(self.session.close)
         self.addCleanup(self.keepevidence)  # cleanups run last-in first-out: before the close
         try:
@@ -562,7 +702,7 @@ class GameTest(unittest.TestCase):
             with open(os.path.join(self.artifacts, name), "w") as f:
                 json.dump(tree, f, ensure_ascii=False, indent=1)
             # What the program and the accessibility reader printed goes with the screenshot.
-            for what in ("rumona", "agent", "mutter", "weston"):
+            for what in ("rumona", "agent", "mutter", "weston", "orca", "orca-debug"):
                 text = self.session.log(what)
                 if text:
                     os.makedirs(self.artifacts, exist_ok=True)
@@ -921,13 +1061,17 @@ class GameTest(unittest.TestCase):
                        str(self.origin[1] + y + h // 2), "click", "1")
 
     def needkeyboard(self):
-        if not self.x11:
+        if not self.x11 and not self.session.typing:
             self.skipTest("a Wayland client cannot type into another program's window")
 
     def keys(self, *names):
         self.session.x("xdotool", "key", "--delay", "40", *names)
 
     def focuswindow(self, window=None):
+        if self.session.typing and not self.x11:
+            # Weston's window has the X server's focus from the start, and weston gives the keys
+            # to the window it has made active: the one shown last.
+            return
         window = self.window if window is None else window
         if self.session.kind == "mutter":
             # Under a window manager a window gets the focus by asking the manager for it.
