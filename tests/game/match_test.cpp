@@ -106,7 +106,9 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
             if (game.state().phase == Phase::editing) return;
             stoppable = stoppable || game.view.menu(Menu::stopmatch);
             EXPECT_TRUE(game.view.allpointers(Pointer::hourglass)) << "at " << game.view.now;
-            if (game.view.computerdue()) EXPECT_EQ(game.view.delay, 300) << "at " << game.view.now;
+            if (game.view.computerdue()) {
+                EXPECT_EQ(game.view.delay, 300) << "at " << game.view.now;
+            }
         };
         choose(game, item);
         EXPECT_FALSE(game.view.menu(Menu::stopmatch));
