@@ -104,6 +104,20 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 #endif
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+Notification* Announcer::notification(int turn) const {
+    return notifications[static_cast<std::size_t>(turn)];
+}
+
+QLabel* Announcer::line(int turn) const {
+    return lines[static_cast<std::size_t>(turn)];
+}
+
+int Announcer::last() const {
+    return (next + turns - 1) % turns;
+}
+#endif
+
 void Announcer::say(const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // From the window, which screen readers know to be showing.

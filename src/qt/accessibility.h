@@ -41,15 +41,9 @@ class Announcer : public QWidget {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     static constexpr int turns = 4;
     // Each turn's notification and its label, and the turn the last announcement took.
-    Notification* notification(int turn) const {
-        return notifications[static_cast<std::size_t>(turn)];
-    }
-    QLabel* line(int turn) const {
-        return lines[static_cast<std::size_t>(turn)];
-    }
-    int last() const {
-        return (next + turns - 1) % turns;
-    }
+    Notification* notification(int turn) const;
+    QLabel* line(int turn) const;
+    int last() const;
 
   private:
     std::array<Notification*, turns> notifications{};

@@ -199,6 +199,11 @@ TEST(English, Announcements) {
     EXPECT_GT(heard, 20);
 }
 
+// A board with a digit of no side on it, which the board key names.
+void withunknowndisc(Game& g) {
+    g.set({"1110009", "", "", "00021000", "00012000"});
+}
+
 // The keys for the ear answer in English too, in the words of the squares' names.
 TEST(English, KeysForTheEar) {
     struct Case {
@@ -231,11 +236,7 @@ TEST(English, KeysForTheEar) {
              g.command(Command::humans);
          },
          [](Stage& s) { s.asklegalsquares(); }, "Black has nowhere to play."},
-        {"the board",
-         [](Game& g) {
-             g.set({"1110009", "", "", "00021000", "00012000"});
-         },
-         [](Stage& s) { s.askboard(); },
+        {"the board", withunknowndisc, [](Stage& s) { s.askboard(); },
          "a1 to c1 black, d1 to f1 empty, g1 unknown disc 9, h1 empty. a2 to h3 empty. a4 to c4 "
          "empty, d4 white, e4 black, f4 to h4 empty. a5 to c5 empty, d5 black, e5 white, f5 to "
          "h5 empty. a6 to h8 empty."},
