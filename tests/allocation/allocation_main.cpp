@@ -394,6 +394,10 @@ int main(int argc, char** argv) {
                          RUMONA_LOCALE_DIR);
             return 1;
         }
+    } else {
+        // As the program does under any locale, C among them: from then on the game's texts
+        // are answered without gettext, which allocates on lookups (glibc 2.41 even under C).
+        rumona::warmtexts();
     }
     return RUN_ALL_TESTS();
 }
