@@ -48,7 +48,7 @@ struct Outcome {
     std::string moves;    // every move of both sides, black's first: "f5 d6 ..."
     std::string remarks;  // the remark each computer move came with, by name
     std::array<std::string, 8> board;
-    std::string_view result;
+    std::string result;  // a copy: the game that showed it is gone once it is read
 };
 
 Outcome watch(Command item, int digit) {
@@ -109,7 +109,7 @@ const Pinned pinned[] = {
       "chatter5 barkhigh barkmiddle barkmiddle barklow chatter8",
       {"12222211", "12211111", "12121111", "12211111", "12111211", "12112111", "12211111",
        "12111111"},
-      resultblackwins}},
+      std::string(resultblackwins)}},
     {Command::dogvsowner,
      {5, 6, 7, 8, 9},
      {"d3 c3 c4 e3 e2 e1 f3 g3 f1 d1 c1 b5 a6 c5 h3 d2 c2 f2 b3 a3 a4 f4 b4 h4 h5 a5 g4 f5 g5 g6 "
@@ -123,7 +123,7 @@ const Pinned pinned[] = {
       "barkhigh ownerrisk dogcorner barkmiddle barkmiddle lastchat",
       {"11111111", "12222211", "12221111", "12221111", "12111211", "12111211", "12111111",
        "12222211"},
-      resultblackwins}},
+      std::string(resultblackwins)}},
     {Command::ownervsdog,
      {0, 1, 2, 3, 4},
      {"e6 f6 g6 d6 c6 d7 e8 d8 c8 h6 e7 f5 g5 f7 h5 h4 c5 f3 g4 c7 b6 f8 f4 e3 c4 g3 h3 c3 d3 b4 "
@@ -137,7 +137,7 @@ const Pinned pinned[] = {
       "dogrisk ownercorner barklow",
       {"11111111", "11111211", "11122121", "12111121", "12111221", "12122121", "12212211",
        "11111111"},
-      resultblackwins}},
+      std::string(resultblackwins)}},
     {Command::ownervsdog,
      {5, 6, 7, 8, 9},
      {"d3 c3 b3 e3 f3 e2 d1 e1 f1 a3 d2 c4 b4 c2 a4 a5 f4 c6 b5 f2 g3 c1 c5 d6 f5 b6 a6 f6 e6 g5 "
@@ -151,7 +151,7 @@ const Pinned pinned[] = {
       "ownerrisk dogcorner chatter8",
       {"22222222", "22122122", "21221212", "21222112", "21122212", "21212212", "21111112",
        "21111112"},
-      resultwhitewins}},
+      std::string(resultwhitewins)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spectator, Outcomes, ::testing::ValuesIn(pinned),
