@@ -96,6 +96,11 @@ def squarerect(index):
     return tuple(LAYOUT["stage"]["squares"][index])
 
 
+def slotfile(n):
+    """The file of board slot n in the game's working directory, as the game names it."""
+    return f"data{n}.dat"
+
+
 def squarename(index):
     return "abcdefgh"[index % 8] + str(index // 8 + 1)
 

@@ -3,15 +3,10 @@
 import os
 import unittest
 
-from session import GameTest, square, squarename
+from session import GameTest, slotfile, square, squarename
 import pictures
 
 START = {27: "白", 28: "黒", 35: "黒", 36: "白"}
-
-
-def slotfile(n):
-    """The file of board slot n in the working directory."""
-    return f"data{n}.dat"
 
 
 class BoardFiles(GameTest):

@@ -10,7 +10,7 @@ import time
 import unicodedata
 import unittest
 
-from session import GameTest, square
+from session import GameTest, slotfile, square
 
 # Black cannot move; white's one move, c1, takes b1 and leaves no piece of black's: a pass, then
 # the result with the move that ends the match.
@@ -94,7 +94,7 @@ class Spoken(GameTest):
         self.expect_once()
 
     def test_a_pass_the_keys_and_the_result(self):
-        with open(os.path.join(self.session.workdir, "data1.dat"), "wb") as f:
+        with open(os.path.join(self.session.workdir, slotfile(1)), "wb") as f:
             f.write(b"".join(row.encode() + b"\r\n" for row in BLACK_STUCK))
         since = self.heard()
         self.choose(*self.said["load"])

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/boardfile.h"
 #include "game/playtest.h"
 
 namespace rumona::test {
@@ -237,8 +238,8 @@ TEST(Keys, AHandEditedBoardFileIsHeardWithItsDigits) {
     ASSERT_NE(::mkdtemp(name.data()), nullptr);
     const std::filesystem::path folder = name;
     std::filesystem::current_path(folder);
-    std::ofstream(folder / "data2.dat") << "00000000\r\n00000000\r\n00000000\r\n00021000\r\n"
-                                           "00012000\r\n00000000\r\n00000000\r\n34567890\r\n";
+    std::ofstream(folder / slotname(2).path) << "00000000\r\n00000000\r\n00000000\r\n00021000\r\n"
+                                                "00012000\r\n00000000\r\n00000000\r\n34567890\r\n";
     Game game;
     game.command(Command::load, 2);
     const std::int64_t before = game.view.announcements;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/boardfile.h"
 #include "game/playtest.h"
 
 namespace rumona::test {
@@ -282,7 +283,7 @@ TEST_F(SlotSpeech, SaysEveryOutcome) {
     EXPECT_EQ(after(Command::load, 3),
               std::vector<std::string>{"データ 3 を読み込めませんでした。"});
     // A folder where the file would go: the save cannot replace it.
-    std::filesystem::create_directory(folder / "data1.dat");
+    std::filesystem::create_directory(folder / slotname(1).path);
     EXPECT_EQ(after(Command::save, 1),
               std::vector<std::string>{"データ 1 を保存できませんでした。"});
     EXPECT_EQ(game.message(), "データ 1 を保存できませんでした。");
