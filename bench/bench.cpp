@@ -26,13 +26,13 @@ void describe(benchmark::State& state, const Position& p) {
     state.counters["empty"] = empties(p.board);
 }
 
-void trymoveall(benchmark::State& state, const Position& p) {
+void tryMoveAll(benchmark::State& state, const Position& p) {
     FlipCount flips;
     for (auto _ : state) {
         int sum = 0;
         for (int i = 0; i < 64; ++i) {
-            const Square s = squarepos(i);
-            sum += trymove(p.board, flips, s.column, s.row, p.side);
+            const Square s = squarePos(i);
+            sum += tryMove(p.board, flips, s.column, s.row, p.side);
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(flips);
@@ -42,18 +42,18 @@ void trymoveall(benchmark::State& state, const Position& p) {
 
 // The choice of one computer move by `choose` for the side to move, the work of the computer's
 // tick; it reads the position only, so it can run again and again on the same one.
-template <Choice (*choose)(const Cells&, int, Clock&)>
-void computerchoice(benchmark::State& state, const Position& p) {
+template <Choice (*Choose)(const Cells&, int, Clock&)>
+void computerChoice(benchmark::State& state, const Position& p) {
     test::FakeClock clock;
     clock.digit = 7;
     for (auto _ : state) {
-        Choice choice = choose(p.board, p.side, clock);
+        Choice choice = Choose(p.board, p.side, clock);
         benchmark::DoNotOptimize(choice);
     }
     describe(state, p);
 }
 
-void spectatormatch(benchmark::State& state, Command item) {
+void spectatorMatch(benchmark::State& state, Command item) {
     std::int64_t ticks = 0;
     for (auto _ : state) {
         test::FakeView view;
@@ -63,7 +63,7 @@ void spectatormatch(benchmark::State& state, Command item) {
         view.stage = &stage;
         stage.startup();
         stage.command(item);
-        view.rununtilidle();
+        view.runUntilIdle();
         ticks = view.ticks;
         auto board = stage.snapshot().board;
         benchmark::DoNotOptimize(board);
@@ -73,22 +73,22 @@ void spectatormatch(benchmark::State& state, Command item) {
 
 // The first position of the clock-digit-7 match of the dog on black with at most `left` empty
 // squares.
-Position withempties(const std::vector<Position>& match, int left) {
+Position withEmpties(const std::vector<Position>& match, int left) {
     for (const Position& p : match) {
         if (empties(p.board) <= left) return p;
     }
     return match.back();
 }
 
-void registerall() {
-    const std::vector<Position> match = spectatorpositions(Command::dogvsowner, 7);
-    const std::vector<Position> all = allspectatorpositions();
+void registerAll() {
+    const std::vector<Position> match = spectatorPositions(Command::DogVsOwner, 7);
+    const std::vector<Position> all = allSpectatorPositions();
     // Busiest: the most rating work a tick can meet, every legal move rated against every empty
     // square, on a position with no corner to take (a corner is taken unrated).
     const auto work = [](const Position& p) {
         for (const int corner : {0, 7, 56, 63}) {
-            const Square s = squarepos(corner);
-            if (islegal(p.board, s.column, s.row, p.side)) return 0;
+            const Square s = squarePos(corner);
+            if (isLegal(p.board, s.column, s.row, p.side)) return 0;
         }
         return p.moves * empties(p.board);
     };
@@ -96,22 +96,22 @@ void registerall() {
         *std::max_element(all.begin(), all.end(),
                           [&](const Position& a, const Position& b) { return work(a) < work(b); });
     const std::array<std::pair<std::string, Position>, 4> named{{
-        {"opening", withempties(match, 56)},
-        {"midgame", withempties(match, 30)},
-        {"endgame", withempties(match, 10)},
+        {"opening", withEmpties(match, 56)},
+        {"midgame", withEmpties(match, 30)},
+        {"endgame", withEmpties(match, 10)},
         {"busiest", busiest},
     }};
 
-    benchmark::RegisterBenchmark("trymove64/midgame", trymoveall, named[1].second);
+    benchmark::RegisterBenchmark("trymove64/midgame", tryMoveAll, named[1].second);
     for (const auto& [name, p] : named) {
-        benchmark::RegisterBenchmark(("ownerchoice/" + name).c_str(), computerchoice<ownerchoice>,
+        benchmark::RegisterBenchmark(("ownerchoice/" + name).c_str(), computerChoice<ownerChoice>,
                                      p);
     }
     for (const auto& [name, p] : named) {
-        benchmark::RegisterBenchmark(("dogchoice/" + name).c_str(), computerchoice<dogchoice>, p);
+        benchmark::RegisterBenchmark(("dogchoice/" + name).c_str(), computerChoice<dogChoice>, p);
     }
-    benchmark::RegisterBenchmark("spectatormatch/dogvsowner", spectatormatch, Command::dogvsowner);
-    benchmark::RegisterBenchmark("spectatormatch/ownervsdog", spectatormatch, Command::ownervsdog);
+    benchmark::RegisterBenchmark("spectatormatch/dogvsowner", spectatorMatch, Command::DogVsOwner);
+    benchmark::RegisterBenchmark("spectatormatch/ownervsdog", spectatorMatch, Command::OwnerVsDog);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void registerall() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    rumona::bench::registerall();
+    rumona::bench::registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -15,17 +15,17 @@ struct Position {
     int moves = 0;  // legal moves of the side to move
 };
 
-inline int legalcount(const Cells& board, int side) {
+inline int legalCount(const Cells& board, int side) {
     int count = 0;
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        if (islegal(board, s.column, s.row, side)) ++count;
+        const Square s = squarePos(i);
+        if (isLegal(board, s.column, s.row, side)) ++count;
     }
     return count;
 }
 
 // The positions of one spectator match, recorded just before each computer tick.
-inline std::vector<Position> spectatorpositions(Command item, int digit) {
+inline std::vector<Position> spectatorPositions(Command item, int digit) {
     test::FakeView view;
     test::FakeClock clock;
     clock.digit = digit;
@@ -35,21 +35,21 @@ inline std::vector<Position> spectatorpositions(Command item, int digit) {
     stage.command(item);
     std::vector<Position> positions;
     while (view.scheduled) {
-        if (view.computerdue()) {
+        if (view.computerDue()) {
             const State& now = stage.snapshot();
-            positions.push_back({now.board, now.match.turnside, static_cast<int>(positions.size()),
-                                 legalcount(now.board, now.match.turnside)});
+            positions.push_back({now.board, now.match.turnSide, static_cast<int>(positions.size()),
+                                 legalCount(now.board, now.match.turnSide)});
         }
         view.step();
     }
     return positions;
 }
 
-inline std::vector<Position> allspectatorpositions() {
+inline std::vector<Position> allSpectatorPositions() {
     std::vector<Position> all;
-    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
         for (int digit = 0; digit <= 9; ++digit) {
-            const std::vector<Position> match = spectatorpositions(item, digit);
+            const std::vector<Position> match = spectatorPositions(item, digit);
             all.insert(all.end(), match.begin(), match.end());
         }
     }

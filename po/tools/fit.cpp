@@ -27,9 +27,9 @@
 
 namespace {
 
-using rumona::qt::applicationfont;
+using rumona::qt::applicationFont;
 using rumona::qt::gothic;
-using rumona::qt::pgothic;
+using rumona::qt::pGothic;
 namespace layout = rumona::qt::layout;
 
 // How a control shows its text. A limit of 0 means the control grows with its text (menu
@@ -52,20 +52,20 @@ std::map<QString, Control> controls() {
     namespace stage = layout::stage;
     namespace version = layout::version;
     return {
-        {"message", {"message line", applicationfont(), room(stage::message)}},
+        {"message", {"message line", applicationFont(), room(stage::message)}},
         {"turn", {"turn label (boxed)", gothic(14.25, true), room(stage::turn, 2)}},
-        {"heading", {"heading label", pgothic(9, true), room(stage::turnheading)}},
-        {"version0", {"version line 0", pgothic(9, true), room(version::lines[0])}},
-        {"version1", {"version line 1", pgothic(9, true), room(version::lines[1])}},
-        {"version3", {"version line 3", pgothic(9, true), room(version::lines[2])}},
-        {"version5", {"version line 5", pgothic(9, true), room(version::lines[4])}},
-        {"button", {"version dialog's button", applicationfont(), room(version::okbutton)}},
-        {"menubar", {"menu bar title", applicationfont(), 0}},
-        {"menu", {"menu item", applicationfont(), 0}},
-        {"title", {"window title", applicationfont(), 0}},
-        {"spoken", {"name for screen readers", applicationfont(), 0}},
-        {"announced", {"announcement for screen readers", applicationfont(), 0}},
-        {"terminal", {"rumona --help in a terminal", applicationfont(), 0}},
+        {"heading", {"heading label", pGothic(9, true), room(stage::turnHeading)}},
+        {"version0", {"version line 0", pGothic(9, true), room(version::lines[0])}},
+        {"version1", {"version line 1", pGothic(9, true), room(version::lines[1])}},
+        {"version3", {"version line 3", pGothic(9, true), room(version::lines[2])}},
+        {"version5", {"version line 5", pGothic(9, true), room(version::lines[4])}},
+        {"button", {"version dialog's button", applicationFont(), room(version::okButton)}},
+        {"menubar", {"menu bar title", applicationFont(), 0}},
+        {"menu", {"menu item", applicationFont(), 0}},
+        {"title", {"window title", applicationFont(), 0}},
+        {"spoken", {"name for screen readers", applicationFont(), 0}},
+        {"announced", {"announcement for screen readers", applicationFont(), 0}},
+        {"terminal", {"rumona --help in a terminal", applicationFont(), 0}},
     };
 }
 
@@ -245,7 +245,7 @@ QString unquote(QStringView quoted) {
 
 // A PO file's entries by context and id; obsolete entries (#~) and the header are left out.
 // Only the first form of a plural entry is read: the game has none.
-std::optional<std::map<QString, Entry>> readcatalogue(const QString& path) {
+std::optional<std::map<QString, Entry>> readCatalogue(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
     QTextStream in(&file);
@@ -302,15 +302,15 @@ int widest(const QFontMetrics& metrics, const QString& text,
     return most;
 }
 
-int buttonwidth(const QString& text) {
+int buttonWidth(const QString& text) {
     QPushButton button(text);
-    button.setFont(applicationfont());
+    button.setFont(applicationFont());
     return button.sizeHint().width();
 }
 
 // The menu bar must hold its titles in the window's width; titles that do not fit go behind
 // an overflow button.
-bool menubarfits(const std::vector<QString>& titles, int& needed) {
+bool menuBarFits(const std::vector<QString>& titles, int& needed) {
     QMainWindow window;
     auto* area = new QWidget(&window);
     area->setFixedSize(layout::stage::client.pixels());
@@ -330,7 +330,7 @@ bool menubarfits(const std::vector<QString>& titles, int& needed) {
     return fits;
 }
 
-int trytexts(const QString& name, const QStringList& words) {
+int tryTexts(const QString& name, const QStringList& words) {
     const auto all = controls();
     const auto found = all.find(name);
     if (found == all.end()) {
@@ -340,7 +340,7 @@ int trytexts(const QString& name, const QStringList& words) {
     const Control& control = found->second;
     const QFontMetrics metrics(control.font);
     for (const QString& word : words) {
-        const int width = name == u"button" ? buttonwidth(word) : metrics.horizontalAdvance(word);
+        const int width = name == u"button" ? buttonWidth(word) : metrics.horizontalAdvance(word);
         std::printf("%4d / %3d  %s\n", width, control.limit, qPrintable(word));
     }
     return 0;
@@ -350,16 +350,16 @@ int trytexts(const QString& name, const QStringList& words) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setFont(applicationfont());
+    QApplication::setFont(applicationFont());
     QStringList args = QApplication::arguments().mid(1);
 
-    if (args.size() >= 2 && args[0] == u"--try") return trytexts(args[1], args.mid(2));
+    if (args.size() >= 2 && args[0] == u"--try") return tryTexts(args[1], args.mid(2));
     const bool all = args.removeAll(QStringLiteral("--all")) > 0;
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: rumona-fit [--all] file.po | --try control text...\n");
         return 2;
     }
-    auto catalogue = readcatalogue(args[0]);
+    auto catalogue = readCatalogue(args[0]);
     if (!catalogue) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(args[0]));
         return 2;
@@ -375,7 +375,7 @@ int main(int argc, char** argv) {
 
     int faults = 0;
     std::vector<QString> titles;
-    std::vector<QString> japanesetitles;
+    std::vector<QString> japaneseTitles;
     for (const Text& text : texts()) {
         const QString japanese = QString::fromUtf8(text.japanese);
         const QString context = text.context ? QString::fromUtf8(text.context) : QString();
@@ -395,13 +395,13 @@ int main(int argc, char** argv) {
         const Control& control = kinds.at(QString::fromUtf8(text.control));
         if (QString::fromUtf8(text.control) == u"menubar") {
             titles.push_back(entry.translation);
-            japanesetitles.push_back(japanese);
+            japaneseTitles.push_back(japanese);
         }
         const QFontMetrics metrics(control.font);
         const bool button = QString::fromUtf8(text.control) == u"button";
-        const int width = button ? buttonwidth(entry.translation)
+        const int width = button ? buttonWidth(entry.translation)
                                  : widest(metrics, entry.translation, text.samples);
-        const int before = button ? buttonwidth(japanese) : widest(metrics, japanese, text.samples);
+        const int before = button ? buttonWidth(japanese) : widest(metrics, japanese, text.samples);
         const bool over = control.limit > 0 && width > control.limit;
         if (over) ++faults;
         if (over || all) {
@@ -419,14 +419,14 @@ int main(int argc, char** argv) {
         }
     }
     int needed = 0;
-    if (!menubarfits(titles, needed)) {
+    if (!menuBarFits(titles, needed)) {
         std::printf("TOO WIDE    menu bar needs %d px of %d\n", needed,
                     layout::stage::client.pixels().width());
         ++faults;
     } else {
-        int japaneseneeded = 0;
-        menubarfits(japanesetitles, japaneseneeded);
-        std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseneeded,
+        int japaneseNeeded = 0;
+        menuBarFits(japaneseTitles, japaneseNeeded);
+        std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseNeeded,
                     layout::stage::client.pixels().width());
     }
     std::printf("%d texts, %d faults\n", static_cast<int>(texts().size()), faults);

@@ -20,26 +20,26 @@ constexpr Bits bit(int square) {
 
 constexpr Bits column1 = 0x0101010101010101ULL;
 constexpr Bits column8 = 0x8080808080808080ULL;
-constexpr Bits cornerbits = bit(0) | bit(7) | bit(56) | bit(63);
+constexpr Bits cornerBits = bit(0) | bit(7) | bit(56) | bit(63);
 
 // One step in a direction is a shift of the word. A step right out of column 8 would land in
 // column 1 of the next row, and a step left out of column 1 in column 8 of the row before, so
 // those landings are masked off; steps off the top or bottom fall out of the word.
 struct Step {
     int shift;
-    Bits onboard;
+    Bits onBoard;
 };
 
-constexpr Step stepof(Direction d) {
+constexpr Step stepOf(Direction d) {
     return {d.dy * 8 + d.dx, d.dx == 1 ? ~column1 : d.dx == -1 ? ~column8 : ~Bits{0}};
 }
 
 constexpr std::array<Step, 8> steps{
-    stepof(directions[0]), stepof(directions[1]), stepof(directions[2]), stepof(directions[3]),
-    stepof(directions[4]), stepof(directions[5]), stepof(directions[6]), stepof(directions[7])};
+    stepOf(directions[0]), stepOf(directions[1]), stepOf(directions[2]), stepOf(directions[3]),
+    stepOf(directions[4]), stepOf(directions[5]), stepOf(directions[6]), stepOf(directions[7])};
 
 constexpr Bits step(Bits b, Step s) {
-    return (s.shift > 0 ? b << s.shift : b >> -s.shift) & s.onboard;
+    return (s.shift > 0 ? b << s.shift : b >> -s.shift) & s.onBoard;
 }
 
 // A position seen by the side to move: its own pieces, the cells it passes over in a capture
@@ -52,11 +52,11 @@ struct Sides {
     Bits theirs = 0;
 };
 
-Sides sidesof(const Cells& cells, int side) {
+Sides sidesOf(const Cells& cells, int side) {
     Sides s;
     const int them = opponent(side);
     for (int i = 0; i < 64; ++i) {
-        const Square q = squarepos(i);
+        const Square q = squarePos(i);
         const int cell = cells(q.row, q.column);
         if (cell == empty) {
             s.empties |= bit(i);
@@ -71,7 +71,7 @@ Sides sidesof(const Cells& cells, int side) {
 }
 
 // The pieces that `square` turns over in one direction: a line of others closed by an own piece.
-Bits flipsto(const Sides& s, Bits square, Step d) {
+Bits flipsTo(const Sides& s, Bits square, Step d) {
     Bits line = 0;
     Bits at = step(square, d);
     while (at & s.other) {
@@ -83,7 +83,7 @@ Bits flipsto(const Sides& s, Bits square, Step d) {
 
 // The empty squares from which the pieces `own` capture against direction d: walking from an own
 // piece along d over at least one passed cell onto an empty square.
-Bits capturesalong(Bits own, Bits passed, Bits empties, Step d) {
+Bits capturesAlong(Bits own, Bits passed, Bits empties, Step d) {
     Bits line = step(own, d) & passed;
     for (int k = 0; k < 5; ++k)
         line |= step(line, d) & passed;
@@ -101,7 +101,7 @@ After trial(const Sides& mover, int square) {
     const Bits placed = bit(square);
     Bits flips = 0;
     for (const Step d : steps)
-        flips |= flipsto(mover, placed, d);
+        flips |= flipsTo(mover, placed, d);
     // The piece is placed by its captures: a move that captures nothing changes nothing.
     const Bits changed = flips != 0 ? flips | placed : 0;
     const Bits own = mover.theirs & ~changed;
@@ -109,16 +109,16 @@ After trial(const Sides& mover, int square) {
     const Bits passed = ~empties & ~own;
     Bits replies = 0;
     for (const Step d : steps)
-        replies |= capturesalong(own, passed, empties, d);
+        replies |= capturesAlong(own, passed, empties, d);
     return {empties, replies};
 }
 
-int cornercount(const After& after) {
-    return static_cast<int>(std::popcount(after.replies & cornerbits));
+int cornerCount(const After& after) {
+    return static_cast<int>(std::popcount(after.replies & cornerBits));
 }
 
 // An X-square is not counted while its corner is empty after the move.
-int replycountof(const After& after) {
+int replyCountOf(const After& after) {
     const Bits e = after.empties;
     const Bits uncounted = ((e & bit(0)) != 0 ? bit(9) : 0) | ((e & bit(7)) != 0 ? bit(14) : 0) |
                            ((e & bit(56)) != 0 ? bit(49) : 0) | ((e & bit(63)) != 0 ? bit(54) : 0);
@@ -129,12 +129,12 @@ int replycountof(const After& after) {
 
 Ratings rate(const Cells& board, int side, Squares moves) {
     Ratings ratings;
-    const Sides mover = sidesof(board, side);
+    const Sides mover = sidesOf(board, side);
     for (int i = 0; i < 64; ++i) {
         if (!contains(moves, i)) continue;
         const After after = trial(mover, i);
-        ratings.cornersgiven[i] = cornercount(after);
-        ratings.replies[i] = replycountof(after);
+        ratings.cornersGiven[i] = cornerCount(after);
+        ratings.replies[i] = replyCountOf(after);
     }
     return ratings;
 }

@@ -11,7 +11,7 @@ namespace rumona {
 // Per square, for the moves rated; 0 for every other square.
 struct Ratings {
     // The corners the opponent could capture on right after the move.
-    std::array<int, 64> cornersgiven{};
+    std::array<int, 64> cornersGiven{};
     // The squares the opponent could capture on right after it, leaving out an X-square whose
     // corner is still empty.
     std::array<int, 64> replies{};

@@ -8,19 +8,19 @@
 namespace rumona {
 
 struct Choice {
-    int square = nosquare;
+    int square = noSquare;
     // The corners the chosen move gives away; 5 when there is no move.
-    int cornersgiven = 0;
+    int cornersGiven = 0;
 };
 
-inline constexpr int nochoicecorners = 5;
+inline constexpr int noChoiceCorners = 5;
 
 // The dog's owner: a corner if one is free, else the move that gives away the fewest corners,
 // keeping away from the squares next to a corner where it can.
-Choice ownerchoice(const Cells& board, int side, Clock& clock);
+Choice ownerChoice(const Cells& board, int side, Clock& clock);
 
 // The dog: a corner if one is free, else a safe move that leaves the fewest replies, keeping
 // away from the squares next to empty corners where it can.
-Choice dogchoice(const Cells& board, int side, Clock& clock);
+Choice dogChoice(const Cells& board, int side, Clock& clock);
 
 }  // namespace rumona

@@ -4,24 +4,24 @@
 
 namespace rumona {
 
-Lines ownercomment(Choice choice, Dice& dice, Clock& clock) {
-    if (iscorner(choice.square)) return ownercorner;
-    if (choice.cornersgiven >= 1) return ownerrisk;
+Lines ownerComment(Choice choice, Dice& dice, Clock& clock) {
+    if (isCorner(choice.square)) return ownerCorner;
+    if (choice.cornersGiven >= 1) return ownerRisk;
     dice.reseed(clock.seed());
-    for (const ChatRow& row : ownerchatter) {
+    for (const ChatRow& row : ownerChatter) {
         // Each row draws anew; the first row's value is the highest a draw can show.
         if (dice.draw() == row.value) return row.lines;
     }
-    return ownerlastchat;
+    return ownerLastChat;
 }
 
-Lines dogcomment(Choice choice, Dice& dice, Clock& clock) {
-    if (iscorner(choice.square)) return {dogcorner, ""};
-    if (choice.cornersgiven >= 1) return {dogrisk, ""};
+Lines dogComment(Choice choice, Dice& dice, Clock& clock) {
+    if (isCorner(choice.square)) return {dogCorner, ""};
+    if (choice.cornersGiven >= 1) return {dogRisk, ""};
     dice.reseed(clock.seed());
-    if (dice.draw() >= 6) return {dogbarkhigh, ""};
-    if (dice.draw() >= 3) return {dogbarkmiddle, ""};
-    return {dogbarklow, ""};
+    if (dice.draw() >= 6) return {dogBarkHigh, ""};
+    if (dice.draw() >= 3) return {dogBarkMiddle, ""};
+    return {dogBarkLow, ""};
 }
 
 }  // namespace rumona

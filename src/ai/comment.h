@@ -9,7 +9,7 @@ namespace rumona {
 
 // A corner taken and a move that gives a corner away have their own lines; after any other move
 // the dice, seeded from the clock, pick the line.
-Lines ownercomment(Choice choice, Dice& dice, Clock& clock);
-Lines dogcomment(Choice choice, Dice& dice, Clock& clock);
+Lines ownerComment(Choice choice, Dice& dice, Clock& clock);
+Lines dogComment(Choice choice, Dice& dice, Clock& clock);
 
 }  // namespace rumona

@@ -9,12 +9,12 @@ namespace rumona {
 // In the order in which both strategies try them.
 inline constexpr std::array<int, 4> corners{0, 7, 56, 63};
 
-constexpr bool iscorner(int i) {
+constexpr bool isCorner(int i) {
     return i == 0 || i == 7 || i == 56 || i == 63;
 }
 
 // The corner whose three neighbours include square i, or -1.
-constexpr int zonecorner(int i) {
+constexpr int zoneCorner(int i) {
     switch (i) {
         case 1:
         case 8:
@@ -33,7 +33,7 @@ constexpr int zonecorner(int i) {
 }
 
 // The corner whose diagonal neighbour square i is, or -1.
-constexpr int xcorner(int i) {
+constexpr int xCorner(int i) {
     switch (i) {
         case 9: return 0;
         case 14: return 7;

@@ -23,7 +23,7 @@ struct ChatRow {
     Lines lines;
 };
 
-inline constexpr std::array<ChatRow, 9> ownerchatter{{
+inline constexpr std::array<ChatRow, 9> ownerChatter{{
     {9,
      // TRANSLATORS: the owner of the dog, a girl who is new to the game, chats on the two
      // message lines after her move; each pair is one remark, and some take one line only.
@@ -48,44 +48,44 @@ inline constexpr std::array<ChatRow, 9> ownerchatter{{
     {1, {translatable("「ああ、隅を取りたいな！」"), ""}},
 }};
 // TRANSLATORS: the owner's closing remark, two message lines.
-inline constexpr Lines ownerlastchat{translatable("「私の飼い犬のムクルの方が"),
+inline constexpr Lines ownerLastChat{translatable("「私の飼い犬のムクルの方が"),
                                      translatable("  少しだけリバースがうまいのよ。」")};
 // TRANSLATORS: the owner has just taken a corner (two message lines).
-inline constexpr Lines ownercorner{translatable("「やった！"), translatable("  隅をとったわ！」")};
+inline constexpr Lines ownerCorner{translatable("「やった！"), translatable("  隅をとったわ！」")};
 // TRANSLATORS: the owner's move leaves a corner to the other side (two message lines).
-inline constexpr Lines ownerrisk{translatable("「く、くやしい。"),
+inline constexpr Lines ownerRisk{translatable("「く、くやしい。"),
                                  translatable("  お願い、あの場所に置かないで。」」")};
 
 // TRANSLATORS: the dog Mukuru barks on the first message line: it has taken a corner.
-inline constexpr std::string_view dogcorner = translatable("「ワフ、ワフ！」");
+inline constexpr std::string_view dogCorner = translatable("「ワフ、ワフ！」");
 // TRANSLATORS: the dog's move leaves a corner to the other side.
-inline constexpr std::string_view dogrisk = translatable("「クーン。」");
+inline constexpr std::string_view dogRisk = translatable("「クーン。」");
 // TRANSLATORS: the dog's barks after any other move.
-inline constexpr std::string_view dogbarkhigh = translatable("「ワンワン！」");
-inline constexpr std::string_view dogbarkmiddle = translatable("「キャン、キャン！」");
-inline constexpr std::string_view dogbarklow = translatable("「バフ、バフ。」");
+inline constexpr std::string_view dogBarkHigh = translatable("「ワンワン！」");
+inline constexpr std::string_view dogBarkMiddle = translatable("「キャン、キャン！」");
+inline constexpr std::string_view dogBarkLow = translatable("「バフ、バフ。」");
 
 // TRANSLATORS: said to screen readers once when the turn passes to a computer player, after
 // whose turn it is; heard, not shown. The dog's owner, the dog Mukuru, the robot of the
 // missions.
-inline constexpr std::string_view ownerthinks = translatable("ムクルの飼い主が考えています。");
-inline constexpr std::string_view dogthinks = translatable("ムクルが考えています。");
-inline constexpr std::string_view robotthinks = translatable("ロボが考えています。");
+inline constexpr std::string_view ownerThinks = translatable("ムクルの飼い主が考えています。");
+inline constexpr std::string_view dogThinks = translatable("ムクルが考えています。");
+inline constexpr std::string_view robotThinks = translatable("ロボが考えています。");
 
 // The computer players' texts, for the game's list of every text.
-constexpr void listaitexts(TextList& list) {
-    for (const ChatRow& row : ownerchatter) {
+constexpr void listAiTexts(TextList& list) {
+    for (const ChatRow& row : ownerChatter) {
         list.add(row.lines.message);
         list.add(row.lines.message2);
     }
-    for (const Lines lines : {ownerlastchat, ownercorner, ownerrisk}) {
+    for (const Lines lines : {ownerLastChat, ownerCorner, ownerRisk}) {
         list.add(lines.message);
         list.add(lines.message2);
     }
-    for (const std::string_view text : {dogcorner, dogrisk, dogbarkhigh, dogbarkmiddle, dogbarklow})
+    for (const std::string_view text : {dogCorner, dogRisk, dogBarkHigh, dogBarkMiddle, dogBarkLow})
         list.add(text);
-    for (const std::string_view text : {ownerthinks, dogthinks, robotthinks})
-        list.add(text, Heard::yes);
+    for (const std::string_view text : {ownerThinks, dogThinks, robotThinks})
+        list.add(text, Heard::Yes);
 }
 
 }  // namespace rumona

@@ -14,7 +14,7 @@ int closing(const Cells& board, int column, int row, Direction d, int side) {
     return 0;
 }
 
-int trymove(const Cells& board, FlipCount& flips, int column, int row, int side) {
+int tryMove(const Cells& board, FlipCount& flips, int column, int row, int side) {
     int score = 0;
     for (const Direction d : directions) {
         const int j = closing(board, column, row, d, side);
@@ -32,7 +32,7 @@ bool captures(const Cells& board, int column, int row, int side) {
     return false;
 }
 
-Counts countpieces(const Cells& board) {
+Counts countPieces(const Cells& board) {
     Counts counts{0, 0};
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
@@ -43,13 +43,13 @@ Counts countpieces(const Cells& board) {
     return counts;
 }
 
-Cells positionof(const Rows& rows) {
+Cells positionOf(const Rows& rows) {
     Cells board;
     for (int r = 1; r <= 8; ++r) {
         const std::string_view row = rows[r - 1];
         std::size_t at = 0;
         for (int c = 1; c <= 8 && at < row.size(); ++c) {
-            const std::size_t length = charlength(row, at);
+            const std::size_t length = charLength(row, at);
             const char ch = row[at];
             if (length == 1 && ch >= '0' && ch <= '9') board(r, c) = static_cast<int>(ch - '0');
             at += length;
@@ -58,11 +58,11 @@ Cells positionof(const Rows& rows) {
     return board;
 }
 
-Squares legalmoves(const Cells& board, int side) {
+Squares legalMoves(const Cells& board, int side) {
     Squares legal = 0;
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        if (islegal(board, s.column, s.row, side)) legal |= squarebit(i);
+        const Square s = squarePos(i);
+        if (isLegal(board, s.column, s.row, side)) legal |= squareBit(i);
     }
     return legal;
 }

@@ -40,7 +40,7 @@ struct FlipCount {
 // The length in bytes of the UTF-8 character that starts at text[at]: that of a well-formed
 // sequence (1 to 4), or 1 for a byte that starts none, which then stands as a character of its
 // own. A row is counted in characters, so a wide character is one column, as a user sees it.
-constexpr std::size_t charlength(std::string_view text, std::size_t at) {
+constexpr std::size_t charLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) -> unsigned {
         return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
     };
@@ -74,7 +74,7 @@ struct RowText {
     constexpr void assign(std::string_view text) {
         std::size_t end = 0;
         for (int c = 0; c < columns && end < text.size(); ++c)
-            end += charlength(text, end);
+            end += charLength(text, end);
         length = static_cast<int>(end);
         for (int i = 0; i < length; ++i)
             chars[i] = text[i];
@@ -105,7 +105,7 @@ inline constexpr std::array<Direction, 8> directions{{
     {-1, 1},   // down-left
 }};
 
-inline constexpr Rows standardstart{
+inline constexpr Rows standardStart{
     "00000000", "00000000", "00000000", "00021000", "00012000", "00000000", "00000000", "00000000",
 };
 
@@ -114,25 +114,25 @@ struct Square {
     int row;
 };
 
-inline constexpr int nosquare = -1;
+inline constexpr int noSquare = -1;
 
 struct Counts {
     int black;
     int white;
 };
 
-constexpr Square squarepos(int index) {
+constexpr Square squarePos(int index) {
     return {static_cast<int>(index % 8 + 1), static_cast<int>(index / 8 + 1)};
 }
 
-constexpr int squareindex(int column, int row) {
+constexpr int squareIndex(int column, int row) {
     return static_cast<int>((row - 1) * 8 + (column - 1));
 }
 
 // The capture score of `side` placing at (column, row): the sum over capturing directions of
 // (pieces turned + 1), 0 when nothing is captured. The square itself is never read, so callers
 // test emptiness themselves. Writes flipcount only in capturing directions.
-int trymove(const Cells& board, FlipCount& flips, int column, int row, int side);
+int tryMove(const Cells& board, FlipCount& flips, int column, int row, int side);
 
 // Distance from (column, row) to the piece of `side` that closes a line of other pieces in
 // direction d, or 0 when that direction captures nothing.
@@ -141,27 +141,27 @@ int closing(const Cells& board, int column, int row, Direction d, int side);
 // The same test without recording anything, for scans that only ask whether a move exists.
 bool captures(const Cells& board, int column, int row, int side);
 
-inline bool islegal(const Cells& board, int column, int row, int side) {
+inline bool isLegal(const Cells& board, int column, int row, int side) {
     return board(row, column) == empty && captures(board, column, row, side);
 }
 
-Counts countpieces(const Cells& board);
+Counts countPieces(const Cells& board);
 
 // The position the row texts describe, its frame all zeros.
-Cells positionof(const Rows& rows);
+Cells positionOf(const Rows& rows);
 
 // A set of squares, one bit a square in index order.
 using Squares = std::uint64_t;
 
-constexpr Squares squarebit(int index) {
+constexpr Squares squareBit(int index) {
     return Squares{1} << index;
 }
 
 constexpr bool contains(Squares set, int index) {
-    return (set & squarebit(index)) != 0;
+    return (set & squareBit(index)) != 0;
 }
 
 // The empty squares where `side` captures.
-Squares legalmoves(const Cells& board, int side);
+Squares legalMoves(const Cells& board, int side);
 
 }  // namespace rumona

@@ -18,7 +18,7 @@ namespace rumona {
 
 namespace {
 
-bool writeall(int fd, const char* bytes, std::size_t size) {
+bool writeAll(int fd, const char* bytes, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, bytes, size);
         if (written < 0 && errno == EINTR) continue;
@@ -94,13 +94,13 @@ class LineReader {
 
 }  // namespace
 
-SlotName slotname(int slot) {
+SlotName slotName(int slot) {
     SlotName name{};
     std::snprintf(name.path, sizeof name.path, "data%d.dat", static_cast<int>(slot));
     return name;
 }
 
-SlotRows readrows(int fd) {
+SlotRows readRows(int fd) {
     LineReader reader(fd);
     SlotRows rows;
     RowText line;
@@ -111,16 +111,16 @@ SlotRows readrows(int fd) {
     return rows;
 }
 
-Rows textsof(const SlotRows& rows) {
+Rows textsOf(const SlotRows& rows) {
     Rows texts;
     for (std::size_t r = 0; r < rows.size(); ++r)
         texts[r] = rows[r].view();
     return texts;
 }
 
-bool saveslot(int slot, const Cells& board) {
-    if (slot < 1 || slot > boardslots) return false;
-    const SlotName name = slotname(slot);
+bool saveSlot(int slot, const Cells& board) {
+    if (slot < 1 || slot > boardSlots) return false;
+    const SlotName name = slotName(slot);
 
     // Eight lines of eight digits, each ended by CR LF; a cell is written as its decimal text.
     char bytes[8 * 12];
@@ -143,7 +143,7 @@ bool saveslot(int slot, const Cells& board) {
         // A slot file gets the permissions any new file of the user would get.
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        saved = ::fchmod(fd, 0666 & ~mask) == 0 && writeall(fd, bytes, size) && ::fsync(fd) == 0;
+        saved = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
         saved = ::close(fd) == 0 && saved;
         saved = saved && ::rename(temporary, name.path) == 0;
         if (!saved) ::unlink(temporary);
@@ -159,16 +159,16 @@ bool saveslot(int slot, const Cells& board) {
     return saved;
 }
 
-std::optional<SlotRows> loadslot(int slot) {
-    if (slot < 1 || slot > boardslots) return std::nullopt;
-    const SlotName name = slotname(slot);
+std::optional<SlotRows> loadSlot(int slot) {
+    if (slot < 1 || slot > boardSlots) return std::nullopt;
+    const SlotName name = slotName(slot);
     const int fd = ::open(name.path, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     struct stat status = {};
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (fd >= 0) ::close(fd);
         return std::nullopt;
     }
-    const SlotRows rows = readrows(fd);
+    const SlotRows rows = readRows(fd);
     ::close(fd);
     return rows;
 }

@@ -8,27 +8,27 @@
 
 namespace rumona {
 
-inline constexpr int boardslots = 3;
+inline constexpr int boardSlots = 3;
 
 // The file name of slot 1..3, in the working folder.
 struct SlotName {
     char path[16];
 };
-SlotName slotname(int slot);
+SlotName slotName(int slot);
 
 // A slot's rows as read, each keeping the first eight characters of its line.
 using SlotRows = std::array<RowText, 8>;
 
 // Reads rows 1..8 from an open file: one line a row, a short file repeating its last line.
-SlotRows readrows(int fd);
+SlotRows readRows(int fd);
 
 // The rows as texts, for setting up the position they describe.
-Rows textsof(const SlotRows& rows);
+Rows textsOf(const SlotRows& rows);
 
 // Writes the position to slot 1..3; false when the slot keeps what it held.
-bool saveslot(int slot, const Cells& board);
+bool saveSlot(int slot, const Cells& board);
 
 // The rows of slot 1..3, or nothing when it cannot be read as a regular file.
-std::optional<SlotRows> loadslot(int slot);
+std::optional<SlotRows> loadSlot(int slot);
 
 }  // namespace rumona

@@ -10,19 +10,19 @@
 namespace rumona {
 
 // TRANSLATORS: the first message line after a board slot's command; %s is the slot, 1 to 3.
-inline constexpr std::string_view slotnotsaved = translatable("データ %s を保存できませんでした。");
-inline constexpr std::string_view slotnotloaded =
+inline constexpr std::string_view slotNotSaved = translatable("データ %s を保存できませんでした。");
+inline constexpr std::string_view slotNotLoaded =
     translatable("データ %s を読み込めませんでした。");
-inline constexpr std::string_view slotloaded = translatable("データ %s を読み込みました。");
+inline constexpr std::string_view slotLoaded = translatable("データ %s を読み込みました。");
 // TRANSLATORS: said to screen readers after a save that worked, which the window does not
 // report; %s is the slot, 1 to 3. Heard, not shown.
-inline constexpr std::string_view slotsaved = translatable("データ %s に保存しました。");
+inline constexpr std::string_view slotSaved = translatable("データ %s に保存しました。");
 
 // The board files' texts, for the game's list of every text.
-constexpr void listfilestexts(TextList& list) {
-    for (const std::string_view text : {slotnotsaved, slotnotloaded, slotloaded})
+constexpr void listFilesTexts(TextList& list) {
+    for (const std::string_view text : {slotNotSaved, slotNotLoaded, slotLoaded})
         list.add(text);
-    list.add(slotsaved, Heard::yes);
+    list.add(slotSaved, Heard::Yes);
 }
 
 }  // namespace rumona

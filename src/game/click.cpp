@@ -3,41 +3,41 @@
 
 namespace rumona {
 
-void Stage::squareclicked(int index) {
+void Stage::squareClicked(int index) {
     if (index < 0 || index > 63) return;
     // A click while a step of the game is pending would race it.
-    if (state.phase != Phase::editing && state.phase != Phase::humantomove) return;
-    const Square s = squarepos(index);
-    const int side = state.match.turnside;
-    if (state.phase == Phase::editing) {
+    if (state.phase != Phase::Editing && state.phase != Phase::HumanToMove) return;
+    const Square s = squarePos(index);
+    const int side = state.match.turnSide;
+    if (state.phase == Phase::Editing) {
         // Editing: an empty square, black and white follow each other; other values stay.
         int& cell = state.board(s.row, s.column);
         if (cell == empty || cell == black || cell == white) {
             cell = static_cast<int>((cell + 1) % 3);
-            drawboard();
+            drawBoard();
         }
-        showcounts();
+        showCounts();
         return;
     }
-    hidehints();
+    hideHints();
     if (state.board(s.row, s.column) != empty) {
         refuse(index);
         return;
     }
     state.move.flips = {};
-    if (trymove(state.board, state.move.flips, s.column, s.row, side) > 0) {
+    if (tryMove(state.board, state.move.flips, s.column, s.row, side) > 0) {
         state.move.column = s.column;
         state.move.row = s.row;
-        schedule(Phase::placing, 1);
+        schedule(Phase::Placing, 1);
         return;
     }
     refuse(index);
 }
 
-void Stage::showhints() {
-    const Squares legal = legalmoves(state.board, state.match.turnside);
+void Stage::showHints() {
+    const Squares legal = legalMoves(state.board, state.match.turnSide);
     for (int i = 0; i < 64; ++i) {
-        if (contains(legal, i)) view.showhint(i, true);
+        if (contains(legal, i)) view.showHint(i, true);
     }
 }
 

@@ -6,28 +6,28 @@
 
 namespace rumona {
 
-void Stage::computermove() {
-    const int side = state.match.turnside;
-    const Player player = state.match.playerof(side);
+void Stage::computerMove() {
+    const int side = state.match.turnSide;
+    const Player player = state.match.playerOf(side);
     state.move.flips = {};
-    Choice choice{nosquare, 0};
-    if (player == owner) {
-        view.showportrait(ownerportrait);
-        choice = ownerchoice(state.board, side, clock);
-    } else if (player == dog) {
-        if (state.mission.number == 0) view.showportrait(dogportrait);
-        choice = dogchoice(state.board, side, clock);
+    Choice choice{noSquare, 0};
+    if (player == Owner) {
+        view.showPortrait(OwnerPortrait);
+        choice = ownerChoice(state.board, side, clock);
+    } else if (player == Dog) {
+        if (state.mission.number == 0) view.showPortrait(DogPortrait);
+        choice = dogChoice(state.board, side, clock);
     }
-    if (player == owner || player == dog) comment(player, choice);
+    if (player == Owner || player == Dog) comment(player, choice);
 
-    if (choice.square != nosquare) {
-        const Square s = squarepos(choice.square);
+    if (choice.square != noSquare) {
+        const Square s = squarePos(choice.square);
         state.move.column = s.column;
         state.move.row = s.row;
-        trymove(state.board, state.move.flips, s.column, s.row, side);
-        schedule(Phase::placing, 1);
+        tryMove(state.board, state.move.flips, s.column, s.row, side);
+        schedule(Phase::Placing, 1);
     } else {
-        schedule(Phase::turnpending, 1);
+        schedule(Phase::TurnPending, 1);
     }
 }
 
@@ -36,19 +36,19 @@ void Stage::computermove() {
 // lines are heard after the move they come with.
 void Stage::comment(Player player, Choice choice) {
     Lines lines{};
-    if (player == owner) {
-        lines = ownercomment(choice, dice, clock);
-    } else if (player == dog) {
+    if (player == Owner) {
+        lines = ownerComment(choice, dice, clock);
+    } else if (player == Dog) {
         if (state.mission.number != 0) {
-            showmissionbanner();
+            showMissionBanner();
             return;
         }
-        lines = dogcomment(choice, dice, clock);
+        lines = dogComment(choice, dice, clock);
     } else {
         return;
     }
-    showline(Text::message, translate(lines.message));
-    showline(Text::message2, translate(lines.message2));
+    showLine(Text::Message, translate(lines.message));
+    showLine(Text::Message2, translate(lines.message2));
     remark = lines;
 }
 

@@ -13,33 +13,33 @@ namespace {
 
 constexpr TextList gather() {
     TextList list;
-    listaitexts(list);
-    listgametexts(list);
-    listfilestexts(list);
-    listmissiontexts(list);
-    listviewtexts(list);
+    listAiTexts(list);
+    listGameTexts(list);
+    listFilesTexts(list);
+    listMissionTexts(list);
+    listViewTexts(list);
     return list;
 }
 
 constexpr TextList all = gather();
-static_assert(all.size <= maxkepttexts, "translate() keeps answers for so many texts only");
+static_assert(all.size <= maxKeptTexts, "translate() keeps answers for so many texts only");
 
 }  // namespace
 
-std::span<const ContextText> coretexts() {
+std::span<const ContextText> coreTexts() {
     return {all.texts.data(), all.size};
 }
 
-bool heardonly(const ContextText& text) {
+bool heardOnly(const ContextText& text) {
     for (std::size_t i = 0; i < all.size; ++i) {
         if (all.texts[i].text == text.text && all.texts[i].context == text.context)
-            return all.heard[i] == Heard::yes;
+            return all.heard[i] == Heard::Yes;
     }
     return false;
 }
 
-void warmtexts() {
-    keepanswers(coretexts());
+void warmTexts() {
+    keepAnswers(coreTexts());
 }
 
 }  // namespace rumona

@@ -9,17 +9,17 @@
 namespace rumona {
 
 // Each text once per table entry, none empty; a text without context has an empty one.
-std::span<const ContextText> coretexts();
+std::span<const ContextText> coreTexts();
 
 // Whether a text of the game is one that only screen readers hear, which no control shows and
 // which so has no room to fit.
-bool heardonly(const ContextText& text);
+bool heardOnly(const ContextText& text);
 
 // Has translate() ask gettext for every text of the game now, after setlocale and
-// bindcatalogues, and answer them from then on without asking it: gettext's own lookups would
+// bindCatalogues, and answer them from then on without asking it: gettext's own lookups would
 // allocate during play. translate() asks again by itself after a change of the locale of
 // messages, of LANGUAGE or of the binding; warming only moves the first asking to a time of the
 // caller's choosing, such as start-up.
-void warmtexts();
+void warmTexts();
 
 }  // namespace rumona

@@ -7,41 +7,41 @@ namespace rumona {
 namespace {
 
 // The picture of a piece turning over to `side`.
-constexpr int turningto(int side) {
-    return side == black ? turningblack : turningwhite;
+constexpr int turningTo(int side) {
+    return side == black ? TurningBlack : TurningWhite;
 }
 
 }  // namespace
 
-void Stage::flipstep() {
-    if (state.phase == Phase::placing) {
-        placepiece();
-        schedule(Phase::turning, 170);
+void Stage::flipStep() {
+    if (state.phase == Phase::Placing) {
+        placePiece();
+        schedule(Phase::Turning, 170);
         return;
     }
-    if (flipnext()) {
-        schedule(Phase::turning, 170);
+    if (flipNext()) {
+        schedule(Phase::Turning, 170);
         return;
     }
-    endmove();
+    endMove();
 }
 
-void Stage::placepiece() {
+void Stage::placePiece() {
     Move& move = state.move;
-    const int side = state.match.turnside;
-    view.showpicture(squareindex(move.column, move.row), side);
+    const int side = state.match.turnSide;
+    view.showPicture(squareIndex(move.column, move.row), side);
     state.board(move.row, move.column) = side;
-    if (state.match.blackplayer == human && state.match.whiteplayer == human) {
-        showline(Text::message, "");
+    if (state.match.blackPlayer == Human && state.match.whitePlayer == Human) {
+        showLine(Text::Message, "");
     }
     state.match.passed = false;
 }
 
 // Turns the next captured piece: on the way it shows edge-on, and the piece before it in its
 // line lands in the mover's colour. False when every captured piece is turned.
-bool Stage::flipnext() {
+bool Stage::flipNext() {
     const Move& move = state.move;
-    const int side = state.match.turnside;
+    const int side = state.match.turnSide;
     const int other = side == black ? white : black;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
@@ -49,15 +49,15 @@ bool Stage::flipnext() {
             if (n <= 0) continue;
             for (int k = 1; k <= n + 1; ++k) {
                 if (k == n + 1) {
-                    view.showpicture(squareindex(move.column + n * dx, move.row + n * dy), side);
+                    view.showPicture(squareIndex(move.column + n * dx, move.row + n * dy), side);
                 }
                 const int column = move.column + k * dx;
                 const int row = move.row + k * dy;
                 int& cell = state.board(row, column);
                 if (cell == other) {
                     cell = side;
-                    view.showpicture(squareindex(column, row), turningto(side));
-                    if (k >= 2) view.showpicture(squareindex(column - dx, row - dy), side);
+                    view.showPicture(squareIndex(column, row), turningTo(side));
+                    if (k >= 2) view.showPicture(squareIndex(column - dx, row - dy), side);
                     return true;
                 }
             }
@@ -68,11 +68,11 @@ bool Stage::flipnext() {
 
 // The move is made: the other side is to move, the counts show. The move is heard with what the
 // controller finds next: the turn, a pass or the end.
-void Stage::endmove() {
-    saymove();
-    state.match.turnside = state.match.turnside == black ? white : black;
-    schedule(Phase::turnpending, 1);
-    showcounts();
+void Stage::endMove() {
+    sayMove();
+    state.match.turnSide = state.match.turnSide == black ? white : black;
+    schedule(Phase::TurnPending, 1);
+    showCounts();
 }
 
 }  // namespace rumona

@@ -10,29 +10,29 @@ namespace rumona {
 
 struct MatchRow {
     Command item;
-    Player blackplayer;
-    Player whiteplayer;
-    int firstside;
+    Player blackPlayer;
+    Player whitePlayer;
+    int firstSide;
     int portrait;
 };
 
-inline constexpr std::array<MatchRow, 11> matchrows{{
-    {Command::humans, human, human, black, smileportrait},
-    {Command::ownerfirstblack, human, owner, black, ownerportrait},
-    {Command::ownersecondwhite, owner, human, black, ownerportrait},
-    {Command::ownerfirstwhite, owner, human, white, ownerportrait},
-    {Command::ownersecondblack, human, owner, white, ownerportrait},
-    {Command::dogfirstblack, human, dog, black, dogportrait},
-    {Command::dogsecondwhite, dog, human, black, dogportrait},
-    {Command::dogfirstwhite, dog, human, white, dogportrait},
-    {Command::dogsecondblack, human, dog, white, dogportrait},
-    {Command::dogvsowner, dog, owner, black, dogportrait},
-    {Command::ownervsdog, owner, dog, black, dogportrait},
+inline constexpr std::array<MatchRow, 11> matchRows{{
+    {Command::Humans, Human, Human, black, SmilePortrait},
+    {Command::OwnerFirstBlack, Human, Owner, black, OwnerPortrait},
+    {Command::OwnerSecondWhite, Owner, Human, black, OwnerPortrait},
+    {Command::OwnerFirstWhite, Owner, Human, white, OwnerPortrait},
+    {Command::OwnerSecondBlack, Human, Owner, white, OwnerPortrait},
+    {Command::DogFirstBlack, Human, Dog, black, DogPortrait},
+    {Command::DogSecondWhite, Dog, Human, black, DogPortrait},
+    {Command::DogFirstWhite, Dog, Human, white, DogPortrait},
+    {Command::DogSecondBlack, Human, Dog, white, DogPortrait},
+    {Command::DogVsOwner, Dog, Owner, black, DogPortrait},
+    {Command::OwnerVsDog, Owner, Dog, black, DogPortrait},
 }};
 
 // The row of a match command, or null for a command that starts none.
-constexpr const MatchRow* matchrow(Command item) {
-    for (const MatchRow& row : matchrows) {
+constexpr const MatchRow* matchRow(Command item) {
+    for (const MatchRow& row : matchRows) {
         if (row.item == item) return &row;
     }
     return nullptr;

@@ -7,88 +7,88 @@ namespace rumona {
 namespace {
 
 // A mission run paints the board yellow on a black window.
-constexpr Rgb missionboardcolour{255, 255, 0};
-constexpr Rgb missionwindowcolour{0, 0, 0};
+constexpr Rgb missionBoardColour{255, 255, 0};
+constexpr Rgb missionWindowColour{0, 0, 0};
 
 }  // namespace
 
-void Stage::startmissions() {
-    enablemenu(Menu::save, false);
-    enablemenu(Menu::load, false);
-    view.setboardcolour(missionboardcolour);
-    view.setwindowcolour(missionwindowcolour);
-    enablemenu(Menu::designs, false);
-    state.match.blackplayer = human;
-    state.match.whiteplayer = dog;
-    state.match.turnside = black;
+void Stage::startMissions() {
+    enableMenu(Menu::Save, false);
+    enableMenu(Menu::Load, false);
+    view.setBoardColour(missionBoardColour);
+    view.setWindowColour(missionWindowColour);
+    enableMenu(Menu::Designs, false);
+    state.match.blackPlayer = Human;
+    state.match.whitePlayer = Dog;
+    state.match.turnSide = black;
     ++state.mission.number;
-    blacklook();
-    schedule(Phase::turnpending, 1);
-    enablemenu(Menu::matches, false);
-    enablemenu(Menu::resetboard, false);
-    enablemenu(Menu::stopmatch, true);
-    view.showportrait(robotportrait);
-    setupmission();
-    setpointers(Pointer::uparrow);
+    blackLook();
+    schedule(Phase::TurnPending, 1);
+    enableMenu(Menu::Matches, false);
+    enableMenu(Menu::ResetBoard, false);
+    enableMenu(Menu::StopMatch, true);
+    view.showPortrait(RobotPortrait);
+    setupMission();
+    setPointers(Pointer::UpArrow);
 }
 
 // The board and banner of the mission under way, or after the seventh the end of the run.
-void Stage::setupmission() {
+void Stage::setupMission() {
     const int number = state.mission.number;
-    if (number >= 1 && number <= missioncount) {
-        setposition(missions[number - 1].rows);
-        showmissionbanner();
-        saymissionbanner();
+    if (number >= 1 && number <= missionCount) {
+        setPosition(missions[number - 1].rows);
+        showMissionBanner();
+        sayMissionBanner();
         return;
     }
-    if (number != missioncount + 1) return;
-    showline(Text::message, translate(allmissionscomplete));
-    speech.say(translate(allmissionscompletesaid));
-    editmode(allmissionsverdict);
-    endmissionrun();
+    if (number != missionCount + 1) return;
+    showLine(Text::Message, translate(allMissionsComplete));
+    speech.say(translate(allMissionsCompleteSaid));
+    editMode(allMissionsVerdict);
+    endMissionRun();
     speak();
 }
 
 // Whatever ends a run, the window returns in the default colours, not in a design chosen
 // before it.
-void Stage::endmissionrun() {
-    if (state.mission.number > 0) defaultcolours();
+void Stage::endMissionRun() {
+    if (state.mission.number > 0) defaultColours();
     state.mission.number = 0;
-    enablemenu(Menu::designs, true);
+    enableMenu(Menu::Designs, true);
 }
 
-void Stage::showmissionbanner() {
+void Stage::showMissionBanner() {
     const int number = state.mission.number;
-    if (number < 1 || number > missioncount) return;
+    if (number < 1 || number > missionCount) return;
     const Mission& mission = missions[number - 1];
-    showline(Text::message, fill(translate(missiontitle), mission.numeral).text());
-    showline(Text::message2, translate(mission.objective));
+    showLine(Text::Message, fill(translate(missionTitle), mission.numeral).text());
+    showLine(Text::Message2, translate(mission.objective));
 }
 
 // Heard once, as the mission is set up; the robot shows the banner again with each of its moves.
-void Stage::saymissionbanner() {
+void Stage::sayMissionBanner() {
     const int number = state.mission.number;
-    if (number < 1 || number > missioncount) return;
+    if (number < 1 || number > missionCount) return;
     const char digit[] = {static_cast<char>('0' + number)};
-    speech.say(translate(missiontitlesaid), std::string_view(digit, 1));
+    speech.say(translate(missionTitleSaid), std::string_view(digit, 1));
     speech.say(translate(missions[number - 1].objective));
 }
 
-bool Stage::judgemission(Counts counts) {
+bool Stage::judgeMission(Counts counts) {
     const int number = state.mission.number;
-    if (number < 1 || number > missioncount) return false;
+    if (number < 1 || number > missionCount) return false;
     if (achieved(missions[number - 1].goal, counts)) {
-        speech.say(translate(missionaccomplished));
-        state.match.turnside = black;
+        speech.say(translate(missionAccomplished));
+        state.match.turnSide = black;
         ++state.mission.number;
-        blacklook();
-        schedule(Phase::turnpending, 1);
-        setupmission();
+        blackLook();
+        schedule(Phase::TurnPending, 1);
+        setupMission();
         return true;
     }
-    endmissionrun();
-    showline(Text::message, translate(missionfailed));
-    speech.say(translate(missionfailed));
+    endMissionRun();
+    showLine(Text::Message, translate(missionFailed));
+    speech.say(translate(missionFailed));
     return false;
 }
 

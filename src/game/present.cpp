@@ -8,8 +8,8 @@ namespace rumona {
 
 namespace {
 
-constexpr Rgb defaultboard{128, 128, 0};
-constexpr Rgb defaultwindow{255, 255, 192};
+constexpr Rgb defaultBoard{128, 128, 0};
+constexpr Rgb defaultWindow{255, 255, 192};
 
 struct DesignColours {
     Rgb board;
@@ -24,80 +24,80 @@ constexpr std::array<DesignColours, 5> designs{{
     {{192, 192, 192}, {128, 255, 255}},  // 灰色
 }};
 
-void writecount(View& view, Text label, int count) {
+void writeCount(View& view, Text label, int count) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
-    view.settext(label, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    view.setText(label, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace
 
-void Stage::drawboard() {
+void Stage::drawBoard() {
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        view.showpicture(i, state.board(s.row, s.column));
+        const Square s = squarePos(i);
+        view.showPicture(i, state.board(s.row, s.column));
     }
 }
 
-void Stage::showcounts() {
-    const Counts counts = countpieces(state.board);
-    writecount(view, Text::blackcount, counts.black);
-    writecount(view, Text::whitecount, counts.white);
-    showncounts = counts;
+void Stage::showCounts() {
+    const Counts counts = countPieces(state.board);
+    writeCount(view, Text::BlackCount, counts.black);
+    writeCount(view, Text::WhiteCount, counts.white);
+    shownCounts = counts;
 }
 
-void Stage::showline(Text line, std::string_view utf8) {
-    view.settext(line, utf8);
-    ShownLine& kept = shownlines[line == Text::message2 ? 1 : 0];
+void Stage::showLine(Text line, std::string_view utf8) {
+    view.setText(line, utf8);
+    ShownLine& kept = shownLines[line == Text::Message2 ? 1 : 0];
     const std::string_view values[] = {utf8};
-    kept.size = fillinto(kept.bytes, "%s", values);
+    kept.size = fillInto(kept.bytes, "%s", values);
 }
 
-void Stage::blacklook() {
-    view.setturncolours({0, 0, 0}, {255, 255, 255});
-    view.settext(Text::turn, translate(blackturn));
+void Stage::blackLook() {
+    view.setTurnColours({0, 0, 0}, {255, 255, 255});
+    view.setText(Text::Turn, translate(blackTurn));
 }
 
-void Stage::whitelook() {
-    view.setturncolours({255, 255, 255}, {0, 0, 0});
-    view.settext(Text::turn, translate(whiteturn));
+void Stage::whiteLook() {
+    view.setTurnColours({255, 255, 255}, {0, 0, 0});
+    view.setText(Text::Turn, translate(whiteTurn));
 }
 
-void Stage::editlook() {
-    view.setturncolours({192, 192, 192}, {0, 0, 128});
-    view.settext(Text::turn, translate(editturn));
+void Stage::editLook() {
+    view.setTurnColours({192, 192, 192}, {0, 0, 128});
+    view.setText(Text::Turn, translate(editTurn));
 }
 
-void Stage::sidelook(int side) {
-    if (side == black) blacklook();
-    if (side == white) whitelook();
+void Stage::sideLook(int side) {
+    if (side == black) blackLook();
+    if (side == white) whiteLook();
 }
 
-void Stage::setpointers(Pointer pointer) {
+void Stage::setPointers(Pointer pointer) {
     for (int i = 0; i < 64; ++i)
-        view.setpointer(i, pointer);
+        view.setPointer(i, pointer);
 }
 
-void Stage::hidehints() {
+void Stage::hideHints() {
     for (int i = 0; i < 64; ++i)
-        view.showhint(i, false);
+        view.showHint(i, false);
 }
 
-void Stage::defaultcolours() {
-    view.setboardcolour(defaultboard);
-    view.setwindowcolour(defaultwindow);
+void Stage::defaultColours() {
+    view.setBoardColour(defaultBoard);
+    view.setWindowColour(defaultWindow);
 }
 
 void Stage::design(int index) {
     if (index < 1 || index > 5) return;
-    view.setboardcolour(designs[index - 1].board);
-    view.setwindowcolour(designs[index - 1].window);
+    view.setBoardColour(designs[index - 1].board);
+    view.setWindowColour(designs[index - 1].window);
 }
 
-void Stage::setposition(const Rows& rows) {
-    state.board = positionof(rows);
-    drawboard();
-    showcounts();
+void Stage::setPosition(const Rows& rows) {
+    state.board = positionOf(rows);
+    drawBoard();
+    showCounts();
 }
 
 }  // namespace rumona

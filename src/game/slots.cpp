@@ -10,7 +10,7 @@ namespace rumona {
 namespace {
 
 // The slot's message in the user's language, the slot's number in ASCII digits.
-FilledText slotmessage(int slot, std::string_view message) {
+FilledText slotMessage(int slot, std::string_view message) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
     return fill(translate(message),
@@ -19,29 +19,29 @@ FilledText slotmessage(int slot, std::string_view message) {
 
 }  // namespace
 
-void Stage::resetboard() {
-    setposition(standardstart);
+void Stage::resetBoard() {
+    setPosition(standardStart);
 }
 
 // A save that works shows nothing, as it always has; the ear is told, having no other sign.
-void Stage::saveboard(int slot) {
-    if (slot < 1 || slot > boardslots) return;
-    if (!saveslot(slot, state.board)) {
-        const FilledText message = slotmessage(slot, slotnotsaved);
-        showline(Text::message, message.text());
+void Stage::saveBoard(int slot) {
+    if (slot < 1 || slot > boardSlots) return;
+    if (!saveSlot(slot, state.board)) {
+        const FilledText message = slotMessage(slot, slotNotSaved);
+        showLine(Text::Message, message.text());
         speech.say(message.text());
     } else {
-        speech.say(slotmessage(slot, slotsaved).text());
+        speech.say(slotMessage(slot, slotSaved).text());
     }
     speak();
 }
 
-void Stage::loadboard(int slot) {
-    if (slot < 1 || slot > boardslots) return;
-    const std::optional<SlotRows> rows = loadslot(slot);
-    const FilledText message = slotmessage(slot, rows ? slotloaded : slotnotloaded);
-    if (rows) setposition(textsof(*rows));
-    showline(Text::message, message.text());
+void Stage::loadBoard(int slot) {
+    if (slot < 1 || slot > boardSlots) return;
+    const std::optional<SlotRows> rows = loadSlot(slot);
+    const FilledText message = slotMessage(slot, rows ? slotLoaded : slotNotLoaded);
+    if (rows) setPosition(textsOf(*rows));
+    showLine(Text::Message, message.text());
     speech.say(message.text());
     speak();
 }

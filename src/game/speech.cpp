@@ -20,7 +20,7 @@ struct SquareName {
     std::string_view text() const { return {bytes, sizeof bytes}; }
 };
 
-SquareName nameof(int column, int row) {
+SquareName nameOf(int column, int row) {
     return {{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)}};
 }
 
@@ -31,7 +31,7 @@ struct Digits {
     std::string_view text() const { return {bytes, size}; }
 };
 
-Digits digitsof(int n) {
+Digits digitsOf(int n) {
     Digits d{};
     d.size =
         static_cast<std::size_t>(std::to_chars(d.bytes, d.bytes + sizeof d.bytes, n).ptr - d.bytes);
@@ -45,16 +45,16 @@ struct SquareList {
     std::string_view text() const { return {bytes, size}; }
 };
 
-SquareList listof(Squares squares) {
+SquareList listOf(Squares squares) {
     SquareList list;
     for (int column = 1; column <= 8; ++column) {
         for (int row = 1; row <= 8; ++row) {
-            if (!contains(squares, squareindex(column, row))) continue;
+            if (!contains(squares, squareIndex(column, row))) continue;
             if (list.size > 0) {
                 list.bytes[list.size++] = ',';
                 list.bytes[list.size++] = ' ';
             }
-            const SquareName name = nameof(column, row);
+            const SquareName name = nameOf(column, row);
             list.bytes[list.size++] = name.bytes[0];
             list.bytes[list.size++] = name.bytes[1];
         }
@@ -69,12 +69,12 @@ struct Content {
     std::string_view text() const { return word.empty() ? unknown.text() : word; }
 };
 
-Content contentof(int cell) {
+Content contentOf(int cell) {
     Content content{};
     if (cell >= empty && cell <= white) {
-        content.word = translate(squarewords[static_cast<std::size_t>(cell)]);
+        content.word = translate(squareWords[static_cast<std::size_t>(cell)]);
     } else {
-        content.unknown = fill(translate(unknownpiece), digitsof(cell).text());
+        content.unknown = fill(translate(unknownPiece), digitsOf(cell).text());
     }
     return content;
 }
@@ -85,9 +85,9 @@ struct RunList {
     std::size_t size = 0;
     std::string_view text() const { return {bytes, size}; }
     void add(Square from, Square to, int cell) {
-        const Content content = contentof(cell);
-        const SquareName first = nameof(from.column, from.row);
-        const SquareName last = nameof(to.column, to.row);
+        const Content content = contentOf(cell);
+        const SquareName first = nameOf(from.column, from.row);
+        const SquareName last = nameOf(to.column, to.row);
         if (size > 0) put(", ");
         if (from.column == to.column && from.row == to.row) {
             put(first.text());
@@ -96,11 +96,11 @@ struct RunList {
             return;
         }
         const std::string_view values[] = {first.text(), last.text(), content.text()};
-        size += fillinto(std::span<char>(bytes).subspan(size), translate(runsaid), values);
+        size += fillInto(std::span<char>(bytes).subspan(size), translate(runSaid), values);
     }
     void put(std::string_view part) {
         const std::string_view values[] = {part};
-        size += fillinto(std::span<char>(bytes).subspan(size), "%s", values);
+        size += fillInto(std::span<char>(bytes).subspan(size), "%s", values);
     }
 };
 
@@ -116,7 +116,7 @@ bool uniform(const Cells& board, int row) {
 // Said when the last piece has turned, so the counts are those the window shows with it. A
 // captured line may run through a board file's piece of no side, which stays as it is: only the
 // pieces now in the mover's colour were turned.
-void Stage::saymove() {
+void Stage::sayMove() {
     const Move& move = state.move;
     int turned = 0;
     for (int dy = -1; dy <= 1; ++dy) {
@@ -124,29 +124,29 @@ void Stage::saymove() {
             for (int k = 1; k <= move.flips(dy, dx); ++k) {
                 const int cell = state.board(static_cast<int>(move.row + k * dy),
                                              static_cast<int>(move.column + k * dx));
-                if (cell == state.match.turnside) ++turned;
+                if (cell == state.match.turnSide) ++turned;
             }
         }
     }
-    const Counts counts = countpieces(state.board);
-    speech.say(translate(state.match.turnside == black ? blackmoved : whitemoved),
-               nameof(move.column, move.row).text(), digitsof(turned).text());
-    speech.say(translate(countsaid), digitsof(counts.black).text(), digitsof(counts.white).text());
+    const Counts counts = countPieces(state.board);
+    speech.say(translate(state.match.turnSide == black ? blackMoved : whiteMoved),
+               nameOf(move.column, move.row).text(), digitsOf(turned).text());
+    speech.say(translate(countSaid), digitsOf(counts.black).text(), digitsOf(counts.white).text());
 }
 
 // Whose turn first, as the player waits for it; the computer's chatter and its thinking after,
 // where a key press may cut them off.
-void Stage::sayturn() {
+void Stage::sayTurn() {
     const Match& match = state.match;
-    speech.say(translate(match.turnside == black ? blacktomove : whitetomove));
-    sayremark();
-    const Player player = match.playerof(match.turnside);
-    if (player == owner) speech.say(translate(ownerthinks));
+    speech.say(translate(match.turnSide == black ? blackToMove : whiteToMove));
+    sayRemark();
+    const Player player = match.playerOf(match.turnSide);
+    if (player == Owner) speech.say(translate(ownerThinks));
     // In a mission run the robot plays with the dog's strategy.
-    if (player == dog) speech.say(translate(state.mission.number != 0 ? robotthinks : dogthinks));
+    if (player == Dog) speech.say(translate(state.mission.number != 0 ? robotThinks : dogThinks));
 }
 
-void Stage::sayremark() {
+void Stage::sayRemark() {
     speech.say(translate(remark.message));
     speech.say(translate(remark.message2));
     remark = {};
@@ -155,11 +155,11 @@ void Stage::sayremark() {
 // The hints answer the eye; this answers the ear: the square, then where the side can play,
 // column by column as the board's letters run.
 void Stage::refuse(int index) {
-    showhints();
-    const Square pressed = squarepos(index);
-    speech.say(translate(cannotplay), nameof(pressed.column, pressed.row).text());
-    const SquareList legal = listof(legalmoves(state.board, state.match.turnside));
-    if (legal.size > 0) speech.say(translate(legalsquaressaid), legal.text());
+    showHints();
+    const Square pressed = squarePos(index);
+    speech.say(translate(cannotPlay), nameOf(pressed.column, pressed.row).text());
+    const SquareList legal = listOf(legalMoves(state.board, state.match.turnSide));
+    if (legal.size > 0) speech.say(translate(legalSquaresSaid), legal.text());
     speak();
 }
 
@@ -171,47 +171,47 @@ void Stage::speak() {
 
 // As the window shows it: the turn label's side, the counts as last written (a move's flips
 // change them only once the last piece has turned), the rival and the message lines.
-void Stage::askstatus() {
+void Stage::askStatus() {
     const Match& match = state.match;
-    const bool editing = state.phase == Phase::editing;
-    reply.say(translate(editing                   ? editingsaid
-                        : match.turnside == black ? blacktomove
-                                                  : whitetomove));
-    reply.say(translate(countsaid), digitsof(showncounts.black).text(),
-              digitsof(showncounts.white).text());
+    const bool editing = state.phase == Phase::Editing;
+    reply.say(translate(editing                   ? editingSaid
+                        : match.turnSide == black ? blackToMove
+                                                  : whiteToMove));
+    reply.say(translate(countSaid), digitsOf(shownCounts.black).text(),
+              digitsOf(shownCounts.white).text());
     if (!editing) {
         // In a mission run the robot plays with the dog's strategy.
-        const auto nameofplayer = [&](Player player) {
-            if (player == owner) return translate(ownername);
-            return translate(state.mission.number != 0 ? robotname : dogname);
+        const auto nameOfPlayer = [&](Player player) {
+            if (player == Owner) return translate(ownerName);
+            return translate(state.mission.number != 0 ? robotName : dogName);
         };
-        if (match.blackplayer == human && match.whiteplayer == human) {
-            reply.say(translate(rivalhuman));
-        } else if (match.blackplayer != human && match.whiteplayer != human) {
-            reply.say(translate(spectatorsaid), nameofplayer(match.blackplayer),
-                      nameofplayer(match.whiteplayer));
+        if (match.blackPlayer == Human && match.whitePlayer == Human) {
+            reply.say(translate(rivalHuman));
+        } else if (match.blackPlayer != Human && match.whitePlayer != Human) {
+            reply.say(translate(spectatorSaid), nameOfPlayer(match.blackPlayer),
+                      nameOfPlayer(match.whitePlayer));
         } else {
-            const int side = match.blackplayer != human ? black : white;
-            reply.say(translate(rivalsaid), nameofplayer(match.playerof(side)),
-                      translate(squarewords[static_cast<std::size_t>(side)]));
+            const int side = match.blackPlayer != Human ? black : white;
+            reply.say(translate(rivalSaid), nameOfPlayer(match.playerOf(side)),
+                      translate(squareWords[static_cast<std::size_t>(side)]));
         }
     }
-    reply.say(shownlines[0].text());
-    reply.say(shownlines[1].text());
+    reply.say(shownLines[0].text());
+    reply.say(shownLines[1].text());
     answer();
 }
 
 // While a move is being made the board is half turned, and the side to move is the one the move
 // hands the turn to: the answer is for the position the move leaves, naming that side.
-void Stage::asklegalsquares() {
-    int side = state.match.turnside;
-    if (state.phase == Phase::editing) {
-        reply.say(translate(nomatchsaid));
+void Stage::askLegalSquares() {
+    int side = state.match.turnSide;
+    if (state.phase == Phase::Editing) {
+        reply.say(translate(noMatchSaid));
         answer();
         return;
     }
     Cells board = state.board;
-    if (state.phase == Phase::placing || state.phase == Phase::turning) {
+    if (state.phase == Phase::Placing || state.phase == Phase::Turning) {
         // As the flip steps leave it: every captured piece of the other side turned, a piece
         // of no side in the line left as it is.
         const Move& move = state.move;
@@ -227,29 +227,29 @@ void Stage::asklegalsquares() {
         }
         side = opponent(side);
     }
-    const SquareList legal = listof(legalmoves(board, side));
+    const SquareList legal = listOf(legalMoves(board, side));
     if (legal.size > 0) {
-        reply.say(translate(side == black ? blackcanplay : whitecanplay), legal.text());
+        reply.say(translate(side == black ? blackCanPlay : whiteCanPlay), legal.text());
     } else {
-        reply.say(translate(side == black ? blackcannotplay : whitecannotplay));
+        reply.say(translate(side == black ? blackCannotPlay : whiteCannotPlay));
     }
     answer();
 }
 
-void Stage::askboard() {
-    sayrows(1, 8);
+void Stage::askBoard() {
+    sayRows(1, 8);
     answer();
 }
 
-void Stage::askrow(int row) {
+void Stage::askRow(int row) {
     if (row < 1 || row > 8) return;
-    sayrows(row, row);
+    sayRows(row, row);
     answer();
 }
 
 // A sentence a row, of its runs of squares alike; rows that are one run each, and the same one,
 // go together, from the first square of the first to the last of the last: "a1 から h3 空き".
-void Stage::sayrows(int first, int last) {
+void Stage::sayRows(int first, int last) {
     const Cells& board = state.board;
     for (int row = first; row <= last; ++row) {
         RunList runs;
@@ -268,7 +268,7 @@ void Stage::sayrows(int first, int last) {
                 start = column;
             }
         }
-        reply.say(translate(rowsaid), runs.text());
+        reply.say(translate(rowSaid), runs.text());
     }
 }
 

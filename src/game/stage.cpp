@@ -5,24 +5,24 @@ namespace rumona {
 void Stage::command(Command item, int index) {
     if (!enabled(item)) return;
     switch (item) {
-        case Command::missions: startmissions(); return;
-        case Command::resetboard: resetboard(); return;
-        case Command::stopmatch: stopmatch(); return;
-        case Command::save: saveboard(index); return;
-        case Command::load: loadboard(index); return;
-        case Command::design: design(index); return;
-        default: startmatch(item); return;
+        case Command::Missions: startMissions(); return;
+        case Command::ResetBoard: resetBoard(); return;
+        case Command::StopMatch: stopMatch(); return;
+        case Command::Save: saveBoard(index); return;
+        case Command::Load: loadBoard(index); return;
+        case Command::Design: design(index); return;
+        default: startMatch(item); return;
     }
 }
 
 void Stage::proceed() {
     switch (state.phase) {
-        case Phase::turnpending: turncontroller(); return;
-        case Phase::computertomove: computermove(); return;
-        case Phase::placing:
-        case Phase::turning: flipstep(); return;
-        case Phase::editing:
-        case Phase::humantomove: return;  // nothing was scheduled
+        case Phase::TurnPending: turnController(); return;
+        case Phase::ComputerToMove: computerMove(); return;
+        case Phase::Placing:
+        case Phase::Turning: flipStep(); return;
+        case Phase::Editing:
+        case Phase::HumanToMove: return;  // nothing was scheduled
     }
 }
 
@@ -36,24 +36,24 @@ void Stage::await(Phase next) {
     view.cancel();
 }
 
-int Stage::computerdelay() const {
-    const bool spectator = state.match.blackplayer != human && state.match.whiteplayer != human;
+int Stage::computerDelay() const {
+    const bool spectator = state.match.blackPlayer != Human && state.match.whitePlayer != Human;
     return spectator ? 300 : 1;
 }
 
-void Stage::enablemenu(Menu item, bool enabled) {
+void Stage::enableMenu(Menu item, bool enabled) {
     menus[static_cast<std::size_t>(item)] = enabled;
-    view.enablemenu(item, enabled);
+    view.enableMenu(item, enabled);
 }
 
 bool Stage::enabled(Command item) const {
-    Menu menu = Menu::matches;
+    Menu menu = Menu::Matches;
     switch (item) {
-        case Command::resetboard: menu = Menu::resetboard; break;
-        case Command::stopmatch: menu = Menu::stopmatch; break;
-        case Command::save: menu = Menu::save; break;
-        case Command::load: menu = Menu::load; break;
-        case Command::design: menu = Menu::designs; break;
+        case Command::ResetBoard: menu = Menu::ResetBoard; break;
+        case Command::StopMatch: menu = Menu::StopMatch; break;
+        case Command::Save: menu = Menu::Save; break;
+        case Command::Load: menu = Menu::Load; break;
+        case Command::Design: menu = Menu::Designs; break;
         default: break;  // the matches and the missions
     }
     return menus[static_cast<std::size_t>(menu)];

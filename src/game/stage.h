@@ -25,23 +25,23 @@ namespace rumona {
 // In a match against a computer, first or second is the human's turn order and black or white
 // the human's colour.
 enum class Command : int {
-    humans,           // two people at one board
-    ownerfirstblack,  // against the dog's owner
-    ownersecondwhite,
-    ownerfirstwhite,
-    ownersecondblack,
-    dogfirstblack,  // against the dog
-    dogsecondwhite,
-    dogfirstwhite,
-    dogsecondblack,
-    dogvsowner,  // the two computers: the dog on black
-    ownervsdog,  // the owner on black
-    missions,    // the run of seven missions against the robot
-    resetboard,
-    stopmatch,
-    save,    // to slot 1..3
-    load,    // from slot 1..3
-    design,  // colour design 1..5
+    Humans,           // two people at one board
+    OwnerFirstBlack,  // against the dog's owner
+    OwnerSecondWhite,
+    OwnerFirstWhite,
+    OwnerSecondBlack,
+    DogFirstBlack,  // against the dog
+    DogSecondWhite,
+    DogFirstWhite,
+    DogSecondBlack,
+    DogVsOwner,  // the two computers: the dog on black
+    OwnerVsDog,  // the owner on black
+    Missions,    // the run of seven missions against the robot
+    ResetBoard,
+    StopMatch,
+    Save,    // to slot 1..3
+    Load,    // from slot 1..3
+    Design,  // colour design 1..5
 };
 
 class Stage {
@@ -52,22 +52,22 @@ class Stage {
 
     // ---- Events -------------------------------------------------------------------------
     void startup();                 // the window is about to be shown first
-    void squareclicked(int index);  // primary click on square 0..63
+    void squareClicked(int index);  // primary click on square 0..63
     // A command whose menu item the game has disabled does nothing, whoever sends it.
     void command(Command item, int index = 0);
     void proceed();  // the step the game scheduled is due
 
     // The position the rows describe, drawn and counted: the step a board reset, a slot load
     // and each mission set up the board with.
-    void setposition(const Rows& rows);
+    void setPosition(const Rows& rows);
 
     // ---- Questions of a player who cannot see the window (speech.cpp) ------------------
     // Each is answered at once with one announcement of its own, at any step of the game, and
     // changes nothing the window shows nor anything the game is about to announce.
-    void askstatus();        // whose turn, the counts, the rival, the message lines
-    void asklegalsquares();  // where the side to move can play
-    void askboard();         // every row, rows alike together
-    void askrow(int row);    // row 1..8
+    void askStatus();        // whose turn, the counts, the rival, the message lines
+    void askLegalSquares();  // where the side to move can play
+    void askBoard();         // every row, rows alike together
+    void askRow(int row);    // row 1..8
 
     // What the game holds, for tests and tools to read.
     const State& snapshot() const { return state; }
@@ -79,62 +79,62 @@ class Stage {
     void await(Phase next);
     // The computer's move comes at once, and at the pace of a spectator match when both sides
     // are computers.
-    int computerdelay() const;
-    void enablemenu(Menu item, bool enabled);  // and keeps what the menus show
+    int computerDelay() const;
+    void enableMenu(Menu item, bool enabled);  // and keeps what the menus show
     bool enabled(Command item) const;
 
     // ---- Play (match.cpp, turn.cpp, click.cpp, flip.cpp) -------------------------------
-    void startmatch(Command item);
-    void turncontroller();
-    void passturn();
-    void endofplay();
-    void handturn();
-    void computermove();
-    void flipstep();
-    void placepiece();
-    bool flipnext();
-    void endmove();
-    void editmode(std::string_view secondline);
-    void endmatch();
-    void stopmatch();
-    void showhints();
+    void startMatch(Command item);
+    void turnController();
+    void passTurn();
+    void endOfPlay();
+    void handTurn();
+    void computerMove();
+    void flipStep();
+    void placePiece();
+    bool flipNext();
+    void endMove();
+    void editMode(std::string_view secondLine);
+    void endMatch();
+    void stopMatch();
+    void showHints();
 
-    // ---- Computer players (computermove.cpp) -------------------------------------------
+    // ---- Computer players (computerMove.cpp) -------------------------------------------
     void comment(Player player, Choice choice);
 
     // ---- What screen readers hear (speech.cpp) ------------------------------------------
-    void saymove();
-    void sayturn();
-    void sayremark();
+    void sayMove();
+    void sayTurn();
+    void sayRemark();
     void refuse(int index);
     void speak();
-    void sayrows(int first, int last);
+    void sayRows(int first, int last);
     void answer();
 
-    // ---- Missions (missionrun.cpp) ------------------------------------------------------
-    void startmissions();
-    void setupmission();
-    void showmissionbanner();
-    void saymissionbanner();
-    bool judgemission(Counts counts);  // true: won, the next mission is under way
-    void endmissionrun();
+    // ---- Missions (missionRun.cpp) ------------------------------------------------------
+    void startMissions();
+    void setupMission();
+    void showMissionBanner();
+    void sayMissionBanner();
+    bool judgeMission(Counts counts);  // true: won, the next mission is under way
+    void endMissionRun();
 
     // ---- Board slots (slots.cpp) --------------------------------------------------------
-    void resetboard();
-    void saveboard(int slot);
-    void loadboard(int slot);
+    void resetBoard();
+    void saveBoard(int slot);
+    void loadBoard(int slot);
 
     // ---- Presentation (present.cpp) -----------------------------------------------------
-    void drawboard();
-    void showcounts();
-    void blacklook();
-    void whitelook();
-    void editlook();
-    void sidelook(int side);  // the black look for black, the white look for white
-    void showline(Text line, std::string_view utf8);  // a message line, kept for the status
-    void setpointers(Pointer pointer);
-    void hidehints();
-    void defaultcolours();
+    void drawBoard();
+    void showCounts();
+    void blackLook();
+    void whiteLook();
+    void editLook();
+    void sideLook(int side);  // the black look for black, the white look for white
+    void showLine(Text line, std::string_view utf8);  // a message line, kept for the status
+    void setPointers(Pointer pointer);
+    void hideHints();
+    void defaultColours();
     void design(int index);
 
     State state;
@@ -153,9 +153,9 @@ class Stage {
         std::size_t size = 0;
         std::string_view text() const { return {bytes.data(), size}; }
     };
-    std::array<ShownLine, 2> shownlines{};
-    Counts showncounts{};
-    std::array<bool, menucount> menus{};
+    std::array<ShownLine, 2> shownLines{};
+    Counts shownCounts{};
+    std::array<bool, menuCount> menus{};
     View& view;
     Clock& clock;
 };

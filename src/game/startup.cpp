@@ -6,26 +6,26 @@
 namespace rumona {
 
 void Stage::startup() {
-    defaultcolours();
-    enablemenu(Menu::matches, true);
-    enablemenu(Menu::resetboard, true);
-    enablemenu(Menu::stopmatch, false);
-    enablemenu(Menu::save, true);
-    enablemenu(Menu::load, true);
-    enablemenu(Menu::designs, true);
-    view.showportrait(0);
-    hidehints();
+    defaultColours();
+    enableMenu(Menu::Matches, true);
+    enableMenu(Menu::ResetBoard, true);
+    enableMenu(Menu::StopMatch, false);
+    enableMenu(Menu::Save, true);
+    enableMenu(Menu::Load, true);
+    enableMenu(Menu::Designs, true);
+    view.showPortrait(0);
+    hideHints();
     for (int i = 0; i < 64; ++i) {
-        view.setpointer(i, Pointer::crosshair);
-        view.sethintwidth(i, 2);
+        view.setPointer(i, Pointer::Crosshair);
+        view.setHintWidth(i, 2);
     }
-    setposition(standardstart);
-    editlook();
-    showline(Text::message, translate(welcome));
-    showline(Text::message2, translate(edithint));
+    setPosition(standardStart);
+    editLook();
+    showLine(Text::Message, translate(welcome));
+    showLine(Text::Message2, translate(editHint));
     state.match = {};
     state.mission = {};
-    await(Phase::editing);
+    await(Phase::Editing);
 }
 
 }  // namespace rumona

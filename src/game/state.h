@@ -12,32 +12,32 @@ namespace rumona {
 // turn, the next step is scheduled (View::schedule), and Stage::proceed runs the one the phase
 // names; a click counts only in those two.
 enum class Phase : int {
-    editing,         // no match: a click edits the board
-    turnpending,     // the turn controller is due: who moves next, a pass, or the end of play
-    humantomove,     // a human's click is awaited
-    computertomove,  // the computer's move is due
-    placing,         // a move is chosen: its piece goes down at the next step
-    turning,         // its captured pieces turn over, one at each step
+    Editing,         // no match: a click edits the board
+    TurnPending,     // the turn controller is due: who moves next, a pass, or the end of play
+    HumanToMove,     // a human's click is awaited
+    ComputerToMove,  // the computer's move is due
+    Placing,         // a move is chosen: its piece goes down at the next step
+    Turning,         // its captured pieces turn over, one at each step
 };
 
 // Who plays a side. The names stand in the game's namespace on their own, as the tables of
 // matches read best with them so.
-enum class Player { human, owner, dog };
+enum class Player { Human, Owner, Dog };
 using enum Player;
 
 // The players of a match and whose turn it is.
 struct Match {
-    Player blackplayer = human;
-    Player whiteplayer = human;
-    int turnside = black;  // the side to move in a match
+    Player blackPlayer = Human;
+    Player whitePlayer = Human;
+    int turnSide = black;  // the side to move in a match
     bool passed = false;   // the side before passed
 
-    Player playerof(int side) const {
-        if (side == black) return blackplayer;
-        if (side == white) return whiteplayer;
-        return human;
+    Player playerOf(int side) const {
+        if (side == black) return blackPlayer;
+        if (side == white) return whitePlayer;
+        return Human;
     }
-    bool computertomove() const { return playerof(turnside) != human; }
+    bool computerToMove() const { return playerOf(turnSide) != Human; }
 };
 
 // The move being made: its square and the pieces it turns in each direction.
@@ -53,7 +53,7 @@ struct MissionRun {
 };
 
 struct State {
-    Phase phase = Phase::editing;
+    Phase phase = Phase::Editing;
     Cells board;
     Match match;
     Move move;

@@ -5,71 +5,71 @@
 
 namespace rumona {
 
-void Stage::turncontroller() {
+void Stage::turnController() {
     Match& match = state.match;
-    if (legalmoves(state.board, match.turnside) != 0) {
+    if (legalMoves(state.board, match.turnSide) != 0) {
         match.passed = false;
     } else if (match.passed) {
-        endofplay();
+        endOfPlay();
         return;
     } else {
-        passturn();
+        passTurn();
     }
-    handturn();
+    handTurn();
 }
 
 // The side to move cannot: say so and give the turn to the other side, whose moves are looked at
 // as the turn is handed over.
-void Stage::passturn() {
+void Stage::passTurn() {
     Match& match = state.match;
-    const std::string_view passes = translate(match.turnside == black ? blackpasses : whitepasses);
-    showline(Text::message, passes);
-    showline(Text::message2, "");
+    const std::string_view passes = translate(match.turnSide == black ? blackPasses : whitePasses);
+    showLine(Text::Message, passes);
+    showLine(Text::Message2, "");
     speech.say(passes);
-    match.turnside = match.turnside == black ? white : black;
+    match.turnSide = match.turnSide == black ? white : black;
     match.passed = true;
 }
 
 // Neither side can move: the result, or in a mission run its judgement. A won mission goes on
 // to the next, whose banner is heard with its first turn.
-void Stage::endofplay() {
-    const Counts counts = countpieces(state.board);
+void Stage::endOfPlay() {
+    const Counts counts = countPieces(state.board);
     if (state.mission.number != 0) {
-        if (judgemission(counts)) return;
+        if (judgeMission(counts)) return;
     } else {
-        const std::string_view result = translate(counts.black == counts.white  ? resultdraw
-                                                  : counts.black > counts.white ? resultblackwins
-                                                                                : resultwhitewins);
-        showline(Text::message, result);
+        const std::string_view result = translate(counts.black == counts.white  ? resultDraw
+                                                  : counts.black > counts.white ? resultBlackWins
+                                                                                : resultWhiteWins);
+        showLine(Text::Message, result);
         speech.say(result);
     }
-    sayremark();
-    endmatch();
+    sayRemark();
+    endMatch();
     speak();
 }
 
 // The turn look for the side to move, and its move to a computer or to the human's click.
-void Stage::handturn() {
-    sidelook(state.match.turnside);
+void Stage::handTurn() {
+    sideLook(state.match.turnSide);
     // A human's turn after a pass is looked at again by the controller, due next, and told then;
     // a side without a move has no turn to tell, as the end of play comes next.
-    const bool settled = !state.match.passed || state.match.computertomove();
-    if (settled && legalmoves(state.board, state.match.turnside) != 0) {
-        sayturn();
+    const bool settled = !state.match.passed || state.match.computerToMove();
+    if (settled && legalMoves(state.board, state.match.turnSide) != 0) {
+        sayTurn();
         speak();
     }
-    if (state.match.computertomove()) {
-        schedule(Phase::computertomove, computerdelay());
-        enablemenu(Menu::stopmatch, false);
-        setpointers(Pointer::hourglass);
+    if (state.match.computerToMove()) {
+        schedule(Phase::ComputerToMove, computerDelay());
+        enableMenu(Menu::StopMatch, false);
+        setPointers(Pointer::Hourglass);
     } else {
         if (state.match.passed) {
-            schedule(Phase::turnpending, 1);
+            schedule(Phase::TurnPending, 1);
         } else {
-            await(Phase::humantomove);
+            await(Phase::HumanToMove);
         }
-        setpointers(Pointer::uparrow);
-        enablemenu(Menu::stopmatch, true);
+        setPointers(Pointer::UpArrow);
+        enableMenu(Menu::StopMatch, true);
     }
 }
 

@@ -12,32 +12,32 @@
 
 namespace rumona {
 
-inline constexpr int missioncount = 7;
+inline constexpr int missionCount = 7;
 
-inline constexpr std::string_view allmissionscomplete =
+inline constexpr std::string_view allMissionsComplete =
     // TRANSLATORS: the two message lines after the seventh mission is won.
     translatable("ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
-inline constexpr std::string_view allmissionsverdict =
+inline constexpr std::string_view allMissionsVerdict =
     translatable("あなたのリバースの腕はプロ級です。");
 // TRANSLATORS: the first message line when a mission's goal is missed.
-inline constexpr std::string_view missionfailed = translatable("ミッション失敗");
+inline constexpr std::string_view missionFailed = translatable("ミッション失敗");
 // TRANSLATORS: the robot's banner, first message line; %s is the mission's number in a
 // full-width digit, １ to ７.
-inline constexpr std::string_view missiontitle = translatable("ＭＩＳＳＩＯＮ %s");
+inline constexpr std::string_view missionTitle = translatable("ＭＩＳＳＩＯＮ %s");
 // TRANSLATORS: the robot's banner as screen readers say it, before the objective; %s is the
 // mission's number in ASCII digits, 1 to 7. Heard, not shown: full-width letters would be
 // spelt out.
-inline constexpr std::string_view missiontitlesaid = translatable("ミッション %s。");
+inline constexpr std::string_view missionTitleSaid = translatable("ミッション %s。");
 // TRANSLATORS: said to screen readers when a mission's goal is met, before the next banner;
 // the window shows the next banner only.
-inline constexpr std::string_view missionaccomplished = translatable("ミッション成功。");
+inline constexpr std::string_view missionAccomplished = translatable("ミッション成功。");
 // TRANSLATORS: said to screen readers after the seventh mission, in place of the full-width
 // first line, before the verdict.
-inline constexpr std::string_view allmissionscompletesaid = translatable("全ミッション達成。");
+inline constexpr std::string_view allMissionsCompleteSaid = translatable("全ミッション達成。");
 
 // What black must hold at the end of a mission's match: more pieces than white, all 64
 // squares, at least 15 pieces, or every white piece gone.
-enum class Goal : int { defeat, all64, fifteen, wipeout };
+enum class Goal : int { Defeat, All64, Fifteen, WipeOut };
 
 // The numeral goes into the title; the objective is a message id, translated where shown.
 struct Mission {
@@ -52,7 +52,7 @@ struct Mission {
 inline constexpr std::array<Mission, 7> missions{{
     // TRANSLATORS: the robot's banner, second message line: the mission's objective, in the
     // robot's clipped voice.
-    {"１", translatable("ワタシヲタオセ。"), Goal::defeat, {
+    {"１", translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "20000000",
         "00000000",
         "00000000",
@@ -62,7 +62,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "00000000",
     }},
-    {"２", translatable("コマ６４マイトレ。"), Goal::all64, {
+    {"２", translatable("コマ６４マイトレ。"), Goal::All64, {
         "00200200",
         "02022020",
         "20000002",
@@ -72,7 +72,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "20000002",
         "02022020",
     }},
-    {"３", translatable("コマ１５マイイジョウトレ。"), Goal::fifteen, {
+    {"３", translatable("コマ１５マイイジョウトレ。"), Goal::Fifteen, {
         "22222222",
         "20000002",
         "20000002",
@@ -82,7 +82,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "20000002",
         "22222222",
     }},
-    {"４", translatable("ワタシヲタオセ。"), Goal::defeat, {
+    {"４", translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "20000002",
         "00000000",
         "00000000",
@@ -92,7 +92,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "20000002",
     }},
-    {"５", translatable("ワタシヲタオセ。"), Goal::defeat, {
+    {"５", translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "00000000",
         "00000000",
         "00000000",
@@ -102,7 +102,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "00000000",
     }},
-    {"６", translatable("シロヲスベテケセ。"), Goal::wipeout, {
+    {"６", translatable("シロヲスベテケセ。"), Goal::WipeOut, {
         "00000000",
         "00000000",
         "00000000",
@@ -112,7 +112,7 @@ inline constexpr std::array<Mission, 7> missions{{
         "00000000",
         "00000000",
     }},
-    {"７", translatable("ワタシヲタオセ。"), Goal::defeat, {
+    {"７", translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "02222220",
         "20000002",
         "20000002",
@@ -129,22 +129,22 @@ constexpr bool achieved(Goal goal, Counts counts) {
     const int b = counts.black;
     const int w = counts.white;
     switch (goal) {
-        case Goal::defeat: return b > w;
-        case Goal::all64: return b >= 64;
-        case Goal::fifteen: return b >= 15;
-        case Goal::wipeout: return w == 0;
+        case Goal::Defeat: return b > w;
+        case Goal::All64: return b >= 64;
+        case Goal::Fifteen: return b >= 15;
+        case Goal::WipeOut: return w == 0;
     }
     return false;
 }
 
 // The missions' texts, for the game's list of every text.
-constexpr void listmissiontexts(TextList& list) {
+constexpr void listMissionTexts(TextList& list) {
     for (const std::string_view text :
-         {missiontitle, allmissionscomplete, allmissionsverdict, missionfailed})
+         {missionTitle, allMissionsComplete, allMissionsVerdict, missionFailed})
         list.add(text);
     for (const std::string_view text :
-         {missiontitlesaid, missionaccomplished, allmissionscompletesaid})
-        list.add(text, Heard::yes);
+         {missionTitleSaid, missionAccomplished, allMissionsCompleteSaid})
+        list.add(text, Heard::Yes);
     for (const Mission& mission : missions)
         list.add(mission.objective);
 }

@@ -11,7 +11,7 @@ class Clock {
   public:
     virtual ~Clock() = default;
     // The units digit of the seconds of the local time of day, 0..9.
-    virtual int secondsdigit() = 0;
+    virtual int secondsDigit() = 0;
     // A seed taken from the time of day.
     virtual std::uint32_t seed() = 0;
 };

@@ -61,7 +61,7 @@ class BorderedLabelInterface : public QAccessibleWidget, public QAccessibleTextI
     QString shown() const { return label()->text(); }
 };
 
-QAccessibleInterface* ownerdrawninterface(const QString& key, QObject* object) {
+QAccessibleInterface* ownerDrawnInterface(const QString& key, QObject* object) {
     if (key == QLatin1String(BorderedLabel::staticMetaObject.className()))
         return new BorderedLabelInterface(static_cast<BorderedLabel*>(object));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -73,9 +73,9 @@ QAccessibleInterface* ownerdrawninterface(const QString& key, QObject* object) {
 
 }  // namespace
 
-void installaccessibleinterfaces() {
+void installAccessibleInterfaces() {
     static const bool installed = [] {
-        QAccessible::installFactory(ownerdrawninterface);
+        QAccessible::installFactory(ownerDrawnInterface);
         return true;
     }();
     (void)installed;
@@ -87,7 +87,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    installaccessibleinterfaces();
+    installAccessibleInterfaces();
     for (int i = 0; i < turns; ++i) {
         auto* notification = new Notification(this);
         notification->setObjectName(QStringLiteral("notification%1").arg(i));

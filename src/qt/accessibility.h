@@ -12,7 +12,7 @@ namespace rumona::qt {
 
 // Gives the window's own controls the accessible interfaces Qt has no class for. Called by each
 // control that needs one, before it is first asked for; the factories are installed once.
-void installaccessibleinterfaces();
+void installAccessibleInterfaces();
 
 // A notification for screen readers: a plain widget to Qt, which only its accessible role (see
 // Announcer) sets apart.

@@ -6,7 +6,7 @@
 
 namespace rumona::qt {
 
-inline QFont japanesefont(bool proportional, qreal points, bool bold) {
+inline QFont japaneseFont(bool proportional, qreal points, bool bold) {
     QFont font;
     QStringList families;
     if (proportional) {
@@ -23,18 +23,18 @@ inline QFont japanesefont(bool proportional, qreal points, bool bold) {
 }
 
 inline QFont gothic(qreal points, bool bold) {
-    return japanesefont(false, points, bold);
+    return japaneseFont(false, points, bold);
 }
-inline QFont pgothic(qreal points, bool bold) {
-    return japanesefont(true, points, bold);
+inline QFont pGothic(qreal points, bool bold) {
+    return japaneseFont(true, points, bold);
 }
 
 // The font of every control that names none of its own: the menus, the message lines, the
-// version dialog's button. The program sets it for the whole application (startapplication in
+// version dialog's button. The program sets it for the whole application (startApplication in
 // program.h); the main window takes it as its own too, so that it looks the same where no one
 // set it, as in the tests of the binding.
-inline QFont applicationfont() {
-    return pgothic(9, false);
+inline QFont applicationFont() {
+    return pGothic(9, false);
 }
 
 }  // namespace rumona::qt

@@ -19,7 +19,7 @@ struct Place {
     int top;
     int width;
     int height;
-    constexpr QRect pixels() const { return twiprect(left, top, width, height); }
+    constexpr QRect pixels() const { return twipRect(left, top, width, height); }
 };
 
 struct Extent {
@@ -37,7 +37,7 @@ struct Grid {
     int pitch;  // from one column or row to the next
     int size;   // each control's width and height
     constexpr QRect pixels(int index) const {
-        return twiprect(left + pitch * (index % 8), top + pitch * (index / 8), size, size);
+        return twipRect(left + pitch * (index % 8), top + pitch * (index / 8), size, size);
     }
 };
 
@@ -48,12 +48,12 @@ namespace stage {
 inline constexpr Extent client{4935, 4995};
 
 inline constexpr Place board{"board", 120, 120, 3870, 3855};
-inline constexpr Place messageframe{"messageframe", 120, 4200, 4695, 735};
+inline constexpr Place messageFrame{"messageframe", 120, 4200, 4695, 735};
 // A square is 510 twips (34 pixels) at a pitch of 480 (32), so that the borders of neighbours
 // lie side by side and the pictures inside them meet.
 inline constexpr Grid squares{"square", 120, 120, 480, 510};
 // The strip under the board, as if it stood on a base, and the four dots on the grid.
-inline constexpr Place basestrip{"basestrip", 120, 3960, 3865, 135};
+inline constexpr Place baseStrip{"basestrip", 120, 3960, 3865, 135};
 inline constexpr std::array<Place, 4> dots{{
     {"dot0", 1018, 1022, 135, 135},
     {"dot1", 1018, 2942, 135, 135},
@@ -62,13 +62,13 @@ inline constexpr std::array<Place, 4> dots{{
 }};
 
 // The side column: each heading over the control it names.
-inline constexpr Place turnheading{"turnheading", 4080, 120, 735, 255};
+inline constexpr Place turnHeading{"turnheading", 4080, 120, 735, 255};
 inline constexpr Place turn{"turn", 4080, 480, 735, 375};
-inline constexpr Place blackheading{"blackheading", 4080, 1080, 735, 255};
-inline constexpr Place blackcount{"blackcount", 4080, 1440, 735, 375};
-inline constexpr Place whiteheading{"whiteheading", 4080, 2040, 735, 255};
-inline constexpr Place whitecount{"whitecount", 4080, 2400, 735, 375};
-inline constexpr Place portraitheading{"portraitheading", 4080, 3000, 735, 255};
+inline constexpr Place blackHeading{"blackheading", 4080, 1080, 735, 255};
+inline constexpr Place blackCount{"blackcount", 4080, 1440, 735, 375};
+inline constexpr Place whiteHeading{"whiteheading", 4080, 2040, 735, 255};
+inline constexpr Place whiteCount{"whitecount", 4080, 2400, 735, 375};
+inline constexpr Place portraitHeading{"portraitheading", 4080, 3000, 735, 255};
 inline constexpr Place portrait{"portrait", 4200, 3360, 495, 495};
 
 // The two message lines, inside the message frame.
@@ -80,9 +80,9 @@ inline constexpr Grid hints{"hint", 240, 240, 480, 255};
 
 // Every place above but the grids'.
 inline constexpr std::array<const Place*, 17> places{
-    &board,      &messageframe,    &basestrip, &dots[0],      &dots[1],    &dots[2],
-    &dots[3],    &turnheading,     &turn,      &blackheading, &blackcount, &whiteheading,
-    &whitecount, &portraitheading, &portrait,  &message,      &message2,
+    &board,      &messageFrame,    &baseStrip, &dots[0],      &dots[1],    &dots[2],
+    &dots[3],    &turnHeading,     &turn,      &blackHeading, &blackCount, &whiteHeading,
+    &whiteCount, &portraitHeading, &portrait,  &message,      &message2,
 };
 
 }  // namespace stage
@@ -113,7 +113,7 @@ inline constexpr std::array<Place, 6> lines{{
     {"line5", 120, 1440, 3135, 255},
     {"line6", 120, 1680, 3495, 255},
 }};
-inline constexpr Place okbutton{"okbutton", 120, 2040, 3375, 375};
+inline constexpr Place okButton{"okbutton", 120, 2040, 3375, 375};
 
 }  // namespace version
 

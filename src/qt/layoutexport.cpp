@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QJsonObject version = json(std::span<const Place>(version::lines));
-    version.insert(QString::fromLatin1(version::okbutton.name), json(version::okbutton.pixels()));
+    version.insert(QString::fromLatin1(version::okButton.name), json(version::okButton.pixels()));
     const QJsonObject all{
         {QStringLiteral("stage"),
          QJsonObject{{QStringLiteral("client"), json(stage::client.pixels())},

@@ -19,7 +19,7 @@ struct QtOption {
     const char* name;
     bool value;
 };
-constexpr std::array<QtOption, 16> qtoptions{{
+constexpr std::array<QtOption, 16> qtOptions{{
     {"platform", true},
     {"platformpluginpath", true},
     {"platformtheme", true},
@@ -38,7 +38,7 @@ constexpr std::array<QtOption, 16> qtoptions{{
     {"dograb", false},
 }};
 
-enum class Asked { play, answer, error };
+enum class Asked { Play, Answer, Error };
 
 // TRANSLATORS: the program's one-line description at the head of its --help.
 constexpr std::string_view description =
@@ -46,11 +46,11 @@ constexpr std::string_view description =
 
 // Reads the command line without a display, so that --help, --version and a mistake are
 // answered at once, even where no window could be opened.
-Asked readcommandline(QCommandLineParser& parser, int argc, char** argv) {
+Asked readCommandLine(QCommandLineParser& parser, int argc, char** argv) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    for (const QtOption& o : qtoptions) {
+    for (const QtOption& o : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name));
         if (o.value) option.setValueName(QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -59,32 +59,32 @@ Asked readcommandline(QCommandLineParser& parser, int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!parser.parse(arguments)) return Asked::error;
-    if (!parser.positionalArguments().isEmpty()) return Asked::error;
+    if (!parser.parse(arguments)) return Asked::Error;
+    if (!parser.positionalArguments().isEmpty()) return Asked::Error;
     for (const char* asked : {"help", "help-all", "version"}) {
-        if (parser.isSet(QString::fromLatin1(asked))) return Asked::answer;
+        if (parser.isSet(QString::fromLatin1(asked))) return Asked::Answer;
     }
-    return Asked::play;
+    return Asked::Play;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    rumona::qt::nameprogram();
+    rumona::qt::nameProgram();
 
     QCommandLineParser parser;
-    switch (readcommandline(parser, argc, argv)) {
-        case Asked::play: break;
-        case Asked::answer: {
+    switch (readCommandLine(parser, argc, argv)) {
+        case Asked::Play: break;
+        case Asked::Answer: {
             // The help or the version, printed by Qt, which then ends the program. The plain
             // application sets the locale from the environment, so the description can follow it.
             const QCoreApplication plain(argc, argv);
-            rumona::qt::bindusercatalogues(QStringLiteral(RUMONA_LOCALE_DIR));
-            parser.setApplicationDescription(rumona::qt::qtext(rumona::translate(description)));
+            rumona::qt::bindUserCatalogues(QStringLiteral(RUMONA_LOCALE_DIR));
+            parser.setApplicationDescription(rumona::qt::qText(rumona::translate(description)));
             parser.process(plain);
             return 0;
         }
-        case Asked::error: {
+        case Asked::Error: {
             const QString error = !parser.errorText().isEmpty()
                                       ? parser.errorText()
                                       : QStringLiteral("Unexpected argument '%1'.")
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     // It also sets the locale from the environment, setlocale(LC_ALL, ""), by which gettext
     // chooses the language the standard way: LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
     QApplication app(argc, argv);
-    rumona::qt::startapplication(QStringLiteral(RUMONA_LOCALE_DIR));
+    rumona::qt::startApplication(QStringLiteral(RUMONA_LOCALE_DIR));
 
     rumona::qt::SystemClock clock;
     rumona::qt::Program program(clock);

@@ -7,7 +7,7 @@
 #include "qt/fonts.h"
 
 // Resources compiled into a static library must be registered by hand.
-static void registerresources() {
+static void registerResources() {
     Q_INIT_RESOURCE(resources);
 }
 
@@ -20,7 +20,7 @@ QPixmap picture(const char* name) {
 }
 
 // The title logo of the splash: the name over a row of pieces, with the version.
-QPixmap drawlogo() {
+QPixmap drawLogo() {
     QPixmap logo(261, 130);
     logo.fill(Qt::white);
     QPainter p(&logo);
@@ -39,14 +39,14 @@ QPixmap drawlogo() {
         p.drawEllipse(QRectF(20 + i * 28.5, 83, 24, 24));
     }
 
-    QFont title = pgothic(30, true);
+    QFont title = pGothic(30, true);
     p.setFont(title);
     p.setPen(QColor(0, 0, 0, 60));
     p.drawText(QRectF(3, 14, 261, 60), Qt::AlignCenter, QStringLiteral("ルモナ"));
     p.setPen(QColor(128, 0, 0));
     p.drawText(QRectF(0, 11, 261, 60), Qt::AlignCenter, QStringLiteral("ルモナ"));
 
-    p.setFont(pgothic(8, true));
+    p.setFont(pGothic(8, true));
     p.setPen(QColor(0, 128, 128));
     p.drawText(QRectF(0, 62, 255, 16), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Version 3.0"));
@@ -61,7 +61,7 @@ const Pictures& Pictures::get() {
 }
 
 Pictures::Pictures() {
-    registerresources();
+    registerResources();
     numbered[1] = picture("disc_black");
     numbered[2] = picture("disc_white");
     numbered[3] = picture("edge_black");
@@ -71,9 +71,9 @@ Pictures::Pictures() {
     numbered[7] = picture("dog");
     numbered[8] = picture("robot");
     const QPixmap icon32 = picture("icon");
-    windowicon.addPixmap(icon32);
-    windowicon.addPixmap(icon32.scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
-    titlelogo = drawlogo();
+    windowIcon.addPixmap(icon32);
+    windowIcon.addPixmap(icon32.scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
+    titleLogo = drawLogo();
 }
 
 QPixmap Pictures::sharp(const QPixmap& picture, qreal ratio) {

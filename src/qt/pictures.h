@@ -13,8 +13,8 @@ class Pictures {
 
     // Slot 0 and any value without a picture give a null pixmap: an empty square.
     const QPixmap& image(int picture) const;
-    const QIcon& icon() const { return windowicon; }
-    const QPixmap& logo() const { return titlelogo; }
+    const QIcon& icon() const { return windowIcon; }
+    const QPixmap& logo() const { return titleLogo; }
 
     // A picture enlarged for a screen of `ratio` device pixels to a pixel, each pixel a block of
     // its own colour: labels would otherwise smooth it into a blur.
@@ -22,10 +22,10 @@ class Pictures {
 
   private:
     Pictures();
-    std::array<QPixmap, 9> numbered;  // by the number View::showpicture gives
+    std::array<QPixmap, 9> numbered;  // by the number View::showPicture gives
     QPixmap none;
-    QIcon windowicon;
-    QPixmap titlelogo;
+    QIcon windowIcon;
+    QPixmap titleLogo;
 };
 
 }  // namespace rumona::qt

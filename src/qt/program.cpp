@@ -14,7 +14,7 @@
 
 namespace rumona::qt {
 
-void nameprogram() {
+void nameProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("rumona"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUMONA_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ルモナ"));
@@ -22,91 +22,91 @@ void nameprogram() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rumona"));
 }
 
-QString bindusercatalogues(const QString& installed) {
+QString bindUserCatalogues(const QString& installed) {
     // The build puts its catalogues in <build>/locale, beside the program. Installed, the
     // program's own folder holds no such folder (though /usr/bin holds a program of that name).
-    const QDir programfolder(QCoreApplication::applicationDirPath());
-    const QString beside = programfolder.filePath(QStringLiteral("locale"));
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(QStringLiteral("locale"));
     const QString folder = QFileInfo(beside).isDir()
                                ? beside
-                               : QDir::cleanPath(programfolder.absoluteFilePath(installed));
-    bindcatalogues(QFile::encodeName(folder).constData());
+                               : QDir::cleanPath(programFolder.absoluteFilePath(installed));
+    bindCatalogues(QFile::encodeName(folder).constData());
     return folder;
 }
 
-QString speakuserslanguage(const QString& installed) {
-    const QString folder = bindusercatalogues(installed);
-    warmtexts();
+QString speakUsersLanguage(const QString& installed) {
+    const QString folder = bindUserCatalogues(installed);
+    warmTexts();
     // TRANSLATORS: the program's name, as the window's caption and the desktop shows it.
-    QGuiApplication::setApplicationDisplayName(qtext(translate("ルモナ")));
+    QGuiApplication::setApplicationDisplayName(qText(translate("ルモナ")));
     return folder;
 }
 
-QString startapplication(const QString& installedcatalogues) {
-    const QString folder = speakuserslanguage(installedcatalogues);
-    QApplication::setFont(applicationfont());
+QString startApplication(const QString& installedCatalogues) {
+    const QString folder = speakUsersLanguage(installedCatalogues);
+    QApplication::setFont(applicationFont());
     // Hidden windows would keep the process alive; it ends when the main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     return folder;
 }
 
 Program::Program(Clock& clock) : clock(clock) {
-    splashwindow = std::make_unique<Splash>();
-    connect(splashwindow.get(), &Splash::timeup, this, &Program::openmainwindow);
+    splashWindow = std::make_unique<Splash>();
+    connect(splashWindow.get(), &Splash::timeUp, this, &Program::openMainWindow);
     // The main window is built, laid out and centred behind the splash once the splash is on
     // the screen, so that at the splash's end it only has to be shown.
-    connect(splashwindow.get(), &Splash::painted, this, &Program::buildmainwindow,
+    connect(splashWindow.get(), &Splash::painted, this, &Program::buildMainWindow,
             Qt::QueuedConnection);
-    splashwindow->show();
+    splashWindow->show();
 }
 
 Program::~Program() = default;
 
-void Program::buildmainwindow() {
-    if (mainwin) return;
-    mainwin = std::make_unique<StageWindow>(clock);
-    connect(mainwin.get(), &StageWindow::versionasked, this, &Program::showversion);
-    connect(mainwin.get(), &StageWindow::helpasked, this, &Program::showhelp);
-    connect(mainwin.get(), &StageWindow::closed, this, &Program::closemainwindow);
-    mainwin->open();
+void Program::buildMainWindow() {
+    if (mainWin) return;
+    mainWin = std::make_unique<StageWindow>(clock);
+    connect(mainWin.get(), &StageWindow::versionAsked, this, &Program::showVersion);
+    connect(mainWin.get(), &StageWindow::helpAsked, this, &Program::showHelp);
+    connect(mainWin.get(), &StageWindow::closed, this, &Program::closeMainWindow);
+    mainWin->open();
 }
 
-void Program::openmainwindow() {
+void Program::openMainWindow() {
     // The splash goes with its timer; deleting it inside its own timeout would pull the ground
     // from under the signal, so it is deleted later.
-    if (splashwindow) splashwindow.release()->deleteLater();
-    buildmainwindow();
-    mainwin->show();
+    if (splashWindow) splashWindow.release()->deleteLater();
+    buildMainWindow();
+    mainWin->show();
 }
 
-void Program::showversion() {
-    mainwin->hide();
-    if (!versiondialog) {
-        versiondialog = std::make_unique<VersionDialog>(mainwin.get());
-        connect(versiondialog.get(), &VersionDialog::dismissed, this, [this] {
-            if (mainwin) mainwin->show();
+void Program::showVersion() {
+    mainWin->hide();
+    if (!versionDialog) {
+        versionDialog = std::make_unique<VersionDialog>(mainWin.get());
+        connect(versionDialog.get(), &VersionDialog::dismissed, this, [this] {
+            if (mainWin) mainWin->show();
         });
     }
-    versiondialog->show();
+    versionDialog->show();
     // A window manager gives no focus of its own to a utility window such as the dialog.
-    versiondialog->activateWindow();
+    versionDialog->activateWindow();
 }
 
-void Program::showhelp() {
-    if (!helpwindow) {
-        helpwindow = std::make_unique<HelpWindow>();
-        helpwindow->open();
+void Program::showHelp() {
+    if (!helpWindow) {
+        helpWindow = std::make_unique<HelpWindow>();
+        helpWindow->open();
     }
-    helpwindow->show();
-    helpwindow->raise();
-    helpwindow->activateWindow();
+    helpWindow->show();
+    helpWindow->raise();
+    helpWindow->activateWindow();
 }
 
-void Program::closemainwindow() {
-    if (versiondialog) versiondialog->hide();
-    if (helpwindow) helpwindow->hide();
-    versiondialog.reset();
-    helpwindow.reset();
+void Program::closeMainWindow() {
+    if (versionDialog) versionDialog->hide();
+    if (helpWindow) helpWindow->hide();
+    versionDialog.reset();
+    helpWindow.reset();
     emit ended();
 }
 

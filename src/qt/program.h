@@ -16,12 +16,12 @@ namespace rumona::qt {
 // The program's names: "rumona" for the command line and X11's window class, the version, the
 // name shown to the user, and the desktop file by which a Wayland shell finds the program's menu
 // entry and icon. Set before the application object exists, so --version can answer without one.
-void nameprogram();
+void nameProgram();
 
 // What the program sets up once the application object exists: the user's language (see
-// speakuserslanguage in language.h), the application's font, and an end only when the main
+// speakUsersLanguage in language.h), the application's font, and an end only when the main
 // window is closed, not whenever no window shows. Gives the folder of catalogues it bound.
-QString startapplication(const QString& installedcatalogues);
+QString startApplication(const QString& installedCatalogues);
 
 class Program : public QObject {
     Q_OBJECT
@@ -29,26 +29,26 @@ class Program : public QObject {
     explicit Program(Clock& clock);
     ~Program() override;
 
-    Splash* splash() const { return splashwindow.get(); }
-    StageWindow* mainwindow() const { return mainwin.get(); }
-    VersionDialog* version() const { return versiondialog.get(); }
-    HelpWindow* help() const { return helpwindow.get(); }
+    Splash* splash() const { return splashWindow.get(); }
+    StageWindow* mainwindow() const { return mainWin.get(); }
+    VersionDialog* version() const { return versionDialog.get(); }
+    HelpWindow* help() const { return helpWindow.get(); }
 
-    void buildmainwindow();  // the main window, hidden, ready to be shown
-    void openmainwindow();   // what the splash's timer does
-    void showversion();
-    void showhelp();
-    void closemainwindow();  // what closing the main window does
+    void buildMainWindow();  // the main window, hidden, ready to be shown
+    void openMainWindow();   // what the splash's timer does
+    void showVersion();
+    void showHelp();
+    void closeMainWindow();  // what closing the main window does
 
   signals:
     void ended();
 
   private:
     Clock& clock;
-    std::unique_ptr<Splash> splashwindow;
-    std::unique_ptr<StageWindow> mainwin;
-    std::unique_ptr<VersionDialog> versiondialog;
-    std::unique_ptr<HelpWindow> helpwindow;
+    std::unique_ptr<Splash> splashWindow;
+    std::unique_ptr<StageWindow> mainWin;
+    std::unique_ptr<VersionDialog> versionDialog;
+    std::unique_ptr<HelpWindow> helpWindow;
 };
 
 }  // namespace rumona::qt

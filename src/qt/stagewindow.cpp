@@ -30,7 +30,7 @@ QColor colour(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
-void setcolours(QWidget* widget, QColor background, QColor text) {
+void setColours(QWidget* widget, QColor background, QColor text) {
     QPalette palette = widget->palette();
     if (background.isValid()) palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, text);
@@ -38,11 +38,11 @@ void setcolours(QWidget* widget, QColor background, QColor text) {
     widget->setAutoFillBackground(background.isValid());
 }
 
-Qt::CursorShape cursorof(Pointer pointer) {
+Qt::CursorShape cursorOf(Pointer pointer) {
     switch (pointer) {
-        case Pointer::crosshair: return Qt::CrossCursor;
-        case Pointer::uparrow: return Qt::UpArrowCursor;
-        case Pointer::hourglass: return Qt::WaitCursor;
+        case Pointer::Crosshair: return Qt::CrossCursor;
+        case Pointer::UpArrow: return Qt::UpArrowCursor;
+        case Pointer::Hourglass: return Qt::WaitCursor;
     }
     return Qt::ArrowCursor;
 }
@@ -58,7 +58,7 @@ Control* placed(Control* control, const layout::Place& place) {
 // One line of the menus, in the order they show. Each action is named for what it does, as the
 // game's commands are.
 struct MenuRow {
-    enum Kind : std::int8_t { menu, item, boardfiles, separator };
+    enum Kind : std::int8_t { Menu, Item, BoardFiles, Separator };
     int depth;  // 0: a menu of the menu bar; 1: what it holds; 2: what a submenu of it holds
     Kind kind;
     const char* name = "";
@@ -70,103 +70,103 @@ struct MenuRow {
 
 // The human's turn order and colour, against either computer player.
 // TRANSLATORS: the human moves first, with black (under both computer players).
-constexpr std::string_view firstblack = translatable("初めに打つ（黒）");
+constexpr std::string_view firstBlack = translatable("初めに打つ（黒）");
 // TRANSLATORS: the human moves second, with white.
-constexpr std::string_view secondwhite = translatable("後から打つ（白）");
+constexpr std::string_view secondWhite = translatable("後から打つ（白）");
 // TRANSLATORS: the human moves first, with white.
-constexpr std::string_view firstwhite = translatable("初めに打つ（白）");
+constexpr std::string_view firstWhite = translatable("初めに打つ（白）");
 // TRANSLATORS: the human moves second, with black.
-constexpr std::string_view secondblack = translatable("後から打つ（黒）");
+constexpr std::string_view secondBlack = translatable("後から打つ（黒）");
 
 // TRANSLATORS: one of the three board files in the save and load submenus; the
 // placeholder is its number, 1 to 3.
-constexpr std::string_view slotcaption = translatable("Data%s");
-constexpr std::array<std::string_view, 3> slotdigits{"1", "2", "3"};
+constexpr std::string_view slotCaption = translatable("Data%s");
+constexpr std::array<std::string_view, 3> slotDigits{"1", "2", "3"};
 
-constexpr auto menurows = std::to_array<MenuRow>({
+constexpr auto menuRows = std::to_array<MenuRow>({
     // TRANSLATORS: the menu bar's first title, the matches. The four titles share one row
     // of 329 pixels.
-    {0, MenuRow::menu, "matches", translatable("試合")},
+    {0, MenuRow::Menu, "matches", translatable("試合")},
     // TRANSLATORS: a match between two people at one board.
-    {1, MenuRow::item, "humans", translatable("人間同士"), Command::humans},
+    {1, MenuRow::Item, "humans", translatable("人間同士"), Command::Humans},
     // TRANSLATORS: the submenu of matches against the dog's owner, the easier player.
-    {1, MenuRow::menu, "ownermatches", translatable("ムクルの飼い主（初心者向け）")},
-    {2, MenuRow::item, "ownerfirstblack", firstblack, Command::ownerfirstblack},
-    {2, MenuRow::item, "ownersecondwhite", secondwhite, Command::ownersecondwhite},
-    {2, MenuRow::item, "ownerfirstwhite", firstwhite, Command::ownerfirstwhite},
-    {2, MenuRow::item, "ownersecondblack", secondblack, Command::ownersecondblack},
+    {1, MenuRow::Menu, "ownermatches", translatable("ムクルの飼い主（初心者向け）")},
+    {2, MenuRow::Item, "ownerfirstblack", firstBlack, Command::OwnerFirstBlack},
+    {2, MenuRow::Item, "ownersecondwhite", secondWhite, Command::OwnerSecondWhite},
+    {2, MenuRow::Item, "ownerfirstwhite", firstWhite, Command::OwnerFirstWhite},
+    {2, MenuRow::Item, "ownersecondblack", secondBlack, Command::OwnerSecondBlack},
     // TRANSLATORS: the submenu of matches against the dog Mukuru, the stronger player.
-    {1, MenuRow::menu, "dogmatches", translatable("ムクル（一般向け）")},
-    {2, MenuRow::item, "dogfirstblack", firstblack, Command::dogfirstblack},
-    {2, MenuRow::item, "dogsecondwhite", secondwhite, Command::dogsecondwhite},
-    {2, MenuRow::item, "dogfirstwhite", firstwhite, Command::dogfirstwhite},
-    {2, MenuRow::item, "dogsecondblack", secondblack, Command::dogsecondblack},
+    {1, MenuRow::Menu, "dogmatches", translatable("ムクル（一般向け）")},
+    {2, MenuRow::Item, "dogfirstblack", firstBlack, Command::DogFirstBlack},
+    {2, MenuRow::Item, "dogsecondwhite", secondWhite, Command::DogSecondWhite},
+    {2, MenuRow::Item, "dogfirstwhite", firstWhite, Command::DogFirstWhite},
+    {2, MenuRow::Item, "dogsecondblack", secondBlack, Command::DogSecondBlack},
     // TRANSLATORS: the submenu of matches to watch, the dog against its owner.
-    {1, MenuRow::menu, "spectatormatches", translatable("犬 VS その飼い主")},
+    {1, MenuRow::Menu, "spectatormatches", translatable("犬 VS その飼い主")},
     // TRANSLATORS: a match to watch, the dog with black against the owner with white.
-    {2, MenuRow::item, "dogvsowner", translatable("ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
-     Command::dogvsowner},
+    {2, MenuRow::Item, "dogvsowner", translatable("ムクル（黒） ＶＳ 飼い主（白）（観戦）"),
+     Command::DogVsOwner},
     // TRANSLATORS: a match to watch, the owner with black against the dog with white.
-    {2, MenuRow::item, "ownervsdog", translatable("飼い主（黒） ＶＳ ムクル（白）（観戦）"),
-     Command::ownervsdog},
+    {2, MenuRow::Item, "ownervsdog", translatable("飼い主（黒） ＶＳ ムクル（白）（観戦）"),
+     Command::OwnerVsDog},
     // TRANSLATORS: the seven missions against the robot.
-    {1, MenuRow::item, "missions", translatable("ロボ（ミッションモード）"), Command::missions},
+    {1, MenuRow::Item, "missions", translatable("ロボ（ミッションモード）"), Command::Missions},
 
     // TRANSLATORS: the menu bar's second title: the board commands and the stop.
-    {0, MenuRow::menu, "control", translatable("機能")},
+    {0, MenuRow::Menu, "control", translatable("機能")},
     // TRANSLATORS: puts the four pieces of the start back on an empty board.
-    {1, MenuRow::item, "resetboard", translatable("盤面初期化"), Command::resetboard},
+    {1, MenuRow::Item, "resetboard", translatable("盤面初期化"), Command::ResetBoard},
     // TRANSLATORS: stops the match under way.
-    {1, MenuRow::item, "stopmatch", translatable("試合中止"), Command::stopmatch},
-    {1, MenuRow::separator},
+    {1, MenuRow::Item, "stopmatch", translatable("試合中止"), Command::StopMatch},
+    {1, MenuRow::Separator},
     // TRANSLATORS: the submenu that saves the board to one of three files.
-    {1, MenuRow::menu, "save", translatable("盤面保存")},
-    {2, MenuRow::boardfiles, "save", slotcaption, Command::save},
+    {1, MenuRow::Menu, "save", translatable("盤面保存")},
+    {2, MenuRow::BoardFiles, "save", slotCaption, Command::Save},
     // TRANSLATORS: the submenu that loads the board from one of three files.
-    {1, MenuRow::menu, "load", translatable("盤面読み込み")},
-    {2, MenuRow::boardfiles, "load", slotcaption, Command::load},
+    {1, MenuRow::Menu, "load", translatable("盤面読み込み")},
+    {2, MenuRow::BoardFiles, "load", slotCaption, Command::Load},
 
     // TRANSLATORS: the menu bar's third title: the colours of the board and the window.
-    {0, MenuRow::menu, "designs", translatable("デザイン")},
+    {0, MenuRow::Menu, "designs", translatable("デザイン")},
     // TRANSLATORS: a colour design, named for its board colour: dark yellow (olive).
-    {1, MenuRow::item, "design1", translatable("濃い黄色"), Command::design, 1},
+    {1, MenuRow::Item, "design1", translatable("濃い黄色"), Command::Design, 1},
     // TRANSLATORS: a colour design: light yellow.
-    {1, MenuRow::item, "design2", translatable("薄い黄色"), Command::design, 2},
+    {1, MenuRow::Item, "design2", translatable("薄い黄色"), Command::Design, 2},
     // TRANSLATORS: a colour design: green.
-    {1, MenuRow::item, "design3", translatable("緑色"), Command::design, 3},
+    {1, MenuRow::Item, "design3", translatable("緑色"), Command::Design, 3},
     // TRANSLATORS: a colour design: yellowish green.
-    {1, MenuRow::item, "design4", translatable("黄緑色"), Command::design, 4},
+    {1, MenuRow::Item, "design4", translatable("黄緑色"), Command::Design, 4},
     // TRANSLATORS: a colour design: grey.
-    {1, MenuRow::item, "design5", translatable("灰色"), Command::design, 5},
+    {1, MenuRow::Item, "design5", translatable("灰色"), Command::Design, 5},
 
     // TRANSLATORS: the menu bar's last title.
-    {0, MenuRow::menu, "helpmenu", translatable("ヘルプ")},
+    {0, MenuRow::Menu, "helpmenu", translatable("ヘルプ")},
     // TRANSLATORS: opens the help.
-    {1, MenuRow::item, "helpcontents", translatable("目次"), {}, 0, &StageWindow::helpasked},
-    {1, MenuRow::separator},
+    {1, MenuRow::Item, "helpcontents", translatable("目次"), {}, 0, &StageWindow::helpAsked},
+    {1, MenuRow::Separator},
     // TRANSLATORS: opens the version dialog.
     {1,
-     MenuRow::item,
+     MenuRow::Item,
      "versioninfo",
      translatable("ﾊﾞｰｼﾞｮﾝ情報"),
      {},
      0,
-     &StageWindow::versionasked},
+     &StageWindow::versionAsked},
 });
 
 // A menu opens in the menu bar or in one of its menus; everything else stands in one.
-static_assert(std::all_of(menurows.begin(), menurows.end(), [](const MenuRow& row) {
-    return row.kind == MenuRow::menu ? row.depth <= 1 : row.depth == 1 || row.depth == 2;
+static_assert(std::all_of(menuRows.begin(), menuRows.end(), [](const MenuRow& row) {
+    return row.kind == MenuRow::Menu ? row.depth <= 1 : row.depth == 1 || row.depth == 2;
 }));
 
 // The items whose enabled state the game sets, by their names in the rows above.
-constexpr std::array<std::pair<Menu, const char*>, menucount> gamemenus{{
-    {Menu::matches, "matches"},
-    {Menu::resetboard, "resetboard"},
-    {Menu::stopmatch, "stopmatch"},
-    {Menu::save, "save"},
-    {Menu::load, "load"},
-    {Menu::designs, "designs"},
+constexpr std::array<std::pair<Menu, const char*>, menuCount> gameMenus{{
+    {Menu::Matches, "matches"},
+    {Menu::ResetBoard, "resetboard"},
+    {Menu::StopMatch, "stopmatch"},
+    {Menu::Save, "save"},
+    {Menu::Load, "load"},
+    {Menu::Designs, "designs"},
 }};
 
 }  // namespace
@@ -176,14 +176,14 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       stage(*this, clock) {
-    installaccessibleinterfaces();
-    nameportraits();
-    namecontrols();
+    installAccessibleInterfaces();
+    namePortraits();
+    nameControls();
     setObjectName(QStringLiteral("stage"));
     // TRANSLATORS: the main window's caption.
-    setWindowTitle(qtext(translate("ルモナ")));
+    setWindowTitle(qText(translate("ルモナ")));
     setWindowIcon(Pictures::get().icon());
-    setFont(applicationfont());
+    setFont(applicationFont());
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
@@ -194,8 +194,8 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     // square shows a focus frame while the mouse is in use.
     area->setFocusPolicy(Qt::ClickFocus);
     area->setFocus();
-    buildcontrols();
-    buildmenus();
+    buildControls();
+    buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // A coarse timer may fire 5 % late: the flips' 170 ms and a spectator's 300 ms would
@@ -209,11 +209,11 @@ StageWindow::~StageWindow() {
     steps.stop();
 }
 
-void StageWindow::buildcontrols() {
+void StageWindow::buildControls() {
     // Created back to front, so each control is drawn over the ones before it.
-    buildboard();
-    buildside();
-    buildmessages();
+    buildBoard();
+    buildSide();
+    buildMessages();
     QWidget* area = centralWidget();
     // Drawn nowhere; below the hint circles like every other control.
     speaker = new Announcer(area);
@@ -226,37 +226,37 @@ void StageWindow::buildcontrols() {
     }
 }
 
-void StageWindow::buildboard() {
+void StageWindow::buildBoard() {
     namespace at = layout::stage;
     QWidget* area = centralWidget();
     // The board's colour, like every other thing the game shows, comes with the start-up.
-    board = placed(new Shape(Shape::Kind::rectangle, QColor(), Qt::black, 2, area), at::board);
-    placed(new Shape(Shape::Kind::rounded, Qt::black, QColor(192, 192, 192), 2, area),
-           at::messageframe);
+    board = placed(new Shape(Shape::Kind::Rectangle, QColor(), Qt::black, 2, area), at::board);
+    placed(new Shape(Shape::Kind::Rounded, Qt::black, QColor(192, 192, 192), 2, area),
+           at::messageFrame);
 
     for (int i = 0; i < 64; ++i) {
         auto* square = new SquareWidget(i, area);
         square->setGeometry(at::squares.pixels(i));
         connect(square, &QAbstractButton::clicked, this,
-                [this, i] { stage.squareclicked(static_cast<int>(i)); });
+                [this, i] { stage.squareClicked(static_cast<int>(i)); });
         connect(square, &SquareWidget::arrow, this, &StageWindow::arrow);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         // Qt 6.4 tells screen readers that a name changed without the new name, and Orca then
         // says nothing. So the focused square's new content is announced, once it has settled,
         // as Orca says it of its own accord with later Qt.
-        connect(square, &SquareWidget::focusedsettled, this, [this](const QString& name) {
+        connect(square, &SquareWidget::focusedSettled, this, [this](const QString& name) {
             if (QAccessible::isActive()) speaker->say(name);
         });
 #endif
         squares[static_cast<std::size_t>(i)] = square;
     }
 
-    placed(new Shape(Shape::Kind::rectangle, QColor(128, 0, 0), Qt::black, 2, area), at::basestrip);
+    placed(new Shape(Shape::Kind::Rectangle, QColor(128, 0, 0), Qt::black, 2, area), at::baseStrip);
     for (const layout::Place& dot : at::dots)
-        placed(new Shape(Shape::Kind::circle, Qt::black, Qt::black, 0, area), dot);
+        placed(new Shape(Shape::Kind::Circle, Qt::black, Qt::black, 0, area), dot);
 }
 
-void StageWindow::buildside() {
+void StageWindow::buildSide() {
     namespace at = layout::stage;
     QWidget* area = centralWidget();
     // The headings stand in 9 points bold, each over the control it names.
@@ -266,69 +266,69 @@ void StageWindow::buildside() {
     };
     const std::array<Heading, 4> headings{{
         // TRANSLATORS: the heading over the rival's portrait.
-        {at::portraitheading, translate("対戦者")},
+        {at::portraitHeading, translate("対戦者")},
         // TRANSLATORS: the heading over the turn label.
-        {at::turnheading, translate("順番")},
+        {at::turnHeading, translate("順番")},
         // TRANSLATORS: the heading over the count of black pieces.
-        {at::blackheading, translate("黒コマ")},
+        {at::blackHeading, translate("黒コマ")},
         // TRANSLATORS: the heading over the count of white pieces.
-        {at::whiteheading, translate("白コマ")},
+        {at::whiteHeading, translate("白コマ")},
     }};
-    std::array<QLabel*, 4> headinglabels{};
+    std::array<QLabel*, 4> headingLabels{};
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        QLabel* heading = addlabel(new QLabel(area), headings[i].place);
-        heading->setText(qtext(headings[i].caption));
-        heading->setFont(pgothic(9, true));
+        QLabel* heading = addLabel(new QLabel(area), headings[i].place);
+        heading->setText(qText(headings[i].caption));
+        heading->setFont(pGothic(9, true));
         heading->setAlignment(Qt::AlignCenter);
-        setcolours(heading, QColor(), QColor(0, 128, 0));
-        headinglabels[i] = heading;
+        setColours(heading, QColor(), QColor(0, 128, 0));
+        headingLabels[i] = heading;
     }
 
     // Its text and colours come with the start-up and change with every turn.
-    turn = addlabel(new BorderedLabel(area), at::turn);
+    turn = addLabel(new BorderedLabel(area), at::turn);
     turn->setAlignment(Qt::AlignCenter);
     turn->setFont(gothic(14.25, true));
 
     // Each count in its pieces' colour.
-    counts[0] = addlabel(new BorderedLabel(area), at::blackcount);
-    setcolours(counts[0], Qt::black, Qt::white);
-    counts[1] = addlabel(new BorderedLabel(area), at::whitecount);
-    setcolours(counts[1], Qt::white, Qt::black);
+    counts[0] = addLabel(new BorderedLabel(area), at::blackCount);
+    setColours(counts[0], Qt::black, Qt::white);
+    counts[1] = addLabel(new BorderedLabel(area), at::whiteCount);
+    setColours(counts[1], Qt::white, Qt::black);
     for (QLabel* count : counts) {
         count->setAlignment(Qt::AlignCenter);
-        count->setFont(pgothic(14.25, true));
+        count->setFont(pGothic(14.25, true));
     }
 
-    portraitlabel = addlabel(new BorderedLabel(area), at::portrait);
-    portraitlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    portraitLabel = addLabel(new BorderedLabel(area), at::portrait);
+    portraitLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Each heading labels its control for screen readers, as it does for the eye. None has a
     // mnemonic, so the buddy is the tie and nothing more.
-    headinglabels[0]->setBuddy(portraitlabel);
-    headinglabels[1]->setBuddy(turn);
-    headinglabels[2]->setBuddy(counts[0]);
-    headinglabels[3]->setBuddy(counts[1]);
+    headingLabels[0]->setBuddy(portraitLabel);
+    headingLabels[1]->setBuddy(turn);
+    headingLabels[2]->setBuddy(counts[0]);
+    headingLabels[3]->setBuddy(counts[1]);
 }
 
-void StageWindow::buildmessages() {
+void StageWindow::buildMessages() {
     QWidget* area = centralWidget();
-    lines[0] = addlabel(new QLabel(area), layout::stage::message);
-    lines[1] = addlabel(new QLabel(area), layout::stage::message2);
+    lines[0] = addLabel(new QLabel(area), layout::stage::message);
+    lines[1] = addLabel(new QLabel(area), layout::stage::message2);
     for (QLabel* line : lines) {
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setcolours(line, QColor(), Qt::white);
+        setColours(line, QColor(), Qt::white);
     }
 }
 
-QLabel* StageWindow::addlabel(QLabel* label, const layout::Place& place) {
+QLabel* StageWindow::addLabel(QLabel* label, const layout::Place& place) {
     placed(label, place);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
-void StageWindow::buildmenus() {
-    const auto addaction = [this](QMenu* menu, const MenuRow& row, const QString& name,
+void StageWindow::buildMenus() {
+    const auto addAction = [this](QMenu* menu, const MenuRow& row, const QString& name,
                                   const QString& caption, int index) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
@@ -342,35 +342,35 @@ void StageWindow::buildmenus() {
     // The menus stand as built for the program's life, so their captions are looked up here,
     // once.
     std::array<QMenu*, 2> open{};  // the menu of the bar and the submenu being filled
-    for (const MenuRow& row : menurows) {
+    for (const MenuRow& row : menuRows) {
         QMenu* into = row.depth > 0 ? open[static_cast<std::size_t>(row.depth - 1)] : nullptr;
         const QString name = QString::fromLatin1(row.name);
         switch (row.kind) {
-            case MenuRow::separator: into->addSeparator(); break;
-            case MenuRow::menu: {
-                const QString caption = qtext(translate(row.caption));
+            case MenuRow::Separator: into->addSeparator(); break;
+            case MenuRow::Menu: {
+                const QString caption = qText(translate(row.caption));
                 QMenu* menu = into ? into->addMenu(caption) : menuBar()->addMenu(caption);
                 menu->setObjectName(name);
                 menu->menuAction()->setObjectName(name);
                 open[static_cast<std::size_t>(row.depth)] = menu;
                 break;
             }
-            case MenuRow::item:
-                addaction(into, row, name, qtext(translate(row.caption)), row.index);
+            case MenuRow::Item:
+                addAction(into, row, name, qText(translate(row.caption)), row.index);
                 break;
-            case MenuRow::boardfiles:
+            case MenuRow::BoardFiles:
                 // One item for each board file: its number in the caption, the name and the
                 // command. The filled text holds its own bytes, copied before it goes.
                 for (int n = 1; n <= 3; ++n) {
-                    const std::string_view digit = slotdigits[static_cast<std::size_t>(n - 1)];
-                    addaction(into, row, name + qtext(digit),
-                              qtext(fill(translate(row.caption), digit).text()), n);
+                    const std::string_view digit = slotDigits[static_cast<std::size_t>(n - 1)];
+                    addAction(into, row, name + qText(digit),
+                              qText(fill(translate(row.caption), digit).text()), n);
                 }
                 break;
         }
     }
-    for (const auto& [item, itemname] : gamemenus)
-        menus[static_cast<std::size_t>(item)] = action(QString::fromLatin1(itemname));
+    for (const auto& [item, itemName] : gameMenus)
+        menus[static_cast<std::size_t>(item)] = action(QString::fromLatin1(itemName));
 }
 
 QAction* StageWindow::action(const QString& name) const {
@@ -379,18 +379,18 @@ QAction* StageWindow::action(const QString& name) const {
 
 QLabel* StageWindow::label(Text text) const {
     switch (text) {
-        case Text::message: return lines[0];
-        case Text::message2: return lines[1];
-        case Text::turn: return turn;
-        case Text::blackcount: return counts[0];
-        case Text::whitecount: return counts[1];
+        case Text::Message: return lines[0];
+        case Text::Message2: return lines[1];
+        case Text::Turn: return turn;
+        case Text::BlackCount: return counts[0];
+        case Text::WhiteCount: return counts[1];
     }
     return nullptr;
 }
 
 void StageWindow::open() {
     adjustSize();
-    centreonscreen(this);
+    centreOnScreen(this);
     stage.startup();
 }
 
@@ -408,19 +408,19 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
         const int key = event->key();
         if (key == Qt::Key_S) {
-            stage.askstatus();
+            stage.askStatus();
             return;
         }
         if (key == Qt::Key_L) {
-            stage.asklegalsquares();
+            stage.askLegalSquares();
             return;
         }
         if (key == Qt::Key_B) {
-            stage.askboard();
+            stage.askBoard();
             return;
         }
         if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-            stage.askrow(static_cast<int>(key - Qt::Key_0));
+            stage.askRow(static_cast<int>(key - Qt::Key_0));
             return;
         }
     }
@@ -435,34 +435,34 @@ void StageWindow::closeEvent(QCloseEvent* event) {
 
 // ---- View ---------------------------------------------------------------------------------
 
-void StageWindow::showpicture(int square, int picture) {
-    squares[static_cast<std::size_t>(square)]->setpicture(picture);
+void StageWindow::showPicture(int square, int picture) {
+    squares[static_cast<std::size_t>(square)]->setPicture(picture);
 }
 
-void StageWindow::showhint(int square, bool shown) {
+void StageWindow::showHint(int square, bool shown) {
     hints[static_cast<std::size_t>(square)]->setVisible(shown);
 }
 
-void StageWindow::sethintwidth(int square, int pixels) {
-    hints[static_cast<std::size_t>(square)]->setwidth(pixels);
+void StageWindow::setHintWidth(int square, int pixels) {
+    hints[static_cast<std::size_t>(square)]->setWidth(pixels);
 }
 
-void StageWindow::setpointer(int square, Pointer pointer) {
-    squares[static_cast<std::size_t>(square)]->setCursor(cursorof(pointer));
+void StageWindow::setPointer(int square, Pointer pointer) {
+    squares[static_cast<std::size_t>(square)]->setCursor(cursorOf(pointer));
 }
 
-void StageWindow::settext(Text text, std::string_view utf8) {
+void StageWindow::setText(Text text, std::string_view utf8) {
     QLabel* target = label(text);
     const QString value = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     target->setText(value);
     // A side control says what it is, as its heading does for the eye; a message line is its
     // text.
     QString name = value;
-    if (text == Text::blackcount || text == Text::whitecount) {
-        name = qtext(fill(countnames[text == Text::blackcount ? 0 : 1], utf8).text());
-    } else if (text == Text::turn) {
-        name = turnheading + QLatin1Char(' ') + value;
-        for (const TurnName& t : turnnames) {
+    if (text == Text::BlackCount || text == Text::WhiteCount) {
+        name = qText(fill(countNames[text == Text::BlackCount ? 0 : 1], utf8).text());
+    } else if (text == Text::Turn) {
+        name = turnHeading + QLatin1Char(' ') + value;
+        for (const TurnName& t : turnNames) {
             if (t.caption == utf8) name = t.name;
         }
     }
@@ -472,69 +472,69 @@ void StageWindow::settext(Text text, std::string_view utf8) {
 void StageWindow::announce(std::string_view utf8) {
     // Nothing is made of it unless someone listens.
     if (!QAccessible::isActive()) return;
-    speaker->say(qtext(utf8));
+    speaker->say(qText(utf8));
 }
 
-void StageWindow::setturncolours(Rgb background, Rgb text) {
-    setcolours(turn, colour(background), colour(text));
+void StageWindow::setTurnColours(Rgb background, Rgb text) {
+    setColours(turn, colour(background), colour(text));
 }
 
-void StageWindow::showportrait(int picture) {
-    portraitlabel->setPixmap(
-        Pictures::sharp(Pictures::get().image(picture), portraitlabel->devicePixelRatio()));
-    const bool known = picture >= 0 && static_cast<std::size_t>(picture) < portraitnames.size();
-    portraitlabel->setAccessibleName(known ? portraitnames[static_cast<std::size_t>(picture)]
-                                           : rivalname);
+void StageWindow::showPortrait(int picture) {
+    portraitLabel->setPixmap(
+        Pictures::sharp(Pictures::get().image(picture), portraitLabel->devicePixelRatio()));
+    const bool known = picture >= 0 && static_cast<std::size_t>(picture) < portraitNames.size();
+    portraitLabel->setAccessibleName(known ? portraitNames[static_cast<std::size_t>(picture)]
+                                           : rivalName);
 }
 
-void StageWindow::nameportraits() {
+void StageWindow::namePortraits() {
     // Looked up once, as the window is built: the portrait changes during play, and a first
     // lookup would have gettext allocate its cache entry then.
     // TRANSLATORS: the portrait's name for screen readers outside a match.
-    portraitnames[0] = qtext(translate("対戦者 なし"));
+    portraitNames[0] = qText(translate("対戦者 なし"));
     // TRANSLATORS: the portrait's name for screen readers in a match between two people.
-    portraitnames[5] = qtext(translate("対戦者 人間"));
+    portraitNames[5] = qText(translate("対戦者 人間"));
     // TRANSLATORS: the portrait's name for screen readers against the dog's owner.
-    portraitnames[6] = qtext(translate("対戦者 ムクルの飼い主"));
+    portraitNames[6] = qText(translate("対戦者 ムクルの飼い主"));
     // TRANSLATORS: the portrait's name for screen readers against the dog.
-    portraitnames[7] = qtext(translate("対戦者 ムクル"));
+    portraitNames[7] = qText(translate("対戦者 ムクル"));
     // TRANSLATORS: the portrait's name for screen readers against the robot.
-    portraitnames[8] = qtext(translate("対戦者 ロボ"));
-    rivalname = qtext(translate("対戦者"));
+    portraitNames[8] = qText(translate("対戦者 ロボ"));
+    rivalName = qText(translate("対戦者"));
 }
 
-void StageWindow::namecontrols() {
+void StageWindow::nameControls() {
     // Looked up once, as the portrait's names are. The counts' names take the count; the turn
     // label's are whole words where its caption is clipped to fit (BLK in English).
     // TRANSLATORS: the black count's name for screen readers, its heading and then the count;
     // %s is the count, in digits.
-    countnames[0] = translate("黒コマ %s");
+    countNames[0] = translate("黒コマ %s");
     // TRANSLATORS: the white count's name for screen readers, as for black.
-    countnames[1] = translate("白コマ %s");
-    turnnames = {{
+    countNames[1] = translate("白コマ %s");
+    turnNames = {{
         // TRANSLATORS: the turn label's name for screen readers, its heading and then whose
         // turn it is: black's.
-        {translate(blackturn), qtext(translate("順番 黒"))},
+        {translate(blackTurn), qText(translate("順番 黒"))},
         // TRANSLATORS: the turn label's name for screen readers: white's turn.
-        {translate(whiteturn), qtext(translate("順番 白"))},
+        {translate(whiteTurn), qText(translate("順番 白"))},
         // TRANSLATORS: the turn label's name for screen readers outside a match, when the
         // squares edit the board.
-        {translate(editturn), qtext(translate("順番 編集中"))},
+        {translate(editTurn), qText(translate("順番 編集中"))},
     }};
-    turnheading = qtext(translate("順番"));
+    turnHeading = qText(translate("順番"));
 }
 
-void StageWindow::setboardcolour(Rgb c) {
+void StageWindow::setBoardColour(Rgb c) {
     board->setfill(colour(c));
 }
 
-void StageWindow::setwindowcolour(Rgb c) {
+void StageWindow::setWindowColour(Rgb c) {
     QPalette palette = centralWidget()->palette();
     palette.setColor(QPalette::Window, colour(c));
     centralWidget()->setPalette(palette);
 }
 
-void StageWindow::enablemenu(Menu item, bool enabled) {
+void StageWindow::enableMenu(Menu item, bool enabled) {
     menus[static_cast<std::size_t>(item)]->setEnabled(enabled);
 }
 

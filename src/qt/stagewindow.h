@@ -32,16 +32,16 @@ class StageWindow : public QMainWindow, public View {
     Stage& game() { return stage; }
 
     // ---- View ---------------------------------------------------------------------------
-    void showpicture(int square, int picture) override;
-    void showhint(int square, bool shown) override;
-    void sethintwidth(int square, int pixels) override;
-    void setpointer(int square, Pointer pointer) override;
-    void settext(Text label, std::string_view utf8) override;
-    void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int picture) override;
-    void setboardcolour(Rgb colour) override;
-    void setwindowcolour(Rgb colour) override;
-    void enablemenu(Menu item, bool enabled) override;
+    void showPicture(int square, int picture) override;
+    void showHint(int square, bool shown) override;
+    void setHintWidth(int square, int pixels) override;
+    void setPointer(int square, Pointer pointer) override;
+    void setText(Text label, std::string_view utf8) override;
+    void setTurnColours(Rgb background, Rgb text) override;
+    void showPortrait(int picture) override;
+    void setBoardColour(Rgb colour) override;
+    void setWindowColour(Rgb colour) override;
+    void enableMenu(Menu item, bool enabled) override;
     void announce(std::string_view utf8) override;
     void schedule(int milliseconds) override;
     void cancel() override;
@@ -50,16 +50,16 @@ class StageWindow : public QMainWindow, public View {
     SquareWidget* square(int index) const { return squares[static_cast<std::size_t>(index)]; }
     HintCircle* hint(int index) const { return hints[static_cast<std::size_t>(index)]; }
     QLabel* label(Text text) const;
-    QLabel* portrait() const { return portraitlabel; }
-    Shape* boardrect() const { return board; }
+    QLabel* portrait() const { return portraitLabel; }
+    Shape* boardRect() const { return board; }
     QWidget* client() const { return centralWidget(); }
     QAction* action(const QString& name) const;
-    QTimer& steptimer() { return steps; }  // the game's next step
+    QTimer& stepTimer() { return steps; }  // the game's next step
     Announcer* announcer() const { return speaker; }
 
   signals:
-    void versionasked();  // the help menu's version information
-    void helpasked();     // the help menu's contents
+    void versionAsked();  // the help menu's version information
+    void helpAsked();     // the help menu's contents
     void closed();        // the window has been closed, and the game's next step cancelled
 
   protected:
@@ -67,14 +67,14 @@ class StageWindow : public QMainWindow, public View {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void buildcontrols();
-    void buildboard();     // the board, its squares, the strip under it and the message frame
-    void buildside();      // the headings, the turn label, the counts and the portrait
-    void buildmessages();  // the two message lines
-    void buildmenus();
-    void nameportraits();
-    void namecontrols();
-    QLabel* addlabel(QLabel* label, const layout::Place& place);
+    void buildControls();
+    void buildBoard();     // the board, its squares, the strip under it and the message frame
+    void buildSide();      // the headings, the turn label, the counts and the portrait
+    void buildMessages();  // the two message lines
+    void buildMenus();
+    void namePortraits();
+    void nameControls();
+    QLabel* addLabel(QLabel* label, const layout::Place& place);
     void arrow(int index, int dx, int dy);
 
     Stage stage;
@@ -83,23 +83,23 @@ class StageWindow : public QMainWindow, public View {
     Shape* board = nullptr;
     QLabel* turn = nullptr;
     std::array<QLabel*, 2> counts{};  // black, white
-    QLabel* portraitlabel = nullptr;
+    QLabel* portraitLabel = nullptr;
     std::array<QLabel*, 2> lines{};  // the two message lines
-    std::array<QAction*, menucount> menus{};
+    std::array<QAction*, menuCount> menus{};
     QTimer steps;
     Announcer* speaker = nullptr;
     // The portrait's names for screen readers by picture; empty where no rival shows.
-    std::array<QString, 9> portraitnames;
-    QString rivalname;  // for a picture that names no rival
+    std::array<QString, 9> portraitNames;
+    QString rivalName;  // for a picture that names no rival
     // The side controls' names for screen readers: the counts' patterns, which take the count,
     // and the turn label's by its captions, looked up as the window is built.
-    std::array<std::string_view, 2> countnames{};  // black, white
+    std::array<std::string_view, 2> countNames{};  // black, white
     struct TurnName {
         std::string_view caption;
         QString name;
     };
-    std::array<TurnName, 3> turnnames;
-    QString turnheading;  // for a caption the game never writes
+    std::array<TurnName, 3> turnNames;
+    QString turnHeading;  // for a caption the game never writes
 };
 
 }  // namespace rumona::qt

@@ -8,7 +8,7 @@ namespace rumona::qt {
 
 class SystemClock : public Clock {
   public:
-    int secondsdigit() override { return static_cast<int>(QTime::currentTime().second() % 10); }
+    int secondsDigit() override { return static_cast<int>(QTime::currentTime().second() % 10); }
     std::uint32_t seed() override {
         return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
     }

@@ -12,7 +12,7 @@ constexpr int px(int twips) {
     return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
 }
 
-constexpr QRect twiprect(int left, int top, int width, int height) {
+constexpr QRect twipRect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 

@@ -21,16 +21,16 @@ namespace {
 // the first square is built: the names change with every move, and gettext allocates its cache
 // entry on a text's first lookup.
 struct SquareWords {
-    std::array<QString, squarewords.size()> pictures;
+    std::array<QString, squareWords.size()> pictures;
     std::string_view unknown;  // takes the picture's number
 };
 
-const SquareWords& squarecontents() {
+const SquareWords& squareContents() {
     static const SquareWords words = [] {
         SquareWords w;
-        for (std::size_t i = 0; i < squarewords.size(); ++i)
-            w.pictures[i] = qtext(translate(squarewords[i]));
-        w.unknown = translate(unknownpiece);
+        for (std::size_t i = 0; i < squareWords.size(); ++i)
+            w.pictures[i] = qText(translate(squareWords[i]));
+        w.unknown = translate(unknownPiece);
         return w;
     }();
     return words;
@@ -39,17 +39,17 @@ const SquareWords& squarecontents() {
 // A picture without a word of its own, from a hand-edited board file, is read as a piece that is
 // not known, with its number: the number alone would say nothing to a listener. A file's 3 or 4
 // shows the picture of a piece turning over, and is read as what the eye sees.
-QString squarename(int index, int picture) {
+QString squareName(int index, int picture) {
     const QChar column = QChar(u'a' + index % 8);
     const int row = index / 8 + 1;
-    const SquareWords& words = squarecontents();
+    const SquareWords& words = squareContents();
     QString content;
     if (picture >= 0 && static_cast<std::size_t>(picture) < words.pictures.size()) {
         content = words.pictures[static_cast<std::size_t>(picture)];
     } else {
         char digits[12];
         const char* end = std::to_chars(digits, digits + sizeof digits, picture).ptr;
-        content = qtext(
+        content = qText(
             fill(words.unknown, std::string_view(digits, static_cast<std::size_t>(end - digits)))
                 .text());
     }
@@ -61,20 +61,20 @@ QString squarename(int index, int picture) {
 SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent), square(index) {
     setObjectName(QStringLiteral("square%1").arg(index));
     setFocusPolicy(Qt::TabFocus);
-    nameforaccessibility();
+    nameForAccessibility();
 }
 
-void SquareWidget::setpicture(int picture) {
+void SquareWidget::setPicture(int picture) {
     if (picture == current) return;
     current = picture;
-    nameforaccessibility();
+    nameForAccessibility();
     update();
-    const bool turning = picture == turningblack || picture == turningwhite;
-    if (hasFocus() && !turning) emit focusedsettled(accessibleName());
+    const bool turning = picture == TurningBlack || picture == TurningWhite;
+    if (hasFocus() && !turning) emit focusedSettled(accessibleName());
 }
 
-void SquareWidget::nameforaccessibility() {
-    setAccessibleName(squarename(square, current));
+void SquareWidget::nameForAccessibility() {
+    setAccessibleName(squareName(square, current));
 }
 
 void SquareWidget::paintEvent(QPaintEvent*) {
@@ -126,47 +126,47 @@ HintCircle::HintCircle(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void HintCircle::setwidth(int pixels) {
-    penwidth = pixels;
+void HintCircle::setWidth(int pixels) {
+    penWidth = pixels;
     update();
 }
 
 void HintCircle::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 0, 0), penwidth));
+    p.setPen(QPen(QColor(255, 0, 0), penWidth));
     p.setBrush(Qt::NoBrush);
-    const qreal inset = penwidth / 2.0;
-    p.drawEllipse(QRectF(inset, inset, QWidget::width() - penwidth, height() - penwidth));
+    const qreal inset = penWidth / 2.0;
+    p.drawEllipse(QRectF(inset, inset, QWidget::width() - penWidth, height() - penWidth));
 }
 
-Shape::Shape(Kind kind, QColor fill, QColor border, int borderwidth, QWidget* parent)
+Shape::Shape(Kind kind, QColor fill, QColor border, int borderWidth, QWidget* parent)
     : QWidget(parent),
       kind(kind),
-      fillcolour(fill),
-      bordercolour(border),
-      borderwidth(borderwidth) {
+      fillColour(fill),
+      borderColour(border),
+      borderWidth(borderWidth) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Shape::setfill(QColor colour) {
-    fillcolour = colour;
+    fillColour = colour;
     update();
 }
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const qreal inset = borderwidth / 2.0;
-    const QRectF area(inset, inset, width() - borderwidth, height() - borderwidth);
-    p.setPen(borderwidth > 0 ? QPen(bordercolour, borderwidth) : QPen(Qt::NoPen));
-    p.setBrush(fillcolour.isValid() ? QBrush(fillcolour) : QBrush(Qt::NoBrush));
+    const qreal inset = borderWidth / 2.0;
+    const QRectF area(inset, inset, width() - borderWidth, height() - borderWidth);
+    p.setPen(borderWidth > 0 ? QPen(borderColour, borderWidth) : QPen(Qt::NoPen));
+    p.setBrush(fillColour.isValid() ? QBrush(fillColour) : QBrush(Qt::NoBrush));
     switch (kind) {
-        case Kind::rectangle: p.drawRect(area); break;
-        case Kind::rounded:
+        case Kind::Rectangle: p.drawRect(area); break;
+        case Kind::Rounded:
             p.setRenderHint(QPainter::Antialiasing);
             p.drawRoundedRect(area, 6, 6);
             break;
-        case Kind::circle:
+        case Kind::Circle:
             p.setRenderHint(QPainter::Antialiasing);
             p.drawEllipse(area);
             break;

@@ -20,14 +20,14 @@ class SquareWidget : public QAbstractButton {
     Q_OBJECT
   public:
     SquareWidget(int index, QWidget* parent);
-    void setpicture(int picture);
+    void setPicture(int picture);
     int picture() const { return current; }
     int index() const { return square; }
 
   signals:
     void arrow(int index, int dx, int dy);  // an arrow key asks for a neighbouring square
     // The square has the focus and now holds something else, not a piece halfway over.
-    void focusedsettled(const QString& name);
+    void focusedSettled(const QString& name);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +37,7 @@ class SquareWidget : public QAbstractButton {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    void nameforaccessibility();
+    void nameForAccessibility();
     int square;
     int current = 0;
 };
@@ -48,14 +48,14 @@ class HintCircle : public QWidget {
     Q_OBJECT
   public:
     explicit HintCircle(QWidget* parent);
-    void setwidth(int pixels);
-    int width() const { return penwidth; }
+    void setWidth(int pixels);
+    int width() const { return penWidth; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    int penwidth = 1;
+    int penWidth = 1;
 };
 
 // A filled rectangle, rounded rectangle or circle with an optional border; without a valid fill
@@ -63,19 +63,19 @@ class HintCircle : public QWidget {
 class Shape : public QWidget {
     Q_OBJECT
   public:
-    enum class Kind { rectangle, rounded, circle };
-    Shape(Kind kind, QColor fill, QColor border, int borderwidth, QWidget* parent);
+    enum class Kind { Rectangle, Rounded, Circle };
+    Shape(Kind kind, QColor fill, QColor border, int borderWidth, QWidget* parent);
     void setfill(QColor colour);
-    QColor fill() const { return fillcolour; }
+    QColor fill() const { return fillColour; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     Kind kind;
-    QColor fillcolour;
-    QColor bordercolour;
-    int borderwidth;
+    QColor fillColour;
+    QColor borderColour;
+    int borderWidth;
 };
 
 // A label inside a single black line, whatever its text colour: a plain frame would be drawn in

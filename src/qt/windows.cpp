@@ -23,41 +23,41 @@ namespace {
 
 // Centres a window on `area` by its outer size, frame included, at the size that `size` gives
 // for that frame; where the frame is known only once the window is framed, again then.
-void centreon(QWidget* window, const QRect& area,
+void centreOn(QWidget* window, const QRect& area,
               const std::function<QSize(const QMargins&)>& size) {
-    const std::optional<QMargins> frame = framemargins(window);
+    const std::optional<QMargins> frame = frameMargins(window);
     const QMargins known = frame.value_or(QMargins());
-    window->setGeometry(centredclient(area, size(known), known));
+    window->setGeometry(centredClient(area, size(known), known));
     if (!frame) {
-        placewhenframed(window, [area, size](const QMargins& framed) {
-            return centredclient(area, size(framed), framed);
+        placeWhenFramed(window, [area, size](const QMargins& framed) {
+            return centredClient(area, size(framed), framed);
         });
     }
-    keepplace(window);
+    keepPlace(window);
 }
 
 }  // namespace
 
-void centreonscreen(QWidget* window) {
+void centreOnScreen(QWidget* window) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize size = window->size();
-    centreon(window, screen, [size](const QMargins&) { return size; });
+    centreOn(window, screen, [size](const QMargins&) { return size; });
 }
 
-const QColor FramedWindow::bordercolour(96, 96, 96);
+const QColor FramedWindow::borderColour(96, 96, 96);
 
-FramedWindow::FramedWindow(QSize clientsize, Qt::WindowFlags type, QWidget* parent)
+FramedWindow::FramedWindow(QSize clientSize, Qt::WindowFlags type, QWidget* parent)
     : QWidget(parent, type | Qt::FramelessWindowHint) {
-    setFixedSize(clientsize.grownBy(QMargins(border, border, border, border)));
+    setFixedSize(clientSize.grownBy(QMargins(border, border, border, border)));
     area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
-    area->setGeometry(QRect(QPoint(border, border), clientsize));
+    area->setGeometry(QRect(QPoint(border, border), clientSize));
 }
 
 void FramedWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(Qt::NoPen);
-    p.setBrush(bordercolour);
+    p.setBrush(borderColour);
     // The frame is the window less its client area; the client area paints itself.
     p.drawRect(QRect(0, 0, width(), border));
     p.drawRect(QRect(0, height() - border, width(), border));
@@ -68,8 +68,8 @@ void FramedWindow::paintEvent(QPaintEvent*) {
 void FramedWindow::showEvent(QShowEvent* event) {
     // Sent before the platform window is shown, while the window system can still take the state.
     if (!event->spontaneous()) {
-        skiptaskbar(this);
-        notitle(this);
+        skipTaskBar(this);
+        noTitle(this);
     }
     QWidget::showEvent(event);
 }
@@ -83,22 +83,22 @@ Splash::Splash() : FramedWindow(layout::splash::client.pixels(), Qt::SplashScree
     area->setPalette(palette);
     area->setAutoFillBackground(true);
 
-    logolabel = new QLabel(area);
-    logolabel->setObjectName(QString::fromLatin1(layout::splash::logo.name));
-    logolabel->setGeometry(layout::splash::logo.pixels());
-    logolabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logolabel->devicePixelRatio()));
+    logoLabel = new QLabel(area);
+    logoLabel->setObjectName(QString::fromLatin1(layout::splash::logo.name));
+    logoLabel->setGeometry(layout::splash::logo.pixels());
+    logoLabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logoLabel->devicePixelRatio()));
     // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
     // e.g. 3.0.
-    logolabel->setAccessibleName(qtext(fill(translate("ルモナ %s"), RUMONA_VERSION).text()));
-    centreonscreen(this);
+    logoLabel->setAccessibleName(qText(fill(translate("ルモナ %s"), RUMONA_VERSION).text()));
+    centreOnScreen(this);
 
     // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
-    timer.setInterval(showtime);
+    timer.setInterval(showTime);
     connect(&timer, &QTimer::timeout, this, [this] {
         close();
-        emit timeup();
+        emit timeUp();
     });
 }
 
@@ -110,8 +110,8 @@ void Splash::showEvent(QShowEvent* event) {
 
 void Splash::paintEvent(QPaintEvent* event) {
     FramedWindow::paintEvent(event);
-    if (firstpaint) {
-        firstpaint = false;
+    if (firstPaint) {
+        firstPaint = false;
         emit painted();
     }
 }
@@ -134,16 +134,16 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
     const QColor olive(128, 128, 0);
     const std::array<Line, 6> texts{{
         // TRANSLATORS: the version dialog's first line, the product's name.
-        {0, at::lines[0], qtext(translate("<製品名>  ルモナ")), teal},
+        {0, at::lines[0], qText(translate("<製品名>  ルモナ")), teal},
         {1, at::lines[1],
          // TRANSLATORS: the version dialog's second line; the placeholder is the version,
          // e.g. 3.0.
-         qtext(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
+         qText(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
         // TRANSLATORS: the version dialog: the line over the e-mail address.
-        {3, at::lines[2], qtext(translate("質問、意見は以下のアドレスまで")), teal},
+        {3, at::lines[2], qText(translate("質問、意見は以下のアドレスまで")), teal},
         {4, at::lines[3], QStringLiteral("info@example.org"), olive},
         // TRANSLATORS: the version dialog: the line over the address of the web page.
-        {5, at::lines[4], qtext(translate("このソフトの最新版は以下のページで")), teal},
+        {5, at::lines[4], qText(translate("このソフトの最新版は以下のページで")), teal},
         {6, at::lines[5], QStringLiteral("https://www.example.org/rumona/"), olive},
     }};
     for (const Line& l : texts) {
@@ -152,22 +152,22 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
         label->setGeometry(l.place.pixels());
-        label->setFont(pgothic(9, true));
+        label->setFont(pGothic(9, true));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, l.colour);
         label->setPalette(palette);
         lines[static_cast<std::size_t>(l.index)] = label;
     }
     // TRANSLATORS: the version dialog's button that closes it.
-    ok = new QPushButton(qtext(translate("確認")), area);
-    ok->setObjectName(QString::fromLatin1(at::okbutton.name));
-    ok->setGeometry(at::okbutton.pixels());
+    ok = new QPushButton(qText(translate("確認")), area);
+    ok->setObjectName(QString::fromLatin1(at::okButton.name));
+    ok->setGeometry(at::okButton.pixels());
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         hide();
         emit dismissed();
     });
-    centreonscreen(this);
+    centreOnScreen(this);
 }
 
 void VersionDialog::closeEvent(QCloseEvent* event) {
@@ -182,7 +182,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("help"));
     // TRANSLATORS: the help window's caption, which the window system follows with the
     // program's name ("Help — Rumona").
-    setWindowTitle(qtext(translate("ヘルプ")));
+    setWindowTitle(qText(translate("ヘルプ")));
     setWindowIcon(Pictures::get().icon());
     text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("helptext"));
@@ -190,9 +190,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     // The links answer the keyboard as they do the mouse: Tab and Shift+Tab select one after
     // the other, which screen readers are told as the selected text, and Enter follows it.
     text->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    QFile file(helppage());
+    QFile file(helpPage());
     if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
-    text->setFont(pgothic(10, false));
+    text->setFont(pGothic(10, false));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
@@ -201,17 +201,17 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 
 void HelpWindow::open() {
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-    centreon(this, free, [free](const QMargins& frame) { return helpsize(free, frame); });
+    centreOn(this, free, [free](const QMargins& frame) { return helpSize(free, frame); });
 }
 
-QSize helpsize(const QRect& available, const QMargins& frame) {
+QSize helpSize(const QRect& available, const QMargins& frame) {
     return HelpWindow::preferred.boundedTo(available.size().shrunkBy(frame));
 }
 
-QString helppage() {
+QString helpPage() {
     // Each language names its page by the catalogue's Language field: en, or en_GB falling
     // back to en.
-    const QString language = qtext(cataloguelanguage());
+    const QString language = qText(catalogueLanguage());
     for (const QString& name : {language, language.section(u'_', 0, 0)}) {
         if (name.isEmpty()) continue;
         const QString page = QStringLiteral(":/help/help_%1.html").arg(name);

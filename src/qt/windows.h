@@ -21,9 +21,9 @@ class FramedWindow : public QWidget {
     Q_OBJECT
   public:
     static constexpr int border = 1;
-    static const QColor bordercolour;
+    static const QColor borderColour;
 
-    FramedWindow(QSize clientsize, Qt::WindowFlags type, QWidget* parent = nullptr);
+    FramedWindow(QSize clientSize, Qt::WindowFlags type, QWidget* parent = nullptr);
     QWidget* client() const { return area; }
 
   protected:
@@ -38,24 +38,24 @@ class FramedWindow : public QWidget {
 class Splash : public FramedWindow {
     Q_OBJECT
   public:
-    static constexpr int showtime = 2000;  // milliseconds from the show to the main window
+    static constexpr int showTime = 2000;  // milliseconds from the show to the main window
 
     Splash();
-    QTimer& gameopen() { return timer; }
-    QLabel* logo() const { return logolabel; }
+    QTimer& gameOpen() { return timer; }
+    QLabel* logo() const { return logoLabel; }
 
   signals:
     void painted();  // the logo has been drawn for the first time
-    void timeup();   // the two seconds are over and the splash has closed
+    void timeUp();   // the two seconds are over and the splash has closed
 
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QLabel* logolabel;
+    QLabel* logoLabel;
     QTimer timer;
-    bool firstpaint = true;
+    bool firstPaint = true;
 };
 
 // The version dialog, transient for the main window: loaded and centred once, then only hidden
@@ -65,7 +65,7 @@ class VersionDialog : public FramedWindow {
   public:
     explicit VersionDialog(QWidget* mainwindow);
     QLabel* line(int index) const { return lines[static_cast<std::size_t>(index)]; }
-    QPushButton* okbutton() const { return ok; }
+    QPushButton* okButton() const { return ok; }
 
   signals:
     void dismissed();  // hidden by its button or by the window system's close
@@ -97,12 +97,12 @@ class HelpWindow : public QWidget {
 
 // The help window's size on a screen whose free area is `available`, with the window system's
 // `frame` round it: its own size where the whole window fits, else as much of it as fits.
-QSize helpsize(const QRect& available, const QMargins& frame);
+QSize helpSize(const QRect& available, const QMargins& frame);
 
 // Centres a top-level window on the screen by its outer size, frame included: on X11 the window
 // manager is asked for the frame before the window is shown, so the window does not move once
 // it is up, nor when it is hidden and shown again. On Wayland the compositor places windows and
 // this changes nothing.
-void centreonscreen(QWidget* window);
+void centreOnScreen(QWidget* window);
 
 }  // namespace rumona::qt

@@ -31,7 +31,7 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-xcb_connection_t* x11connection() {
+xcb_connection_t* x11Connection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
@@ -53,7 +53,7 @@ std::vector<uint32_t> property(xcb_connection_t* c, xcb_window_t window, xcb_ato
     return {items, items + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-xcb_window_t rootof(xcb_connection_t* c, xcb_window_t window) {
+xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
     const Reply<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
     return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
@@ -65,7 +65,7 @@ bool supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted) {
 }
 
 // The window's _NET_FRAME_EXTENTS (left, right, top, bottom), if the window manager has set it.
-std::optional<QMargins> x11extents(xcb_connection_t* c, xcb_window_t window) {
+std::optional<QMargins> x11Extents(xcb_connection_t* c, xcb_window_t window) {
     const std::vector<uint32_t> frame =
         property(c, window, atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
     if (frame.size() != 4) return std::nullopt;
@@ -78,8 +78,8 @@ std::optional<QMargins> x11extents(xcb_connection_t* c, xcb_window_t window) {
 // the request but answers with no frame at all while it will draw one. mutter does so since it
 // draws its frames in a process of its own: it answers nothing but zeros, then adds a title bar
 // once the window is mapped.
-std::optional<QMargins> x11frameextents(xcb_connection_t* c, xcb_window_t window) {
-    const xcb_window_t root = rootof(c, window);
+std::optional<QMargins> x11FrameExtents(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_window_t root = rootOf(c, window);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !supported(c, root, request)) return QMargins();
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
@@ -99,7 +99,7 @@ std::optional<QMargins> x11frameextents(xcb_connection_t* c, xcb_window_t window
     // must not hold up the start for long.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     do {
-        if (const std::optional<QMargins> frame = x11extents(c, window)) {
+        if (const std::optional<QMargins> frame = x11Extents(c, window)) {
             if (frame->isNull()) return std::nullopt;
             return frame;
         }
@@ -108,7 +108,7 @@ std::optional<QMargins> x11frameextents(xcb_connection_t* c, xcb_window_t window
     return QMargins();
 }
 
-void x11skiptaskbar(xcb_connection_t* c, xcb_window_t window) {
+void x11SkipTaskBar(xcb_connection_t* c, xcb_window_t window) {
     // The window manager drops _NET_WM_STATE when a window is withdrawn and reads it when the
     // window is mapped again, so this is set before every show. Qt adds its own states to it.
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
@@ -181,10 +181,10 @@ class FramedPlacer : public QObject {
     // The frame comes some milliseconds after the map; a window manager that frames nothing
     // leaves it empty, and then the window shows where it stands at the deadline.
     void look() {
-        xcb_connection_t* c = x11connection();
+        xcb_connection_t* c = x11Connection();
         const bool late = std::chrono::steady_clock::now() >= deadline;
         std::optional<QMargins> frame;
-        if (c != nullptr) frame = x11extents(c, static_cast<xcb_window_t>(window->winId()));
+        if (c != nullptr) frame = x11Extents(c, static_cast<xcb_window_t>(window->winId()));
         if (c != nullptr && !late && (!frame || frame->isNull())) return;
         poll.stop();
         const QMargins margins =
@@ -204,7 +204,7 @@ class FramedPlacer : public QObject {
 
 }  // namespace
 
-std::optional<QMargins> framemargins(QWidget* window) {
+std::optional<QMargins> frameMargins(QWidget* window) {
     window->winId();  // creates the platform window of a top-level widget
     QWindow* handle = window->windowHandle();
     // A window that asked for no frame gets none; a window manager asked for its frame in
@@ -215,21 +215,21 @@ std::optional<QMargins> framemargins(QWidget* window) {
     // Once the window manager has framed the window, Qt knows the frame itself.
     const QMargins known = handle->frameMargins();
     if (!known.isNull() || handle->isExposed()) return known;
-    if (xcb_connection_t* c = x11connection()) {
+    if (xcb_connection_t* c = x11Connection()) {
         const std::optional<QMargins> frame =
-            x11frameextents(c, static_cast<xcb_window_t>(window->winId()));
+            x11FrameExtents(c, static_cast<xcb_window_t>(window->winId()));
         if (!frame) return std::nullopt;
         return scaled(*frame, handle->devicePixelRatio());
     }
     return QMargins();
 }
 
-void placewhenframed(QWidget* window, std::function<QRect(const QMargins&)> place) {
+void placeWhenFramed(QWidget* window, std::function<QRect(const QMargins&)> place) {
     new FramedPlacer(window, std::move(place));
 }
 
-void notitle(QWidget* window) {
-    if (xcb_connection_t* c = x11connection()) {
+void noTitle(QWidget* window) {
+    if (xcb_connection_t* c = x11Connection()) {
         const auto id = static_cast<xcb_window_t>(window->winId());
         for (const char* name : {"WM_NAME", "_NET_WM_NAME", "WM_ICON_NAME", "_NET_WM_ICON_NAME"}) {
             xcb_delete_property(c, id, atom(c, name));
@@ -238,16 +238,16 @@ void notitle(QWidget* window) {
     }
 }
 
-void keepplace(QWidget* window) {
+void keepPlace(QWidget* window) {
     const QString name = QStringLiteral("placekeeper");
     if (window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly) == nullptr) {
         (new PlaceKeeper(window))->setObjectName(name);
     }
 }
 
-void skiptaskbar(QWidget* window) {
-    if (xcb_connection_t* c = x11connection()) {
-        x11skiptaskbar(c, static_cast<xcb_window_t>(window->winId()));
+void skipTaskBar(QWidget* window) {
+    if (xcb_connection_t* c = x11Connection()) {
+        x11SkipTaskBar(c, static_cast<xcb_window_t>(window->winId()));
     }
 }
 
@@ -257,7 +257,7 @@ QPoint centred(const QRect& screen, const QSize& outer) {
     return screen.topLeft() + QPoint(left, top);
 }
 
-QRect centredclient(const QRect& screen, const QSize& client, const QMargins& frame) {
+QRect centredClient(const QRect& screen, const QSize& client, const QMargins& frame) {
     const QSize outer = client.grownBy(frame);
     return QRect(centred(screen, outer), outer).marginsRemoved(frame);
 }

@@ -27,7 +27,7 @@ void Speech::add(std::string_view pattern, const std::string_view* values, std::
         if (start == bytes.size()) return;
         bytes[start++] = ' ';
     }
-    const std::size_t written = fillinto(std::span<char>(bytes).subspan(start), pattern,
+    const std::size_t written = fillInto(std::span<char>(bytes).subspan(start), pattern,
                                          std::span<const std::string_view>(values, count));
     // A sentence with no room left at all leaves no space behind it either.
     if (written > 0) size = start + written;

@@ -20,7 +20,7 @@ class Speech {
     static constexpr std::size_t room = 2048;
 
     // A sentence in the user's language, as it is; or a pattern, whose placeholders take the
-    // values as fillinto() puts them. Sentences are kept apart by a space; an empty one adds
+    // values as fillInto() puts them. Sentences are kept apart by a space; an empty one adds
     // nothing. What does not fit is left out, never half a character of it.
     void say(std::string_view sentence);
     void say(std::string_view pattern, std::string_view value);

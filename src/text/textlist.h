@@ -1,6 +1,6 @@
 // A fixed list of texts, gathered at compile time from the tables of each part of the game: the
 // tests hold the catalogues to it, and translate() answers its texts without asking gettext
-// during play (translate.h, keepanswers).
+// during play (translate.h, keepAnswers).
 #pragma once
 
 #include <array>
@@ -12,7 +12,7 @@
 namespace rumona {
 
 // Whether a text is shown on a control, where it must fit, or only heard from a screen reader.
-enum class Heard : bool { no, yes };
+enum class Heard : bool { No, Yes };
 
 struct TextList {
     // Room enough for the game's texts: gathering them at compile time fails where they outgrow
@@ -24,13 +24,13 @@ struct TextList {
     std::size_t size = 0;
 
     // The empty text is none: a remark of one line leaves its second line empty.
-    constexpr void add(ContextText text, Heard only = Heard::no) {
+    constexpr void add(ContextText text, Heard only = Heard::No) {
         if (text.text.empty()) return;
         texts[size] = text;
         heard[size] = only;
         ++size;
     }
-    constexpr void add(std::string_view text, Heard only = Heard::no) {
+    constexpr void add(std::string_view text, Heard only = Heard::No) {
         add(ContextText{{}, text}, only);
     }
 };

@@ -38,7 +38,7 @@ struct Key {
 // The catalogue's text for the key, or null when gettext hands the key itself back.
 const char* lookup(const Key& key) {
     if (!key.fits) return nullptr;
-    const char* found = dgettext(textdomainname, key.bytes);
+    const char* found = dgettext(textDomainName, key.bytes);
     return found == key.bytes ? nullptr : found;
 }
 
@@ -70,7 +70,7 @@ struct KeptName {
 // again; setlocale may change the one, the environment the other, at any time.
 struct KeptAnswers {
     std::span<const ContextText> texts;
-    std::array<const char*, maxkepttexts> found{};  // null: the catalogue lacks the text
+    std::array<const char*, maxKeptTexts> found{};  // null: the catalogue lacks the text
     bool filled = false;
     KeptName locale;
     KeptName language;
@@ -78,7 +78,7 @@ struct KeptAnswers {
 
 constinit KeptAnswers answers;
 
-void answerkepttexts() {
+void answerKeptTexts() {
     const std::span<const ContextText> texts = answers.texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         answers.found[i] = lookup(Key(texts[i].context, texts[i].text));
@@ -87,14 +87,14 @@ void answerkepttexts() {
     answers.filled = true;
 }
 
-bool answersstillhold() {
+bool answersStillHold() {
     return answers.filled && answers.locale.same(std::setlocale(LC_MESSAGES, nullptr)) &&
            answers.language.same(std::getenv("LANGUAGE"));
 }
 
 // The text's place among the kept texts, found by its bytes: a caller's view need not point
 // into the table that lists it. Their count for a text that is none of them.
-std::size_t keptplace(std::string_view context, std::string_view text) {
+std::size_t keptPlace(std::string_view context, std::string_view text) {
     const std::span<const ContextText> texts = answers.texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].text == text && texts[i].context == context) return i;
@@ -104,9 +104,9 @@ std::size_t keptplace(std::string_view context, std::string_view text) {
 
 // gettext's answer for the text: from the table for a kept text, else asked afresh.
 const char* answer(std::string_view context, std::string_view text) {
-    const std::size_t place = keptplace(context, text);
+    const std::size_t place = keptPlace(context, text);
     if (place == answers.texts.size()) return lookup(Key(context, text));
-    if (!answersstillhold()) answerkepttexts();
+    if (!answersStillHold()) answerKeptTexts();
     return answers.found[place];
 }
 
@@ -134,22 +134,22 @@ bool catalogued(ContextText text) {
     return !text.text.empty() && lookup(Key(text.context, text.text)) != nullptr;
 }
 
-bool bindcatalogues(const char* localedir) {
+bool bindCatalogues(const char* localeDir) {
     // Even a refused binding may have changed where gettext looks.
     answers.filled = false;
-    return bindtextdomain(textdomainname, localedir) != nullptr &&
-           bind_textdomain_codeset(textdomainname, "UTF-8") != nullptr;
+    return bindtextdomain(textDomainName, localeDir) != nullptr &&
+           bind_textdomain_codeset(textDomainName, "UTF-8") != nullptr;
 }
 
-void keepanswers(std::span<const ContextText> texts) {
-    answers.texts = texts.first(std::min(texts.size(), maxkepttexts));
-    answerkepttexts();
+void keepAnswers(std::span<const ContextText> texts) {
+    answers.texts = texts.first(std::min(texts.size(), maxKeptTexts));
+    answerKeptTexts();
 }
 
-std::string_view cataloguelanguage() {
+std::string_view catalogueLanguage() {
     // gettext answers the empty text with the header of the catalogue it found, or with the
     // empty text itself where it found none.
-    const std::string_view header = dgettext(textdomainname, "");
+    const std::string_view header = dgettext(textDomainName, "");
     constexpr std::string_view field = "Language:";
     std::size_t start = 0;
     while (start < header.size()) {
@@ -170,7 +170,7 @@ std::string_view cataloguelanguage() {
     return {};
 }
 
-std::size_t fillinto(std::span<char> out, std::string_view pattern,
+std::size_t fillInto(std::span<char> out, std::string_view pattern,
                      std::span<const std::string_view> values) {
     std::size_t size = 0;
     bool full = false;
@@ -226,7 +226,7 @@ std::size_t fillinto(std::span<char> out, std::string_view pattern,
 
 FilledText fill(std::string_view pattern, std::string_view value) {
     FilledText filled{};
-    filled.size = fillinto(filled.bytes, pattern, std::span<const std::string_view>(&value, 1));
+    filled.size = fillInto(filled.bytes, pattern, std::span<const std::string_view>(&value, 1));
     return filled;
 }
 

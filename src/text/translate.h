@@ -13,7 +13,7 @@
 
 namespace rumona {
 
-inline constexpr const char* textdomainname = "rumona";
+inline constexpr const char* textDomainName = "rumona";
 
 // A Japanese text that needs more than one translation, told apart by a context.
 struct ContextText {
@@ -34,21 +34,21 @@ constexpr ContextText translatable(const char (&context)[M], const char (&text)[
 // The text in the user's language: the catalogue's translation, else the text itself. The
 // empty text stays empty (gettext would answer it with the catalogue's header). The result
 // lives as long as the program: either the text or the loaded catalogue's own bytes. A kept
-// text (keepanswers) is answered as gettext answered it once for the locale in force, so that
+// text (keepAnswers) is answered as gettext answered it once for the locale in force, so that
 // play allocates nothing; any other text is asked of gettext on each call.
 std::string_view translate(std::string_view text);
 std::string_view translate(ContextText text);
 std::string_view translate(std::string_view context, std::string_view text);
 
 // Room for the texts whose answers are kept.
-inline constexpr std::size_t maxkepttexts = 128;
+inline constexpr std::size_t maxKeptTexts = 128;
 
 // Asks gettext for each of the texts now and keeps its answers, for translate() to give without
 // asking it again; after a change of the locale of messages, of LANGUAGE or of the binding it
 // asks again by itself, at the first kept text it is given. The texts must live as long as the
-// program; those past maxkepttexts are asked of gettext on each call. Replaces any texts kept
+// program; those past maxKeptTexts are asked of gettext on each call. Replaces any texts kept
 // before.
-void keepanswers(std::span<const ContextText> texts);
+void keepAnswers(std::span<const ContextText> texts);
 
 // Whether the catalogue in use holds the text, even one whose translation is the same.
 bool catalogued(std::string_view text);
@@ -57,12 +57,12 @@ bool catalogued(ContextText text);
 // Points gettext at the folder of compiled catalogues (<dir>/<lang>/LC_MESSAGES/rumona.mo)
 // and asks for UTF-8 whatever the locale's own encoding. Call after setlocale(LC_ALL, "");
 // false if gettext refused.
-bool bindcatalogues(const char* localedir);
+bool bindCatalogues(const char* localeDir);
 
 // The language of the catalogue in use, as its header's Language field names it ("en"), or
 // empty where texts come back as they are written. For choosing pages that are not texts of
 // the catalogue, such as the help; looked up when asked, so not for use during play.
-std::string_view cataloguelanguage();
+std::string_view catalogueLanguage();
 
 // A text with one %s, filled in a buffer of its own: the number as the game writes it goes
 // where the catalogue's text has its placeholder, and %% stands for a per cent sign.
@@ -77,7 +77,7 @@ FilledText fill(std::string_view pattern, std::string_view value);
 // N-th, so that a translation may put them in the order its grammar wants (msgfmt --check
 // accepts that order). A placeholder without a value stays as it is written. What does not fit
 // is cut before the character that would not fit whole. The number of bytes written.
-std::size_t fillinto(std::span<char> out, std::string_view pattern,
+std::size_t fillInto(std::span<char> out, std::string_view pattern,
                      std::span<const std::string_view> values);
 
 }  // namespace rumona

@@ -12,16 +12,16 @@ namespace rumona {
 
 // TRANSLATORS: the turn label, a box of 47 pixels at 14.25 points bold: black to move. The
 // same word names a square's black piece elsewhere, hence the context.
-inline constexpr ContextText blackturn = translatable("turn", "黒");
+inline constexpr ContextText blackTurn = translatable("turn", "黒");
 // TRANSLATORS: the turn label: white to move.
-inline constexpr ContextText whiteturn = translatable("turn", "白");
+inline constexpr ContextText whiteTurn = translatable("turn", "白");
 // TRANSLATORS: the turn label outside a match, when the squares edit the board.
-inline constexpr std::string_view editturn = translatable("EDIT");
+inline constexpr std::string_view editTurn = translatable("EDIT");
 
 // What a square holds, by its picture slot, as screen readers hear it after the square's name
 // (a1 to h8): in the squares' names and in the board read aloud. The core says them too, so
 // they live here rather than in the Qt binding.
-inline constexpr std::array<std::string_view, 5> squarewords{
+inline constexpr std::array<std::string_view, 5> squareWords{
     // TRANSLATORS: a square's content for screen readers, after its name (a1 to h8); also in
     // the board read aloud. Heard, not shown.
     translatable("空き"),
@@ -38,15 +38,15 @@ inline constexpr std::array<std::string_view, 5> squarewords{
 // over and the editor leaves alone. The listener is told it is a piece, and which digit.
 // TRANSLATORS: a square's content for screen readers when a board file put a digit other than
 // 0, 1 or 2 on it: a piece of neither side; %s is the digit, 3 to 9. Heard, not shown.
-inline constexpr std::string_view unknownpiece = translatable("不明なコマ %s");
+inline constexpr std::string_view unknownPiece = translatable("不明なコマ %s");
 
 // The turn label's captions and the squares' words, for the game's list of every text.
-constexpr void listviewtexts(TextList& list) {
-    for (const ContextText caption : {blackturn, whiteturn, ContextText{{}, editturn}})
+constexpr void listViewTexts(TextList& list) {
+    for (const ContextText caption : {blackTurn, whiteTurn, ContextText{{}, editTurn}})
         list.add(caption);
-    for (const std::string_view text : squarewords)
-        list.add(text, Heard::yes);
-    list.add(unknownpiece, Heard::yes);
+    for (const std::string_view text : squareWords)
+        list.add(text, Heard::Yes);
+    list.add(unknownPiece, Heard::Yes);
 }
 
 }  // namespace rumona

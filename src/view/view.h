@@ -15,28 +15,28 @@ struct Rgb {
 };
 
 // The labels whose text the game writes.
-enum class Text : int { message, message2, turn, blackcount, whitecount };
-inline constexpr int textcount = 5;
+enum class Text : int { Message, Message2, Turn, BlackCount, WhiteCount };
+inline constexpr int textCount = 5;
 
 // The menu items whose enabled state the game changes.
-enum class Menu : int { matches, resetboard, stopmatch, save, load, designs };
-inline constexpr int menucount = 6;
+enum class Menu : int { Matches, ResetBoard, StopMatch, Save, Load, Designs };
+inline constexpr int menuCount = 6;
 
-enum class Pointer : int { crosshair, uparrow, hourglass };
+enum class Pointer : int { Crosshair, UpArrow, Hourglass };
 
 // The pictures by their number. A cell's value is the number of its picture (empty, black,
 // white), so they stay plain numbers: a hand-edited board file may hold any digit. A piece turning
 // over shows, for a moment, the side it turns to edge-on.
 enum Picture : int {
-    nopicture = 0,
-    blackpiece = 1,
-    whitepiece = 2,
-    turningblack = 3,  // turning over to black
-    turningwhite = 4,
-    smileportrait = 5,  // the portraits: a human rival
-    ownerportrait = 6,
-    dogportrait = 7,
-    robotportrait = 8,
+    NoPicture = 0,
+    BlackPiece = 1,
+    WhitePiece = 2,
+    TurningBlack = 3,  // turning over to black
+    TurningWhite = 4,
+    SmilePortrait = 5,  // the portraits: a human rival
+    OwnerPortrait = 6,
+    DogPortrait = 7,
+    RobotPortrait = 8,
 };
 
 class View {
@@ -45,16 +45,16 @@ class View {
 
     // Any number may arrive (a hand-edited board file can hold a 9); one without a picture shows
     // an empty square.
-    virtual void showpicture(int square, int picture) = 0;
-    virtual void showhint(int square, bool shown) = 0;
-    virtual void sethintwidth(int square, int pixels) = 0;
-    virtual void setpointer(int square, Pointer pointer) = 0;
-    virtual void settext(Text label, std::string_view utf8) = 0;
-    virtual void setturncolours(Rgb background, Rgb text) = 0;
-    virtual void showportrait(int picture) = 0;
-    virtual void setboardcolour(Rgb colour) = 0;
-    virtual void setwindowcolour(Rgb colour) = 0;
-    virtual void enablemenu(Menu item, bool enabled) = 0;
+    virtual void showPicture(int square, int picture) = 0;
+    virtual void showHint(int square, bool shown) = 0;
+    virtual void setHintWidth(int square, int pixels) = 0;
+    virtual void setPointer(int square, Pointer pointer) = 0;
+    virtual void setText(Text label, std::string_view utf8) = 0;
+    virtual void setTurnColours(Rgb background, Rgb text) = 0;
+    virtual void showPortrait(int picture) = 0;
+    virtual void setBoardColour(Rgb colour) = 0;
+    virtual void setWindowColour(Rgb colour) = 0;
+    virtual void enableMenu(Menu item, bool enabled) = 0;
 
     // Says the text to screen readers, in the order the announcements come; the window shows
     // nothing of it. Each call is one announcement, which may be a few sentences long.

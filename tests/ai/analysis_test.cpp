@@ -12,7 +12,7 @@ namespace rumona::test {
 namespace {
 
 // The ratings are fixed-size values, never allocated per move.
-static_assert(std::is_same_v<decltype(Ratings::cornersgiven), std::array<int, 64>>);
+static_assert(std::is_same_v<decltype(Ratings::cornersGiven), std::array<int, 64>>);
 static_assert(std::is_same_v<decltype(Ratings::replies), std::array<int, 64>>);
 static_assert(std::is_same_v<decltype(Cells::cell), std::array<std::array<int, 10>, 10>>);
 
@@ -31,15 +31,15 @@ class Rating : public ::testing::TestWithParam<RatingCase> {};
 
 TEST_P(Rating, CornersAndReplies) {
     const RatingCase& c = GetParam();
-    const Cells board = positionof(c.rows);
+    const Cells board = positionOf(c.rows);
     ASSERT_TRUE(literal::legal(board, c.move, c.side)) << "the fixture's move must be legal";
     if (c.after) {
-        ASSERT_EQ(rowsof(literal::trial(board, c.move, c.side)), rowsof(*c.after))
+        ASSERT_EQ(rowsOf(literal::trial(board, c.move, c.side)), rowsOf(*c.after))
             << "the fixture's trial position must be the move's";
     }
 
-    const Ratings ratings = rate(board, c.side, squarebit(c.move));
-    EXPECT_EQ(ratings.cornersgiven[c.move], c.corners);
+    const Ratings ratings = rate(board, c.side, squareBit(c.move));
+    EXPECT_EQ(ratings.cornersGiven[c.move], c.corners);
     EXPECT_EQ(ratings.replies[c.move], c.replies);
 }
 
@@ -170,22 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Exactly the squares asked for are rated, for the side given; every other entry is 0.
 TEST(Analysis, RatesTheGivenMovesOnly) {
-    const Cells board = positionof({"00100000", "10002000", "20000000", "00000120", "00000100",
+    const Cells board = positionOf({"00100000", "10002000", "20000000", "00000120", "00000100",
                                     "00010220", "00101010", "00000000"});
     struct Expect {
-        int square, cornersgiven, replies;
+        int square, cornersGiven, replies;
     };
     const auto check = [&](int side, std::initializer_list<Expect> rated, const char* round) {
         Squares moves = 0;
         std::array<int, 64> corners{};
         std::array<int, 64> replies{};
         for (const Expect e : rated) {
-            moves |= squarebit(e.square);
-            corners[e.square] = e.cornersgiven;
+            moves |= squareBit(e.square);
+            corners[e.square] = e.cornersGiven;
             replies[e.square] = e.replies;
         }
         const Ratings ratings = rate(board, side, moves);
-        EXPECT_EQ(ratings.cornersgiven, corners) << round;
+        EXPECT_EQ(ratings.cornersGiven, corners) << round;
         EXPECT_EQ(ratings.replies, replies) << round;
     };
 
@@ -200,15 +200,15 @@ TEST(Analysis, AgreesWithTheRulesStepByStep) {
     int rated = 0;
     literal::samples(20240601, 60, 400, [&](const literal::Sample& sample) {
         const Ratings ratings =
-            rate(sample.board, sample.side, legalmoves(sample.board, sample.side));
+            rate(sample.board, sample.side, legalMoves(sample.board, sample.side));
         for (int i = 0; i < 64; ++i) {
             if (!literal::legal(sample.board, i, sample.side)) continue;
-            ASSERT_EQ(ratings.cornersgiven[i], literal::cornerafter(sample.board, i, sample.side))
+            ASSERT_EQ(ratings.cornersGiven[i], literal::cornerAfter(sample.board, i, sample.side))
                 << "move " << i << " of\n"
-                << ::testing::PrintToString(rowsof(sample.board));
-            ASSERT_EQ(ratings.replies[i], literal::repliesafter(sample.board, i, sample.side))
+                << ::testing::PrintToString(rowsOf(sample.board));
+            ASSERT_EQ(ratings.replies[i], literal::repliesAfter(sample.board, i, sample.side))
                 << "move " << i << " of\n"
-                << ::testing::PrintToString(rowsof(sample.board));
+                << ::testing::PrintToString(rowsOf(sample.board));
             ++rated;
         }
     });

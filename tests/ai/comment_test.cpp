@@ -17,7 +17,7 @@ using Draw = std::function<bool(int)>;
 Draw is(int v) {
     return [v](int d) { return d == v; };
 }
-Draw isnot(int v) {
+Draw isNot(int v) {
     return [v](int d) { return d != v; };
 }
 Draw below(int v) {
@@ -25,7 +25,7 @@ Draw below(int v) {
 }
 
 // The first seed whose first draws pass the tests in order.
-std::uint32_t seedfor(const std::vector<Draw>& draws) {
+std::uint32_t seedFor(const std::vector<Draw>& draws) {
     for (std::uint32_t seed = 0; seed < 10'000'000; ++seed) {
         Dice dice;
         dice.reseed(seed);
@@ -46,7 +46,7 @@ std::uint32_t seedfor(const std::vector<Draw>& draws) {
 std::vector<Draw> missing(int from, int to) {
     std::vector<Draw> draws;
     for (int k = from; k <= to; ++k)
-        draws.push_back(isnot(static_cast<int>(10 - k)));
+        draws.push_back(isNot(static_cast<int>(10 - k)));
     return draws;
 }
 
@@ -56,9 +56,9 @@ std::vector<Draw> operator+(std::vector<Draw> a, const std::vector<Draw>& b) {
 }
 
 // The comment of `player` on `choice`, as the computer's tick makes it.
-Lines commenton(Player player, Choice choice, FakeClock& clock) {
+Lines commentOn(Player player, Choice choice, FakeClock& clock) {
     static Dice dice;  // the game's dice live as long as the game; a comment reseeds them
-    return player == owner ? ownercomment(choice, dice, clock) : dogcomment(choice, dice, clock);
+    return player == Owner ? ownerComment(choice, dice, clock) : dogComment(choice, dice, clock);
 }
 
 struct ChatCase {
@@ -76,11 +76,11 @@ class OwnerChat : public ::testing::TestWithParam<ChatCase> {};
 TEST_P(OwnerChat, EachRowMakesItsOwnDraw) {
     const ChatCase& c = GetParam();
     FakeClock clock;
-    clock.seedvalue = seedfor(c.draws);
-    const Lines lines = commenton(owner, Choice{19, 0}, clock);
+    clock.seedValue = seedFor(c.draws);
+    const Lines lines = commentOn(Owner, Choice{19, 0}, clock);
     EXPECT_EQ(lines.message, c.lines.message);
     EXPECT_EQ(lines.message2, c.lines.message2);
-    EXPECT_EQ(clock.seedreads, 1);
+    EXPECT_EQ(clock.seedReads, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"「相手のコマを自分のコマに", "  囲ますようにするといいんだって。」"}},
         // A first draw of 8 is row 1's draw; row 2 draws again.
         ChatCase{"Row3AfterAFirstDrawOf8",
-                 {is(8), isnot(8), is(7)},
+                 {is(8), isNot(8), is(7)},
                  {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"}},
         ChatCase{"Row4",
                  missing(1, 3) + std::vector<Draw>{is(6)},
@@ -123,11 +123,11 @@ class DogBark : public ::testing::TestWithParam<ChatCase> {};
 TEST_P(DogBark, TwoDrawsAtMost) {
     const ChatCase& c = GetParam();
     FakeClock clock;
-    clock.seedvalue = seedfor(c.draws);
-    const Lines lines = commenton(dog, Choice{19, 0}, clock);
+    clock.seedValue = seedFor(c.draws);
+    const Lines lines = commentOn(Dog, Choice{19, 0}, clock);
     EXPECT_EQ(lines.message, c.lines.message);
     EXPECT_EQ(lines.message2, "");
-    EXPECT_EQ(clock.seedreads, 1);
+    EXPECT_EQ(clock.seedReads, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,20 +152,20 @@ TEST(Comment, FixedLinesWinAndDrawNothing) {
     constexpr Lines wafu{"「ワフ、ワフ！」", ""};
     constexpr Lines whine{"「クーン。」", ""};
     const Case cases[] = {
-        {owner, {0, 0}, delight},  {owner, {7, 0}, delight},       {owner, {56, 0}, delight},
-        {owner, {63, 0}, delight}, {owner, {19, 1}, dismay},       {owner, {9, 2}, dismay},
-        {owner, {44, 4}, dismay},  {owner, {nosquare, 5}, dismay}, {dog, {0, 0}, wafu},
-        {dog, {7, 0}, wafu},       {dog, {56, 0}, wafu},           {dog, {63, 0}, wafu},
-        {dog, {19, 1}, whine},     {dog, {44, 4}, whine},          {dog, {nosquare, 5}, whine},
+        {Owner, {0, 0}, delight},  {Owner, {7, 0}, delight},       {Owner, {56, 0}, delight},
+        {Owner, {63, 0}, delight}, {Owner, {19, 1}, dismay},       {Owner, {9, 2}, dismay},
+        {Owner, {44, 4}, dismay},  {Owner, {noSquare, 5}, dismay}, {Dog, {0, 0}, wafu},
+        {Dog, {7, 0}, wafu},       {Dog, {56, 0}, wafu},           {Dog, {63, 0}, wafu},
+        {Dog, {19, 1}, whine},     {Dog, {44, 4}, whine},          {Dog, {noSquare, 5}, whine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "player " << c.player << " square " << c.choice.square
-                                          << " corners given " << c.choice.cornersgiven);
+                                          << " corners given " << c.choice.cornersGiven);
         FakeClock clock;
-        const Lines lines = commenton(c.player, c.choice, clock);
+        const Lines lines = commentOn(c.player, c.choice, clock);
         EXPECT_EQ(lines.message, c.lines.message);
         EXPECT_EQ(lines.message2, c.lines.message2);
-        EXPECT_EQ(clock.seedreads, 0);
+        EXPECT_EQ(clock.seedReads, 0);
     }
 }
 
@@ -174,20 +174,20 @@ TEST(Comment, FixedLinesWinAndDrawNothing) {
 TEST(Comment, ReseededForEveryRandomComment) {
     {
         FakeClock clock;
-        clock.seedvalue = seedfor({is(9), isnot(9)});
+        clock.seedValue = seedFor({is(9), isNot(9)});
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(commenton(owner, Choice{19, 0}, clock).message,
+            EXPECT_EQ(commentOn(Owner, Choice{19, 0}, clock).message,
                       "「リバースってコマの取りすぎは")
                 << i;
         }
-        EXPECT_EQ(clock.seedreads, 3);
+        EXPECT_EQ(clock.seedReads, 3);
     }
     {
         FakeClock clock;
-        clock.seedvalue = seedfor({is(6), below(6)});
+        clock.seedValue = seedFor({is(6), below(6)});
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(commenton(dog, Choice{19, 0}, clock).message, "「ワンワン！」") << i;
-        EXPECT_EQ(clock.seedreads, 3);
+            EXPECT_EQ(commentOn(Dog, Choice{19, 0}, clock).message, "「ワンワン！」") << i;
+        EXPECT_EQ(clock.seedReads, 3);
     }
 }
 
@@ -209,26 +209,26 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
           "00000000"}},
     };
     for (int mission = 1; mission <= 7; mission += 3) {
-        Game bannergame;
-        bannergame.reachmission(mission);
-        const std::string title(bannergame.message());
-        const std::string objective(bannergame.message2());
+        Game bannerGame;
+        bannerGame.reachMission(mission);
+        const std::string title(bannerGame.message());
+        const std::string objective(bannerGame.message2());
         ASSERT_FALSE(title.empty());
 
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.name << " in mission " << mission);
             Game game;
-            game.reachmission(mission);
-            game.playexchange();
+            game.reachMission(mission);
+            game.playExchange();
             game.set(c.rows);
             game.view.step();  // black passes
             ASSERT_EQ(game.message(), "黒パス");
-            ASSERT_TRUE(game.view.computerdue());
+            ASSERT_TRUE(game.view.computerDue());
             game.view.step();
             EXPECT_EQ(game.message(), title);
             EXPECT_EQ(game.message2(), objective);
-            EXPECT_EQ(game.view.portrait, robotportrait);
-            EXPECT_EQ(game.clock.seedreads, 0);
+            EXPECT_EQ(game.view.portrait, RobotPortrait);
+            EXPECT_EQ(game.clock.seedReads, 0);
         }
     }
 }
@@ -240,7 +240,7 @@ TEST(Comment, ShownInAMatch) {
         const char* name;
         Command command;
         Rows rows;
-        int humanmove;  // or nosquare when the computer moves first
+        int humanMove;  // or noSquare when the computer moves first
         std::vector<Draw> draws;
         Lines lines;
         int portrait;
@@ -248,54 +248,54 @@ TEST(Comment, ShownInAMatch) {
     const Rows start{"00000000", "00000000", "00000000", "00021000",
                      "00012000", "00000000", "00000000", "00000000"};
     // White can take h1 over g1 and a8 over b8.
-    const Rows whitecorners{"00000210", "00000000", "00000000", "00012000",
+    const Rows whiteCorners{"00000210", "00000000", "00000000", "00012000",
                             "00021000", "00000000", "00000000", "01200000"};
     const Case cases[] = {
         {"OwnerChat",
-         Command::ownerfirstblack,
+         Command::OwnerFirstBlack,
          start,
          19,
-         {isnot(9), isnot(8), is(7)},
+         {isNot(9), isNot(8), is(7)},
          {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"},
-         ownerportrait},
+         OwnerPortrait},
         {"DogBark",
-         Command::dogfirstblack,
+         Command::DogFirstBlack,
          start,
          19,
          {is(2), is(4)},
          {"「キャン、キャン！」", ""},
-         dogportrait},
+         DogPortrait},
         {"OwnerCorner",
-         Command::ownersecondblack,
-         whitecorners,
-         nosquare,
+         Command::OwnerSecondBlack,
+         whiteCorners,
+         noSquare,
          {},
          {"「やった！", "  隅をとったわ！」"},
-         ownerportrait},
+         OwnerPortrait},
         {"DogCorner",
-         Command::dogsecondblack,
-         whitecorners,
-         nosquare,
+         Command::DogSecondBlack,
+         whiteCorners,
+         noSquare,
          {},
          {"「ワフ、ワフ！」", ""},
-         dogportrait},
+         DogPortrait},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game game;
         game.set(c.rows);
-        game.clock.seedvalue = seedfor(c.draws);
+        game.clock.seedValue = seedFor(c.draws);
         game.command(c.command);
         game.settle();
-        if (c.humanmove != nosquare) {
-            game.click(c.humanmove);
+        if (c.humanMove != noSquare) {
+            game.click(c.humanMove);
             game.settle();
         }
-        EXPECT_EQ(game.turnside(), black) << "the human's turn again";
+        EXPECT_EQ(game.turnSide(), black) << "the human's turn again";
         EXPECT_EQ(game.message(), c.lines.message);
         EXPECT_EQ(game.message2(), c.lines.message2);
         EXPECT_EQ(game.view.portrait, c.portrait);
-        EXPECT_EQ(game.clock.seedreads, c.draws.empty() ? 0 : 1);
+        EXPECT_EQ(game.clock.seedReads, c.draws.empty() ? 0 : 1);
     }
 }
 

@@ -17,11 +17,11 @@ namespace rumona::test::literal {
 
 struct Tables {
     std::array<int, 64> playable{};
-    std::array<int, 64> cornersgiven{};
+    std::array<int, 64> cornersGiven{};
     std::array<int, 64> replies{};
 };
 
-inline bool onboard(int c, int r) {
+inline bool onBoard(int c, int r) {
     return c >= 1 && c <= 8 && r >= 1 && r <= 8;
 }
 
@@ -40,7 +40,7 @@ inline int score(const Cells& board, int square, int side, FlipCount& flips) {
         for (int j = 1; j <= 7; ++j) {
             const int cc = c + j * d.dx;
             const int rr = r + j * d.dy;
-            if (!onboard(cc, rr)) break;
+            if (!onBoard(cc, rr)) break;
             const int v = board(static_cast<int>(rr), static_cast<int>(cc));
             if (v < 1) break;
             if (v == side) {
@@ -73,7 +73,7 @@ inline Cells trial(const Cells& board, int square, int side) {
         for (int j = 1; j <= 7; ++j) {
             const int cc = c + j * d.dx;
             const int rr = r + j * d.dy;
-            if (!onboard(cc, rr)) break;
+            if (!onBoard(cc, rr)) break;
             const int v = board(static_cast<int>(rr), static_cast<int>(cc));
             if (v < 1) break;
             if (v != side) continue;
@@ -88,7 +88,7 @@ inline Cells trial(const Cells& board, int square, int side) {
 }
 
 // The opponent of `side` could capture from the empty `square` of `work`.
-inline bool opponentcan(const Cells& work, int square, int side) {
+inline bool opponentCan(const Cells& work, int square, int side) {
     const int opp = static_cast<int>(3 - side);
     const int c = square % 8 + 1;
     const int r = square / 8 + 1;
@@ -96,7 +96,7 @@ inline bool opponentcan(const Cells& work, int square, int side) {
         for (int l = 1; l <= 7; ++l) {
             const int cc = c + l * d.dx;
             const int rr = r + l * d.dy;
-            if (!onboard(cc, rr)) break;
+            if (!onBoard(cc, rr)) break;
             const int v = work(static_cast<int>(rr), static_cast<int>(cc));
             if (v < 1) break;
             if (v == opp) {
@@ -108,7 +108,7 @@ inline bool opponentcan(const Cells& work, int square, int side) {
     return false;
 }
 
-inline int xcornerof(int square) {
+inline int xCornerOf(int square) {
     switch (square) {
         case 9: return 0;
         case 14: return 7;
@@ -118,7 +118,7 @@ inline int xcornerof(int square) {
     }
 }
 
-inline int zonecornerof(int square) {
+inline int zoneCornerOf(int square) {
     switch (square) {
         case 1:
         case 8:
@@ -136,24 +136,24 @@ inline int zonecornerof(int square) {
     }
 }
 
-inline int cornerafter(const Cells& board, int square, int side) {
+inline int cornerAfter(const Cells& board, int square, int side) {
     const Cells work = trial(board, square, side);
     int count = 0;
     for (const int corner : {0, 56, 7, 63}) {
         if (at(work, corner) != 0) continue;
-        if (opponentcan(work, corner, side)) ++count;
+        if (opponentCan(work, corner, side)) ++count;
     }
     return count;
 }
 
-inline int repliesafter(const Cells& board, int square, int side) {
+inline int repliesAfter(const Cells& board, int square, int side) {
     const Cells work = trial(board, square, side);
     int count = 0;
     for (int n = 0; n < 64; ++n) {
         if (at(work, n) != 0) continue;
-        const int corner = xcornerof(n);
+        const int corner = xCornerOf(n);
         if (corner >= 0 && at(work, corner) == 0) continue;
-        if (opponentcan(work, n, side)) ++count;
+        if (opponentCan(work, n, side)) ++count;
     }
     return count;
 }
@@ -165,8 +165,8 @@ inline Tables rate(const Cells& board, int side, const std::array<int, 64>* mark
     for (int i = 0; i < 64; ++i) {
         t.playable[i] = (marks != nullptr ? (*marks)[i] == 1 : legal(board, i, side)) ? 1 : 0;
         if (t.playable[i] == 1) {
-            t.cornersgiven[i] = cornerafter(board, i, side);
-            t.replies[i] = repliesafter(board, i, side);
+            t.cornersGiven[i] = cornerAfter(board, i, side);
+            t.replies[i] = repliesAfter(board, i, side);
         }
     }
     return t;
@@ -178,79 +178,79 @@ int scan(bool ascending, Accepts&& accepts) {
         const int i = ascending ? k : 63 - k;
         if (accepts(i)) return static_cast<int>(i);
     }
-    return nosquare;
+    return noSquare;
 }
 
-inline int firstcorner(const Tables& t) {
+inline int firstCorner(const Tables& t) {
     for (const int corner : {0, 7, 56, 63}) {
         if (t.playable[corner] == 1) return static_cast<int>(corner);
     }
-    return nosquare;
+    return noSquare;
 }
 
 // `rule` tells which step chose: 1 the corner, 10 * (level + 1) + scan for the scans, 0 none.
-inline Choice ownermove(const Tables& t, Clock& clock, int* rule = nullptr) {
+inline Choice ownerMove(const Tables& t, Clock& clock, int* rule = nullptr) {
     int unused = 0;
     int& r = rule != nullptr ? *rule : unused;
     r = 1;
-    if (const int corner = firstcorner(t); corner != nosquare) return {corner, 0};
+    if (const int corner = firstCorner(t); corner != noSquare) return {corner, 0};
     for (int d = 0; d <= 4; ++d) {
-        const auto ok = [&](int i) { return t.playable[i] == 1 && t.cornersgiven[i] == d; };
+        const auto ok = [&](int i) { return t.playable[i] == 1 && t.cornersGiven[i] == d; };
         r = 10 * (d + 1) + 1;
         int found =
-            scan(clock.secondsdigit() >= 5, [&](int i) { return ok(i) && zonecornerof(i) < 0; });
-        if (found != nosquare) return {found, d};
+            scan(clock.secondsDigit() >= 5, [&](int i) { return ok(i) && zoneCornerOf(i) < 0; });
+        if (found != noSquare) return {found, d};
         r = 10 * (d + 1) + 2;
-        found = scan(clock.secondsdigit() >= 5, [&](int i) { return ok(i) && xcornerof(i) < 0; });
-        if (found != nosquare) return {found, d};
+        found = scan(clock.secondsDigit() >= 5, [&](int i) { return ok(i) && xCornerOf(i) < 0; });
+        if (found != noSquare) return {found, d};
         r = 10 * (d + 1) + 3;
         found = scan(true, ok);
-        if (found != nosquare) return {found, d};
+        if (found != noSquare) return {found, d};
     }
     r = 0;
-    return {nosquare, 5};
+    return {noSquare, 5};
 }
 
 // `rule` tells which step chose: 1 the corner, 3 a safe move without replies, 4 the fewest
 // replies away from the zones of empty corners, 5 the same away from their X-squares only,
 // 60 + d the fewest replies among the moves giving d corners away, 0 none.
-inline Choice dogmove(const Cells& board, const Tables& t, Clock& clock, int* rule = nullptr) {
+inline Choice dogMove(const Cells& board, const Tables& t, Clock& clock, int* rule = nullptr) {
     int unused = 0;
     int& r = rule != nullptr ? *rule : unused;
     r = 1;
-    if (const int corner = firstcorner(t); corner != nosquare) return {corner, 0};
+    if (const int corner = firstCorner(t); corner != noSquare) return {corner, 0};
     const auto ok = [&](int i) { return t.playable[i] == 1; };
-    const auto emptycorner = [&](int corner) { return corner >= 0 && at(board, corner) == 0; };
+    const auto emptyCorner = [&](int corner) { return corner >= 0 && at(board, corner) == 0; };
     r = 3;
     int found =
-        scan(true, [&](int i) { return ok(i) && t.replies[i] == 0 && t.cornersgiven[i] == 0; });
-    if (found != nosquare) return {found, 0};
+        scan(true, [&](int i) { return ok(i) && t.replies[i] == 0 && t.cornersGiven[i] == 0; });
+    if (found != noSquare) return {found, 0};
     r = 4;
     for (int m = 0; m <= 63; ++m) {
-        found = scan(clock.secondsdigit() >= 5, [&](int i) {
-            return ok(i) && t.replies[i] == m && t.cornersgiven[i] == 0 &&
-                   !emptycorner(zonecornerof(i));
+        found = scan(clock.secondsDigit() >= 5, [&](int i) {
+            return ok(i) && t.replies[i] == m && t.cornersGiven[i] == 0 &&
+                   !emptyCorner(zoneCornerOf(i));
         });
-        if (found != nosquare) return {found, 0};
+        if (found != noSquare) return {found, 0};
     }
     r = 5;
     for (int m = 0; m <= 63; ++m) {
         found = scan(true, [&](int i) {
-            return ok(i) && t.replies[i] == m && t.cornersgiven[i] == 0 &&
-                   !emptycorner(xcornerof(i));
+            return ok(i) && t.replies[i] == m && t.cornersGiven[i] == 0 &&
+                   !emptyCorner(xCornerOf(i));
         });
-        if (found != nosquare) return {found, 0};
+        if (found != noSquare) return {found, 0};
     }
     for (int d = 0; d <= 4; ++d) {
         r = 60 + d;
         for (int m = 0; m <= 63; ++m) {
             found = scan(
-                true, [&](int i) { return ok(i) && t.cornersgiven[i] == d && t.replies[i] == m; });
-            if (found != nosquare) return {found, d};
+                true, [&](int i) { return ok(i) && t.cornersGiven[i] == d && t.replies[i] == m; });
+            if (found != noSquare) return {found, d};
         }
     }
     r = 0;
-    return {nosquare, 5};
+    return {noSquare, 5};
 }
 
 // One computer tick from `board`: the legal moves rated, the player's choice, and the flips the
@@ -260,11 +260,11 @@ struct Tick {
     FlipCount flips;
 };
 
-inline Tick computertick(const Cells& board, int side, Player player, Clock& clock) {
+inline Tick computerTick(const Cells& board, int side, Player player, Clock& clock) {
     const Tables t = rate(board, side);
     Tick tick;
-    tick.choice = player == owner ? ownermove(t, clock) : dogmove(board, t, clock);
-    if (tick.choice.square != nosquare) score(board, tick.choice.square, side, tick.flips);
+    tick.choice = player == Owner ? ownerMove(t, clock) : dogMove(board, t, clock);
+    if (tick.choice.square != noSquare) score(board, tick.choice.square, side, tick.flips);
     return tick;
 }
 
@@ -276,7 +276,7 @@ struct Sample {
     int side;
 };
 
-inline Cells startboard() {
+inline Cells startBoard() {
     Cells b;
     b(4, 4) = white;
     b(5, 5) = white;
@@ -289,7 +289,7 @@ template <typename Visit>
 void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
     std::mt19937 rng(seed);
     for (int g = 0; g < games; ++g) {
-        Cells board = startboard();
+        Cells board = startBoard();
         int side = black;
         for (int ply = 0; ply < 64; ++ply) {
             std::array<int, 64> moves{};
@@ -323,7 +323,7 @@ void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
 
 // A random position, sparse to nearly full, and in one of three with some cells holding 3..9 as
 // a hand-edited board file can.
-inline Cells randomboard(std::mt19937& rng) {
+inline Cells randomBoard(std::mt19937& rng) {
     static constexpr std::array<double, 4> fills{0.15, 0.4, 0.7, 0.95};
     const double fill = fills[rng() % fills.size()];
     const bool odd = rng() % 3 == 0;

@@ -19,28 +19,28 @@ namespace rumona::test {
 namespace {
 
 // A remark by the name the computer players' tables give it.
-std::string remarkname(std::string_view line) {
-    for (const ChatRow& row : ownerchatter) {
+std::string remarkName(std::string_view line) {
+    for (const ChatRow& row : ownerChatter) {
         if (line == row.lines.message) return "chatter" + std::to_string(row.value);
     }
     const struct {
         std::string_view line;
         const char* name;
-    } named[] = {{ownerlastchat.message, "lastchat"},
-                 {ownercorner.message, "ownercorner"},
-                 {ownerrisk.message, "ownerrisk"},
-                 {dogcorner, "dogcorner"},
-                 {dogrisk, "dogrisk"},
-                 {dogbarkhigh, "barkhigh"},
-                 {dogbarkmiddle, "barkmiddle"},
-                 {dogbarklow, "barklow"}};
+    } named[] = {{ownerLastChat.message, "lastchat"},
+                 {ownerCorner.message, "ownercorner"},
+                 {ownerRisk.message, "ownerrisk"},
+                 {dogCorner, "dogcorner"},
+                 {dogRisk, "dogrisk"},
+                 {dogBarkHigh, "barkhigh"},
+                 {dogBarkMiddle, "barkmiddle"},
+                 {dogBarkLow, "barklow"}};
     for (const auto& n : named) {
         if (line == n.line) return n.name;
     }
     return "unknown(" + std::string(line) + ")";
 }
 
-std::string squarename(int column, int row) {
+std::string squareName(int column, int row) {
     return {static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
 }
 
@@ -56,21 +56,21 @@ Outcome watch(Command item, int digit) {
     game.clock.digit = digit;
     // Seeds that differ from one remark to the next, as the time of day does, but follow
     // nothing else: a change of timing changes no remark.
-    game.clock.seedstep = 2654435761U;
+    game.clock.seedStep = 2654435761U;
     Outcome seen;
-    game.view.beforetick = [&] {
-        if (game.state().phase != Phase::placing) return;
+    game.view.beforeTick = [&] {
+        if (game.state().phase != Phase::Placing) return;
         const Move& move = game.state().move;
-        seen.moves += (seen.moves.empty() ? "" : " ") + squarename(move.column, move.row);
+        seen.moves += (seen.moves.empty() ? "" : " ") + squareName(move.column, move.row);
     };
-    game.view.aftertick = [&] {
-        game.checkinvariants();
-        if (game.state().phase != Phase::placing) return;  // a computer has just chosen
-        seen.remarks += (seen.remarks.empty() ? "" : " ") + remarkname(game.message());
+    game.view.afterTick = [&] {
+        game.checkInvariants();
+        if (game.state().phase != Phase::Placing) return;  // a computer has just chosen
+        seen.remarks += (seen.remarks.empty() ? "" : " ") + remarkName(game.message());
     };
     game.command(item);
     game.settle();
-    seen.board = rowsof(game.board());
+    seen.board = rowsOf(game.board());
     seen.result = game.message();
     return seen;
 }
@@ -96,7 +96,7 @@ TEST_P(Outcomes, AreThoseOfThePinnedGames) {
 }
 
 const Pinned pinned[] = {
-    {Command::dogvsowner,
+    {Command::DogVsOwner,
      {0, 1, 2, 3, 4},
      {"e6 f6 f5 d6 d7 d8 c6 b6 c8 e8 f8 g4 h3 f4 a6 e7 f7 c7 g6 h6 h5 c5 g5 a5 a4 h4 b5 c4 b4 b3 "
       "a3 h2 c2 h7 g3 f3 d3 e3 c3 c1 d2 f2 e2 f1 e1 d1 a7 g8 h8 a2 a1 b7 h1 a8 b8 g7 g2 g1 b2 b1",
@@ -109,8 +109,8 @@ const Pinned pinned[] = {
       "chatter5 barkhigh barkmiddle barkmiddle barklow chatter8",
       {"12222211", "12211111", "12121111", "12211111", "12111211", "12112111", "12211111",
        "12111111"},
-      std::string(resultblackwins)}},
-    {Command::dogvsowner,
+      std::string(resultBlackWins)}},
+    {Command::DogVsOwner,
      {5, 6, 7, 8, 9},
      {"d3 c3 c4 e3 e2 e1 f3 g3 f1 d1 c1 b5 a6 c5 h3 d2 c2 f2 b3 a3 a4 f4 b4 h4 h5 a5 g4 f5 g5 g6 "
       "h6 a7 f7 a2 b6 c6 e6 d6 f6 f8 e7 c7 d7 c8 d8 e8 g1 b1 a1 b2 a8 h7 h8 g7 h2 g2 h1 g8 b7 b8",
@@ -123,8 +123,8 @@ const Pinned pinned[] = {
       "barkhigh ownerrisk dogcorner barkmiddle barkmiddle lastchat",
       {"11111111", "12222211", "12221111", "12221111", "12111211", "12111211", "12111111",
        "12222211"},
-      std::string(resultblackwins)}},
-    {Command::ownervsdog,
+      std::string(resultBlackWins)}},
+    {Command::OwnerVsDog,
      {0, 1, 2, 3, 4},
      {"e6 f6 g6 d6 c6 d7 e8 d8 c8 h6 e7 f5 g5 f7 h5 h4 c5 f3 g4 c7 b6 f8 f4 e3 c4 g3 h3 c3 d3 b4 "
       "b5 b3 a3 a4 a5 a6 g8 f2 e2 e1 f1 d1 d2 c2 c1 h2 a7 h7 g2 b1 a1 b2 a2 g1 h1 g7 h8 b8 a8 b7",
@@ -137,8 +137,8 @@ const Pinned pinned[] = {
       "dogrisk ownercorner barklow",
       {"11111111", "11111211", "11122121", "12111121", "12111221", "12122121", "12212211",
        "11111111"},
-      std::string(resultblackwins)}},
-    {Command::ownervsdog,
+      std::string(resultBlackWins)}},
+    {Command::OwnerVsDog,
      {5, 6, 7, 8, 9},
      {"d3 c3 b3 e3 f3 e2 d1 e1 f1 a3 d2 c4 b4 c2 a4 a5 f4 c6 b5 f2 g3 c1 c5 d6 f5 b6 a6 f6 e6 g5 "
       "g4 g6 h6 h5 h4 h3 b1 c7 d7 d8 c8 e8 e7 f7 f8 a7 h2 a2 b2 g2 g1 h1 b7 a1 a8 b8 h7 g7 h8 g8",
@@ -151,12 +151,12 @@ const Pinned pinned[] = {
       "ownerrisk dogcorner chatter8",
       {"22222222", "22122122", "21221212", "21222112", "21122212", "21212212", "21111112",
        "21111112"},
-      std::string(resultwhitewins)}},
+      std::string(resultWhiteWins)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Spectator, Outcomes, ::testing::ValuesIn(pinned),
                          [](const ::testing::TestParamInfo<Pinned>& info) {
-                             return std::string(info.param.item == Command::dogvsowner
+                             return std::string(info.param.item == Command::DogVsOwner
                                                     ? "DogBlack"
                                                     : "OwnerBlack") +
                                     (info.param.digits.front() < 5 ? "Digits0to4" : "Digits5to9");

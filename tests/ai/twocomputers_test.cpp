@@ -13,7 +13,7 @@
 namespace rumona::test {
 namespace {
 
-const std::set<std::string_view> ownerlines{
+const std::set<std::string_view> ownerLines{
     "「やった！",
     "「く、くやしい。",
     "「リバースってコマの取りすぎは",
@@ -37,7 +37,7 @@ struct Move {
 };
 
 std::ostream& operator<<(std::ostream& out, const Move& m) {
-    return out << (m.player == owner ? "owner " : "dog ") << m.square;
+    return out << (m.player == Owner ? "owner " : "dog ") << m.square;
 }
 
 struct Played {
@@ -51,76 +51,76 @@ struct Played {
 Played watch(Command command, int digit, std::uint32_t seed) {
     Game game;
     game.clock.digit = digit;
-    game.clock.seedvalue = seed;
+    game.clock.seedValue = seed;
     game.command(command);
-    EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+    EXPECT_FALSE(game.view.menu(Menu::StopMatch));
 
     Played played;
-    std::int64_t handoff = -1;
+    std::int64_t handOff = -1;
     for (int ticks = 0; ticks < 10'000; ++ticks) {
         if (!game.view.scheduled) break;
-        if (game.view.computerdue()) {
-            EXPECT_EQ(game.view.due, handoff + 300);
-            const Player player = game.state().match.playerof(game.turnside());
+        if (game.view.computerDue()) {
+            EXPECT_EQ(game.view.due, handOff + 300);
+            const Player player = game.state().match.playerOf(game.turnSide());
             game.view.step();
-            EXPECT_EQ(game.view.now, handoff + 300);
-            EXPECT_EQ(game.view.portrait, player == owner ? ownerportrait : dogportrait);
-            const auto& lines = player == owner ? ownerlines : barks;
+            EXPECT_EQ(game.view.now, handOff + 300);
+            EXPECT_EQ(game.view.portrait, player == Owner ? OwnerPortrait : DogPortrait);
+            const auto& lines = player == Owner ? ownerLines : barks;
             EXPECT_TRUE(lines.contains(game.message()))
                 << game.message() << " after a move of player " << player;
-            if (game.view.flipdue()) {
+            if (game.view.flipDue()) {
                 played.moves.push_back(
-                    {player, squareindex(game.state().move.column, game.state().move.row)});
+                    {player, squareIndex(game.state().move.column, game.state().move.row)});
             }
             continue;
         }
-        const bool controller = game.view.controllerdue();
+        const bool controller = game.view.controllerDue();
         game.view.step();
-        EXPECT_FALSE(game.view.menu(Menu::stopmatch));
-        if (controller && game.view.computerdue()) {
-            handoff = game.view.now;
+        EXPECT_FALSE(game.view.menu(Menu::StopMatch));
+        if (controller && game.view.computerDue()) {
+            handOff = game.view.now;
         }
     }
-    EXPECT_EQ(game.view.stepsdue(), 0);
-    EXPECT_EQ(game.state().phase, Phase::editing);
+    EXPECT_EQ(game.view.stepsDue(), 0);
+    EXPECT_EQ(game.state().phase, Phase::Editing);
 
-    const Counts counts = countpieces(game.board());
+    const Counts counts = countPieces(game.board());
     const std::string_view result = counts.black == counts.white  ? "勝敗！  同点！ "
                                     : counts.black > counts.white ? "勝敗！  黒の勝ち！"
                                                                   : "勝敗！  白の勝ち！";
     EXPECT_EQ(game.message(), result);
     for (const int side : {black, white}) {
         for (int i = 0; i < 64; ++i) {
-            const Square s = squarepos(i);
-            EXPECT_FALSE(islegal(game.board(), s.column, s.row, side)) << "a move left at " << i;
+            const Square s = squarePos(i);
+            EXPECT_FALSE(isLegal(game.board(), s.column, s.row, side)) << "a move left at " << i;
         }
     }
-    played.final = rowsof(game.board());
+    played.final = rowsOf(game.board());
     played.result = std::string(game.message());
     return played;
 }
 
 struct MatchCase {
     Command command;
-    Player blackplayer;
+    Player blackPlayer;
 };
 
 TEST(Spectator, PlaysToTheResultTheSameWayEveryTime) {
     for (const MatchCase c :
-         {MatchCase{Command::dogvsowner, dog}, MatchCase{Command::ownervsdog, owner}}) {
+         {MatchCase{Command::DogVsOwner, Dog}, MatchCase{Command::OwnerVsDog, Owner}}) {
         for (const int digit : {int{3}, int{7}}) {
             SCOPED_TRACE(::testing::Message()
-                         << (c.command == Command::dogvsowner ? "dogvsowner" : "ownervsdog")
+                         << (c.command == Command::DogVsOwner ? "dogvsowner" : "ownervsdog")
                          << " clock " << digit);
             const Played first = watch(c.command, digit, 12345);
             const Played again = watch(c.command, digit, 12345);
             ASSERT_GE(first.moves.size(), 4u);
-            EXPECT_EQ(first.moves.front().player, c.blackplayer);
+            EXPECT_EQ(first.moves.front().player, c.blackPlayer);
             // Black's player moves first, and both players get their turns.
             EXPECT_TRUE(std::any_of(first.moves.begin(), first.moves.end(),
-                                    [](const Move& m) { return m.player == owner; }));
+                                    [](const Move& m) { return m.player == Owner; }));
             EXPECT_TRUE(std::any_of(first.moves.begin(), first.moves.end(),
-                                    [](const Move& m) { return m.player == dog; }));
+                                    [](const Move& m) { return m.player == Dog; }));
             EXPECT_EQ(first.moves, again.moves);
             EXPECT_EQ(first.final, again.final);
             EXPECT_EQ(first.result, again.result);
@@ -146,16 +146,16 @@ void PrintTo(const Final& f, std::ostream* os) {
 }
 
 const std::array<Final, 4> finals{{
-    {"DogBlack_Digits0to4", Command::dogvsowner, 46, 18, {}},
+    {"DogBlack_Digits0to4", Command::DogVsOwner, 46, 18, {}},
     {"DogBlack_Digits5to9",
-     Command::dogvsowner,
+     Command::DogVsOwner,
      43,
      21,
      {"11111111", "12222211", "12221111", "12221111", "12111211", "12111211", "12111111",
       "12222211"}},
-    {"OwnerBlack_Digits0to4", Command::ownervsdog, 47, 17, {}},
+    {"OwnerBlack_Digits0to4", Command::OwnerVsDog, 47, 17, {}},
     {"OwnerBlack_Digits5to9",
-     Command::ownervsdog,
+     Command::OwnerVsDog,
      26,
      38,
      {"22222222", "22122122", "21221212", "21222112", "21122212", "21212212", "21111112",
@@ -195,18 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
 // After a spectator match the computer answers at once again.
 TEST(Spectator, NextMatchWithoutTheWait) {
     Game game;
-    game.command(Command::dogvsowner);
+    game.command(Command::DogVsOwner);
     game.settle();
-    ASSERT_EQ(game.state().phase, Phase::editing);
-    game.command(Command::resetboard);
-    game.command(Command::dogsecondwhite);  // the dog plays black and moves first
+    ASSERT_EQ(game.state().phase, Phase::Editing);
+    game.command(Command::ResetBoard);
+    game.command(Command::DogSecondWhite);  // the dog plays black and moves first
     game.view.step();
-    ASSERT_TRUE(game.view.computerdue());
-    const std::int64_t handoff = game.view.now;
-    EXPECT_EQ(game.view.due, handoff + 1);
+    ASSERT_TRUE(game.view.computerDue());
+    const std::int64_t handOff = game.view.now;
+    EXPECT_EQ(game.view.due, handOff + 1);
     game.view.step();
-    EXPECT_EQ(game.view.now, handoff + 1);
-    EXPECT_TRUE(game.view.flipdue());
+    EXPECT_EQ(game.view.now, handOff + 1);
+    EXPECT_TRUE(game.view.flipDue());
 }
 
 }  // namespace

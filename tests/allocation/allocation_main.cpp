@@ -93,7 +93,7 @@ void free(void* p) noexcept {
 // any new pairs with any delete.
 namespace {
 
-void* heapblock(std::size_t size, std::size_t alignment) noexcept {
+void* heapBlock(std::size_t size, std::size_t alignment) noexcept {
 #if !RUMONA_COUNT_MALLOC
     ++allocations;
 #endif
@@ -103,8 +103,8 @@ void* heapblock(std::size_t size, std::size_t alignment) noexcept {
     return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
 }
 
-void* heapblockorthrow(std::size_t size, std::size_t alignment) {
-    if (void* p = heapblock(size, alignment)) return p;
+void* heapBlockOrThrow(std::size_t size, std::size_t alignment) {
+    if (void* p = heapBlock(size, alignment)) return p;
     throw std::bad_alloc();
 }
 
@@ -115,28 +115,28 @@ std::size_t bytes(std::align_val_t alignment) {
 }  // namespace
 
 void* operator new(std::size_t size) {
-    return heapblockorthrow(size, 0);
+    return heapBlockOrThrow(size, 0);
 }
 void* operator new[](std::size_t size) {
-    return heapblockorthrow(size, 0);
+    return heapBlockOrThrow(size, 0);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return heapblock(size, 0);
+    return heapBlock(size, 0);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return heapblock(size, 0);
+    return heapBlock(size, 0);
 }
 void* operator new(std::size_t size, std::align_val_t alignment) {
-    return heapblockorthrow(size, bytes(alignment));
+    return heapBlockOrThrow(size, bytes(alignment));
 }
 void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return heapblockorthrow(size, bytes(alignment));
+    return heapBlockOrThrow(size, bytes(alignment));
 }
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return heapblock(size, bytes(alignment));
+    return heapBlock(size, bytes(alignment));
 }
 void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-    return heapblock(size, bytes(alignment));
+    return heapBlock(size, bytes(alignment));
 }
 
 void operator delete(void* p) noexcept {
@@ -198,25 +198,25 @@ bool english() {
 }
 
 TEST(Allocation, NoneDuringASpectatorMatch) {
-    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
         Game game;
         game.checking = false;  // the checks report through gtest, which may allocate
         game.clock.digit = 7;
         game.command(item);
         const long before = allocations.load();
         const std::int64_t announced = game.view.announcements;
-        ASSERT_TRUE(game.view.rununtilidle());
+        ASSERT_TRUE(game.view.runUntilIdle());
         const long during = allocations.load() - before;
         EXPECT_EQ(during, 0);
-        EXPECT_EQ(game.state().phase, Phase::editing);
+        EXPECT_EQ(game.state().phase, Phase::Editing);
         EXPECT_GT(game.view.ticks, 60);
         // Every move was announced on the way, and the last announcement ends with the hint.
         EXPECT_GT(game.view.announcements - announced, 20);
-        EXPECT_TRUE(game.view.lastannouncement().ends_with(game.message2()));
+        EXPECT_TRUE(game.view.lastAnnouncement().ends_with(game.message2()));
         if (english()) {
-            EXPECT_NE(game.message2(), edithint) << "the match ran in Japanese";
+            EXPECT_NE(game.message2(), editHint) << "the match ran in Japanese";
         } else {
-            EXPECT_EQ(game.message2(), edithint) << "the match ran in another language";
+            EXPECT_EQ(game.message2(), editHint) << "the match ran in another language";
         }
     }
 }
@@ -224,13 +224,13 @@ TEST(Allocation, NoneDuringASpectatorMatch) {
 TEST(Allocation, NoneDuringAMissionMove) {
     Game game;
     game.checking = false;
-    game.command(Command::missions);
+    game.command(Command::Missions);
     game.settle();
     const long before = allocations.load();
     game.click('d', 3);
     game.settle();
     EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(game.turnside(), black);
+    EXPECT_EQ(game.turnSide(), black);
 }
 
 // A press on a square that cannot be played is answered with a list of squares, put together
@@ -238,7 +238,7 @@ TEST(Allocation, NoneDuringAMissionMove) {
 TEST(Allocation, NoneForARefusedSquare) {
     Game game;
     game.checking = false;
-    game.command(Command::humans);
+    game.command(Command::Humans);
     game.settle();
     const std::int64_t announced = game.view.announcements;
     const long before = allocations.load();
@@ -246,8 +246,8 @@ TEST(Allocation, NoneForARefusedSquare) {
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(game.view.announcements - announced, 1);
     EXPECT_TRUE(
-        game.view.lastannouncement().ends_with(english() ? "c4, d3, e6, f5." : "c4, d3, e6, f5。"))
-        << game.view.lastannouncement();
+        game.view.lastAnnouncement().ends_with(english() ? "c4, d3, e6, f5." : "c4, d3, e6, f5。"))
+        << game.view.lastAnnouncement();
 }
 
 // The keys for the ear put their answers together during play too, in the middle of a move and
@@ -256,31 +256,31 @@ TEST(Allocation, NoneForTheKeys) {
     Game game;
     game.checking = false;
     game.set({"98989898", "89898989", "", "00021000", "00012000"});
-    game.command(Command::humans);
+    game.command(Command::Humans);
     game.settle();
     game.click('d', 3);
-    game.view.runfor(1);
-    ASSERT_TRUE(game.view.flipdue());
+    game.view.runFor(1);
+    ASSERT_TRUE(game.view.flipDue());
     const std::int64_t announced = game.view.announcements;
     const long before = allocations.load();
-    game.stage.askstatus();
-    game.stage.asklegalsquares();
-    game.stage.askboard();
-    game.stage.askrow(1);
+    game.stage.askStatus();
+    game.stage.askLegalSquares();
+    game.stage.askBoard();
+    game.stage.askRow(1);
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(game.view.announcements - announced, 4);
-    EXPECT_TRUE(game.view.lastannouncement().ends_with(english() ? "h1 unknown disc 8."
+    EXPECT_TRUE(game.view.lastAnnouncement().ends_with(english() ? "h1 unknown disc 8."
                                                                  : "h1 不明なコマ 8。"))
-        << game.view.lastannouncement();
+        << game.view.lastAnnouncement();
 }
 
 // The core's texts are known by their bytes, not by where they lie, so a copy of one is answered
 // without gettext too, which allocates on lookups that find nothing (glibc 2.41 even under C).
 TEST(Allocation, NoneForACopyOfACoreText) {
     std::vector<std::pair<std::string, std::string>> copies;
-    for (const ContextText& text : coretexts())
+    for (const ContextText& text : coreTexts())
         copies.emplace_back(text.context, text.text);
-    translate(coretexts().front());  // answers the kept texts afresh if the locale has changed
+    translate(coreTexts().front());  // answers the kept texts afresh if the locale has changed
     const long before = allocations.load();
     for (const auto& [context, text] : copies)
         translate(context, text);
@@ -295,13 +295,13 @@ TEST(Allocation, SeesTheCataloguesCache) {
     if (!RUMONA_COUNT_MALLOC) GTEST_SKIP() << "malloc is the sanitizer's here";
     const long before = allocations.load();
     const std::string_view first = translate("試合");
-    const long firstlookup = allocations.load() - before;
+    const long firstLookup = allocations.load() - before;
     const std::string_view again = translate("試合");
-    const long secondlookup = allocations.load() - before - firstlookup;
+    const long secondLookup = allocations.load() - before - firstLookup;
     EXPECT_NE(first, "試合") << "the catalogue lacks the text";
     EXPECT_EQ(again.data(), first.data());
-    EXPECT_GT(firstlookup, 0);
-    EXPECT_EQ(secondlookup, 0);
+    EXPECT_GT(firstLookup, 0);
+    EXPECT_EQ(secondLookup, 0);
 }
 
 // The counter sees each form of new once, and no delete; a block goes back through the delete
@@ -386,8 +386,8 @@ int main(int argc, char** argv) {
                          locale->lang);
             return 1;
         }
-        if (!rumona::bindcatalogues(RUMONA_LOCALE_DIR)) return 1;
-        rumona::warmtexts();
+        if (!rumona::bindCatalogues(RUMONA_LOCALE_DIR)) return 1;
+        rumona::warmTexts();
         if (rumona::catalogued(rumona::welcome) != locale->catalogue) {
             std::fprintf(stderr, "%s under %s in %s\n",
                          locale->catalogue ? "no catalogue" : "a catalogue answers", locale->lang,
@@ -397,7 +397,7 @@ int main(int argc, char** argv) {
     } else {
         // As the program does under any locale, C among them: from then on the game's texts
         // are answered without gettext, which allocates on lookups (glibc 2.41 even under C).
-        rumona::warmtexts();
+        rumona::warmTexts();
     }
     return RUN_ALL_TESTS();
 }

@@ -17,47 +17,47 @@ Cells position(std::initializer_list<std::string_view> rows) {
     std::size_t r = 0;
     for (const std::string_view row : rows)
         texts[r++] = row;
-    return positionof(texts);
+    return positionOf(texts);
 }
 
-Cells startposition() {
-    return positionof(standardstart);
+Cells startPosition() {
+    return positionOf(standardStart);
 }
 
 // The legal moves square by square, and as the set the game computes, which must agree.
-std::vector<int> legalsquares(const Cells& board, int side) {
+std::vector<int> legalSquares(const Cells& board, int side) {
     std::vector<int> moves;
     Squares set = 0;
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        if (islegal(board, s.column, s.row, side)) {
+        const Square s = squarePos(i);
+        if (isLegal(board, s.column, s.row, side)) {
             moves.push_back(i);
-            set |= squarebit(i);
+            set |= squareBit(i);
         }
     }
-    EXPECT_EQ(legalmoves(board, side), set);
+    EXPECT_EQ(legalMoves(board, side), set);
     return moves;
 }
 
 TEST(Board, StartPosition) {
-    const Cells board = startposition();
+    const Cells board = startPosition();
     EXPECT_EQ(board(4, 4), white);
     EXPECT_EQ(board(5, 5), white);
     EXPECT_EQ(board(4, 5), black);
     EXPECT_EQ(board(5, 4), black);
-    EXPECT_EQ(legalsquares(board, black), (std::vector<int>{19, 26, 37, 44}));
-    EXPECT_EQ(legalsquares(board, white), (std::vector<int>{20, 29, 34, 43}));
-    const Counts counts = countpieces(board);
+    EXPECT_EQ(legalSquares(board, black), (std::vector<int>{19, 26, 37, 44}));
+    EXPECT_EQ(legalSquares(board, white), (std::vector<int>{20, 29, 34, 43}));
+    const Counts counts = countPieces(board);
     EXPECT_EQ(counts.black, 2);
     EXPECT_EQ(counts.white, 2);
 
     for (const int i : {19, 26, 37, 44}) {
         FlipCount flips;
-        const Square s = squarepos(i);
-        EXPECT_EQ(trymove(board, flips, s.column, s.row, black), 2) << i;
+        const Square s = squarePos(i);
+        EXPECT_EQ(tryMove(board, flips, s.column, s.row, black), 2) << i;
     }
     FlipCount flips;
-    trymove(board, flips, 4, 3, black);
+    tryMove(board, flips, 4, 3, black);
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             EXPECT_EQ(flips(dy, dx), dy == 1 && dx == 0 ? 1 : 0) << dy << "," << dx;
@@ -78,9 +78,9 @@ class Captures : public ::testing::TestWithParam<CaptureCase> {};
 
 TEST_P(Captures, ScoreAndFlipTable) {
     const CaptureCase& c = GetParam();
-    const Cells board = positionof(c.rows);
+    const Cells board = positionOf(c.rows);
     FlipCount flips;
-    EXPECT_EQ(trymove(board, flips, c.column, c.row, c.side), c.score);
+    EXPECT_EQ(tryMove(board, flips, c.column, c.row, c.side), c.score);
     FlipCount expected;
     for (const auto& [d, n] : c.flips)
         expected(d.dy, d.dx) = n;
@@ -132,21 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Board, TrymoveKeepsEntriesOfDirectionsThatCaptureNothing) {
-    const Cells board = startposition();
+    const Cells board = startPosition();
     FlipCount flips;
     flips(-1, 1) = 5;
-    trymove(board, flips, 4, 3, black);
+    tryMove(board, flips, 4, 3, black);
     EXPECT_EQ(flips(-1, 1), 5);
     EXPECT_EQ(flips(1, 0), 1);
 }
 
 TEST(Board, PositionOfRowTexts) {
-    Rows rows = standardstart;
+    Rows rows = standardStart;
     rows[0] = "12x";
     rows[1] = "";
     rows[2] = "2222222211";
     rows[3] = "9a5\x01";
-    const Cells board = positionof(rows);
+    const Cells board = positionOf(rows);
     const std::array<int, 8> row1{1, 2, 0, 0, 0, 0, 0, 0};
     const std::array<int, 8> row4{9, 0, 5, 0, 0, 0, 0, 0};
     for (int c = 1; c <= 8; ++c) {
@@ -155,8 +155,8 @@ TEST(Board, PositionOfRowTexts) {
         EXPECT_EQ(board(3, c), white);
         EXPECT_EQ(board(4, c), row4[c - 1]);
     }
-    EXPECT_EQ(countpieces(board).black, 1 + 1);  // row 1 and row 5 of the start
-    EXPECT_EQ(countpieces(board).white, 1 + 8 + 1);
+    EXPECT_EQ(countPieces(board).black, 1 + 1);  // row 1 and row 5 of the start
+    EXPECT_EQ(countPieces(board).white, 1 + 8 + 1);
     // The frame around the board stays empty, so no capture test can run off the board.
     for (int i = 0; i <= 9; ++i) {
         EXPECT_EQ(board(0, i), 0);
@@ -252,23 +252,23 @@ TEST(Board, Squarepos) {
     };
     for (const Case c :
          {Case{0, 1, 1}, Case{7, 8, 1}, Case{56, 1, 8}, Case{63, 8, 8}, Case{19, 4, 3}}) {
-        const Square s = squarepos(c.index);
+        const Square s = squarePos(c.index);
         EXPECT_EQ(s.column, c.column) << c.index;
         EXPECT_EQ(s.row, c.row) << c.index;
-        EXPECT_EQ(squareindex(s.column, s.row), c.index);
+        EXPECT_EQ(squareIndex(s.column, s.row), c.index);
     }
 }
 
 TEST(Board, CountIgnoresOtherValues) {
     const Cells board = position({"12345678", "9"});
-    const Counts counts = countpieces(board);
+    const Counts counts = countPieces(board);
     EXPECT_EQ(counts.black, 1);
     EXPECT_EQ(counts.white, 1);
-    EXPECT_EQ(countpieces(position({})).black, 0);
+    EXPECT_EQ(countPieces(position({})).black, 0);
 }
 
 TEST(Board, PerftFromTheStart) {
-    const Cells board = startposition();
+    const Cells board = startPosition();
     const std::array<std::uint64_t, 6> expected{4, 12, 56, 244, 1396, 8200};
     for (int depth = 1; depth <= 6; ++depth) {
         EXPECT_EQ(test::perft(board, black, depth), expected[depth - 1]) << "depth " << depth;

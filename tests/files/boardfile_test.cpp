@@ -23,22 +23,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-constexpr std::string_view startfile =
+constexpr std::string_view startFile =
     "00000000\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
     "00000000\r\n";
 
 // The file of slot n in the working folder, as a user finds it on disk.
-std::string slotfile(int n) {
+std::string slotFile(int n) {
     return "data" + std::to_string(n) + ".dat";
 }
 
-void writefile(const fs::path& name, std::string_view bytes) {
+void writeFile(const fs::path& name, std::string_view bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << name;
 }
 
-std::string readfile(const fs::path& name) {
+std::string readFile(const fs::path& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -53,7 +53,7 @@ std::vector<std::string> entries() {
     return names;
 }
 
-std::string slotmessage(int slot, std::string_view rest) {
+std::string slotMessage(int slot, std::string_view rest) {
     return "データ " + std::to_string(slot) + " " + std::string(rest);
 }
 
@@ -66,24 +66,24 @@ struct Shown {
 };
 
 Shown shown(const Game& g) {
-    return {g.view.pictures, std::string(g.view.text(Text::blackcount)),
-            std::string(g.view.text(Text::whitecount))};
+    return {g.view.pictures, std::string(g.view.text(Text::BlackCount)),
+            std::string(g.view.text(Text::WhiteCount))};
 }
 
 // The pictures and the counts follow the board.
-void expectdrawn(const Game& g) {
-    const Counts counts = countpieces(g.board());
+void expectDrawn(const Game& g) {
+    const Counts counts = countPieces(g.board());
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
+        const Square s = squarePos(i);
         EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
-    EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(counts.black));
-    EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(counts.white));
+    EXPECT_EQ(g.view.text(Text::BlackCount), std::to_string(counts.black));
+    EXPECT_EQ(g.view.text(Text::WhiteCount), std::to_string(counts.white));
 }
 
-void expectshows(const Game& g, const Rows& rows) {
-    EXPECT_EQ(rowsof(g.board()), rowsof(rows));
-    expectdrawn(g);
+void expectShows(const Game& g, const Rows& rows) {
+    EXPECT_EQ(rowsOf(g.board()), rowsOf(rows));
+    expectDrawn(g);
 }
 
 constexpr Rows mixed{"12000000", "00000000", "00122100", "00021000",
@@ -97,7 +97,7 @@ class BoardFiles : public ::testing::Test {
         ASSERT_NE(::mkdtemp(name.data()), nullptr);
         directory = name;
         fs::current_path(directory);
-        g.view.settext(Text::message2, "second line");  // must survive every command here
+        g.view.setText(Text::Message2, "second line");  // must survive every command here
     }
     void TearDown() override {
         fs::current_path(previous);
@@ -114,13 +114,13 @@ TEST_F(BoardFiles, SavesTheStartPositionAsEightyBytes) {
     const std::string message(g.message());
     const Shown before = shown(g);
     const mode_t mask = ::umask(022);
-    g.command(Command::save, 1);
+    g.command(Command::Save, 1);
     ::umask(mask);
 
-    EXPECT_EQ(readfile(slotfile(1)), startfile);
-    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(1)});  // no temporary left behind
+    EXPECT_EQ(readFile(slotFile(1)), startFile);
+    EXPECT_EQ(entries(), std::vector<std::string>{slotFile(1)});  // no temporary left behind
     struct stat status = {};
-    ASSERT_EQ(::lstat(slotfile(1).c_str(), &status), 0);
+    ASSERT_EQ(::lstat(slotFile(1).c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(status.st_mode & 0777, 0644u);
     // A save that works says nothing and changes nothing on the screen.
@@ -139,22 +139,22 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
     for (int slot = 1; slot <= 3; ++slot) {
         g.set(positions[slot - 1]);
         if (slot == 1) g.click('h', 1);  // the edited board is saved, not the text it came from
-        saved[slot - 1] = rowsof(g.board());
-        g.command(Command::save, slot);
+        saved[slot - 1] = rowsOf(g.board());
+        g.command(Command::Save, slot);
     }
-    EXPECT_EQ(entries(), (std::vector<std::string>{slotfile(1), slotfile(2), slotfile(3)}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{slotFile(1), slotFile(2), slotFile(3)}));
     EXPECT_EQ(saved[0][0], "12000001");
 
-    g.command(Command::resetboard);
+    g.command(Command::ResetBoard);
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
-        g.command(Command::load, slot);
-        EXPECT_EQ(rowsof(g.board()), saved[slot - 1]);
-        expectdrawn(g);
-        EXPECT_EQ(g.message(), slotmessage(slot, "を読み込みました。"));
+        g.command(Command::Load, slot);
+        EXPECT_EQ(rowsOf(g.board()), saved[slot - 1]);
+        expectDrawn(g);
+        EXPECT_EQ(g.message(), slotMessage(slot, "を読み込みました。"));
         EXPECT_EQ(g.message2(), "second line");
         EXPECT_EQ(g.turn(), "EDIT");
-        EXPECT_EQ(g.state().phase, Phase::editing);
+        EXPECT_EQ(g.state().phase, Phase::Editing);
     }
 }
 
@@ -162,34 +162,34 @@ TEST_F(BoardFiles, SaveReplacesTheOldContentsCompletely) {
     std::string old;
     for (int i = 0; i < 30; ++i)
         old += "22222222\r\n";
-    writefile(slotfile(2), old);
-    g.command(Command::save, 2);
-    EXPECT_EQ(readfile(slotfile(2)), startfile);
+    writeFile(slotFile(2), old);
+    g.command(Command::Save, 2);
+    EXPECT_EQ(readFile(slotFile(2)), startFile);
 
     g.set(mixed);
-    g.command(Command::save, 2);
-    EXPECT_EQ(readfile(slotfile(2)),
+    g.command(Command::Save, 2);
+    EXPECT_EQ(readFile(slotFile(2)),
               "12000000\r\n00000000\r\n00122100\r\n00021000\r\n00012000\r\n00000000\r\n"
               "00000002\r\n10000000\r\n");
-    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(2)});
+    EXPECT_EQ(entries(), std::vector<std::string>{slotFile(2)});
 }
 
 TEST_F(BoardFiles, DigitsThreeToNineLoadAsTheirValuesAndSaveBackUnchanged) {
     const std::string file =
         "34567890\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n"
         "00000009\r\n";
-    writefile(slotfile(1), file);
-    g.command(Command::load, 1);
+    writeFile(slotFile(1), file);
+    g.command(Command::Load, 1);
     for (int c = 1; c <= 7; ++c) {
         EXPECT_EQ(g.board()(1, c), c + 2);
         EXPECT_EQ(g.view.pictures[c - 1], c + 2);  // the square shows that slot's picture
     }
     EXPECT_EQ(g.view.pictures[63], 9);
-    EXPECT_EQ(g.view.text(Text::blackcount), "2");
-    EXPECT_EQ(g.view.text(Text::whitecount), "2");
+    EXPECT_EQ(g.view.text(Text::BlackCount), "2");
+    EXPECT_EQ(g.view.text(Text::WhiteCount), "2");
 
-    g.command(Command::save, 3);
-    EXPECT_EQ(readfile(slotfile(3)), file);
+    g.command(Command::Save, 3);
+    EXPECT_EQ(readFile(slotFile(3)), file);
 }
 
 // Whatever a file that opens holds, the load takes it line by line, eight characters a line.
@@ -207,10 +207,10 @@ class BoardFileLoads : public BoardFiles, public ::testing::WithParamInterface<L
 
 TEST_P(BoardFileLoads, ReadsTheRowsByTheRules) {
     const LoadCase& c = GetParam();
-    writefile(slotfile(3), c.bytes);
-    g.command(Command::load, 3);
-    expectshows(g, c.rows);
-    EXPECT_EQ(g.message(), slotmessage(3, "を読み込みました。"));
+    writeFile(slotFile(3), c.bytes);
+    g.command(Command::Load, 3);
+    expectShows(g, c.rows);
+    EXPECT_EQ(g.message(), slotMessage(3, "を読み込みました。"));
     EXPECT_EQ(g.message2(), "second line");
 }
 
@@ -293,79 +293,79 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
     };
     const Slot slots[] = {
         {"missing", [] {}},
-        {"directory", [] { fs::create_directory(slotfile(2)); }},
-        {"fifo", [] { ASSERT_EQ(::mkfifo(slotfile(2).c_str(), 0600), 0); }},
-        {"dangling link", [] { fs::create_symlink("nowhere.dat", slotfile(2)); }},
+        {"directory", [] { fs::create_directory(slotFile(2)); }},
+        {"fifo", [] { ASSERT_EQ(::mkfifo(slotFile(2).c_str(), 0600), 0); }},
+        {"dangling link", [] { fs::create_symlink("nowhere.dat", slotFile(2)); }},
         {"link to a directory",
          [] {
              fs::create_directory("elsewhere");
-             fs::create_symlink("elsewhere", slotfile(2));
+             fs::create_symlink("elsewhere", slotFile(2));
          }},
     };
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.name);
-        for (const fs::path& p : {fs::path(slotfile(2)), fs::path("elsewhere")}) {
+        for (const fs::path& p : {fs::path(slotFile(2)), fs::path("elsewhere")}) {
             fs::remove_all(p);
         }
         slot.make();
         g.set(mixed);
-        g.view.settext(Text::message, "before");
+        g.view.setText(Text::Message, "before");
         const Shown before = shown(g);
 
-        g.command(Command::load, 2);
-        EXPECT_EQ(rowsof(g.board()), rowsof(mixed));
+        g.command(Command::Load, 2);
+        EXPECT_EQ(rowsOf(g.board()), rowsOf(mixed));
         EXPECT_EQ(shown(g), before);
-        EXPECT_EQ(g.message(), slotmessage(2, "を読み込めませんでした。"));
+        EXPECT_EQ(g.message(), slotMessage(2, "を読み込めませんでした。"));
         EXPECT_EQ(g.message2(), "second line");
     }
 }
 
 TEST_F(BoardFiles, ASlotThatCannotBeReplacedKeepsItsContents) {
     // A non-empty directory resists the save even for root.
-    fs::create_directory(slotfile(1));
-    writefile(slotfile(1) + "/inside.txt", "old contents");
+    fs::create_directory(slotFile(1));
+    writeFile(slotFile(1) + "/inside.txt", "old contents");
     g.set(mixed);
     const Shown before = shown(g);
 
-    g.command(Command::save, 1);
-    EXPECT_EQ(g.message(), slotmessage(1, "を保存できませんでした。"));
+    g.command(Command::Save, 1);
+    EXPECT_EQ(g.message(), slotMessage(1, "を保存できませんでした。"));
     EXPECT_EQ(g.message2(), "second line");
-    EXPECT_TRUE(fs::is_directory(slotfile(1)));
-    EXPECT_EQ(readfile(slotfile(1) + "/inside.txt"), "old contents");
-    EXPECT_EQ(entries(), std::vector<std::string>{slotfile(1)});  // the temporary is gone
+    EXPECT_TRUE(fs::is_directory(slotFile(1)));
+    EXPECT_EQ(readFile(slotFile(1) + "/inside.txt"), "old contents");
+    EXPECT_EQ(entries(), std::vector<std::string>{slotFile(1)});  // the temporary is gone
     EXPECT_EQ(shown(g), before);
-    EXPECT_EQ(rowsof(g.board()), rowsof(mixed));
+    EXPECT_EQ(rowsOf(g.board()), rowsOf(mixed));
 }
 
 TEST_F(BoardFiles, ALinkAsTheSlotIsReplacedNotWrittenThrough) {
-    writefile("target.txt", "old contents");
-    fs::create_symlink("target.txt", slotfile(1));
-    fs::create_symlink("nowhere/at/all.dat", slotfile(3));
+    writeFile("target.txt", "old contents");
+    fs::create_symlink("target.txt", slotFile(1));
+    fs::create_symlink("nowhere/at/all.dat", slotFile(3));
 
-    g.command(Command::save, 1);
-    g.command(Command::save, 3);
-    for (const std::string& slot : {slotfile(1), slotfile(3)}) {
+    g.command(Command::Save, 1);
+    g.command(Command::Save, 3);
+    for (const std::string& slot : {slotFile(1), slotFile(3)}) {
         SCOPED_TRACE(slot);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(slot)));
-        EXPECT_EQ(readfile(slot), startfile);
+        EXPECT_EQ(readFile(slot), startFile);
     }
-    EXPECT_EQ(readfile("target.txt"), "old contents");
-    EXPECT_EQ(entries(), (std::vector<std::string>{slotfile(1), slotfile(3), "target.txt"}));
+    EXPECT_EQ(readFile("target.txt"), "old contents");
+    EXPECT_EQ(entries(), (std::vector<std::string>{slotFile(1), slotFile(3), "target.txt"}));
     EXPECT_EQ(g.message2(), "second line");
 }
 
 TEST_F(BoardFiles, ResetShowsTheStartPositionAndWritesNoMessage) {
-    writefile(slotfile(1), "1\r\n2\r\n");
-    g.command(Command::load, 1);
+    writeFile(slotFile(1), "1\r\n2\r\n");
+    g.command(Command::Load, 1);
     g.click('d', 4);
     const std::string message(g.message());
 
-    g.command(Command::resetboard);
+    g.command(Command::ResetBoard);
     Rows start;
-    std::copy(standardstart.begin(), standardstart.end(), start.begin());
-    expectshows(g, start);
-    EXPECT_EQ(g.view.text(Text::blackcount), "2");
-    EXPECT_EQ(g.view.text(Text::whitecount), "2");
+    std::copy(standardStart.begin(), standardStart.end(), start.begin());
+    expectShows(g, start);
+    EXPECT_EQ(g.view.text(Text::BlackCount), "2");
+    EXPECT_EQ(g.view.text(Text::WhiteCount), "2");
     EXPECT_EQ(g.message(), message);
     EXPECT_EQ(g.message2(), "second line");
     EXPECT_EQ(g.turn(), "EDIT");
@@ -380,39 +380,39 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         Command command;
     };
     const Kind kinds[] = {
-        {"two humans", Command::humans},
-        {"human and owner", Command::ownerfirstblack},
-        {"dog and human", Command::dogfirstwhite},
-        {"dog against owner", Command::dogvsowner},
-        {"owner against dog", Command::ownervsdog},
-        {"mission run", Command::missions},
+        {"two humans", Command::Humans},
+        {"human and owner", Command::OwnerFirstBlack},
+        {"dog and human", Command::DogFirstWhite},
+        {"dog against owner", Command::DogVsOwner},
+        {"owner against dog", Command::OwnerVsDog},
+        {"mission run", Command::Missions},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         Game g;
         g.command(kind.command);
         int events = 0;
-        int humanmoves = 0;
-        while (g.state().phase != Phase::editing && events < 100'000) {
+        int humanMoves = 0;
+        while (g.state().phase != Phase::Editing && events < 100'000) {
             ++events;
-            for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
+            for (const Menu m : {Menu::ResetBoard, Menu::Save, Menu::Load}) {
                 ASSERT_FALSE(g.view.menu(m))
                     << "menu " << static_cast<int>(m) << " at event " << events;
             }
             if (g.view.step()) continue;
-            int move = nosquare;
-            for (int i = 0; i < 64 && move == nosquare; ++i) {
-                const Square s = squarepos(i);
-                if (islegal(g.board(), s.column, s.row, g.turnside())) move = i;
+            int move = noSquare;
+            for (int i = 0; i < 64 && move == noSquare; ++i) {
+                const Square s = squarePos(i);
+                if (isLegal(g.board(), s.column, s.row, g.turnSide())) move = i;
             }
-            ASSERT_NE(move, nosquare) << "a human to move without a move";
+            ASSERT_NE(move, noSquare) << "a human to move without a move";
             g.click(move);
-            ++humanmoves;
+            ++humanMoves;
         }
-        EXPECT_EQ(g.state().phase, Phase::editing) << "the match did not end";
-        EXPECT_EQ(humanmoves > 0,
-                  kind.command != Command::dogvsowner && kind.command != Command::ownervsdog);
-        for (const Menu m : {Menu::resetboard, Menu::save, Menu::load}) {
+        EXPECT_EQ(g.state().phase, Phase::Editing) << "the match did not end";
+        EXPECT_EQ(humanMoves > 0,
+                  kind.command != Command::DogVsOwner && kind.command != Command::OwnerVsDog);
+        for (const Menu m : {Menu::ResetBoard, Menu::Save, Menu::Load}) {
             EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
         }
     }

@@ -8,13 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string fault = rumona::test::checkboardfile(input);
+    std::string fault = rumona::test::checkBoardFile(input);
     if (fault.empty() && !input.empty()) {
         // The same bytes again behind a first line long enough to bring the reader's 4096-byte
         // block boundary among them, where the first byte says: small inputs then meet it too.
         std::string shifted(3968 + static_cast<unsigned char>(input[0]), '1');
         shifted.append(input.substr(1));
-        fault = rumona::test::checkboardfile(shifted);
+        fault = rumona::test::checkBoardFile(shifted);
     }
     if (!fault.empty()) {
         std::fprintf(stderr, "board file fault: %s\n", fault.c_str());

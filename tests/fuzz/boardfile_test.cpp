@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string startfile =
+const std::string startFile =
     "00000000\r\n00000000\r\n00000000\r\n00021000\r\n00012000\r\n00000000\r\n00000000\r\n00000000\r"
     "\n";
 
@@ -26,16 +26,16 @@ struct Case {
 class BoardFileBytes : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BoardFileBytes, RowsAsTheFileHoldsThem) {
-    EXPECT_EQ(checkboardfile(GetParam().bytes), "");
+    EXPECT_EQ(checkBoardFile(GetParam().bytes), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BoardFileBytes,
     ::testing::Values(
-        Case{"saved", startfile},
+        Case{"saved", startFile},
         // A file that goes on after its eighth line: the rest is not the board's.
-        Case{"ninelines", startfile + "22222222\r\n"},
-        Case{"longtail", startfile + std::string(10000, '1')},
+        Case{"ninelines", startFile + "22222222\r\n"},
+        Case{"longtail", startFile + std::string(10000, '1')},
         Case{"eighthendsincr", "1\n2\n3\n4\n5\n6\n7\n8\r9\n"},
         Case{"eighthendsincrlf", "1\r2\r3\r4\r5\r6\r7\r8\r\n9"},
         Case{"eighthendsincrcr", "1\r2\r3\r4\r5\r6\r7\r8\r\r9"}, Case{"empty", ""},
@@ -84,7 +84,7 @@ TEST(BoardFileBytes, RandomBytes) {
                 bytes += alphabet[rng() % alphabet.size()];
             }
         }
-        ASSERT_EQ(checkboardfile(bytes), "") << ::testing::PrintToString(bytes);
+        ASSERT_EQ(checkBoardFile(bytes), "") << ::testing::PrintToString(bytes);
     }
 }
 

@@ -16,7 +16,7 @@ namespace rumona::test {
 
 namespace {
 
-bool writeall(int fd, std::string_view bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n <= 0) return false;
@@ -25,14 +25,14 @@ bool writeall(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string checkrows(std::string_view how, const SlotRows& rows, const FileRows& want) {
+std::string checkRows(std::string_view how, const SlotRows& rows, const FileRows& want) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].view() != want.rows[i]) {
             return std::string(how) + ": row " + std::to_string(i + 1) + " is \"" +
                    std::string(rows[i].view()) + "\", the file's is \"" + want.rows[i] + "\"";
         }
     }
-    const Cells board = positionof(textsof(rows));
+    const Cells board = positionOf(textsOf(rows));
     for (int r = 0; r <= 9; ++r) {
         for (int c = 0; c <= 9; ++c) {
             const bool frame = r == 0 || r == 9 || c == 0 || c == 9;
@@ -45,12 +45,12 @@ std::string checkrows(std::string_view how, const SlotRows& rows, const FileRows
     return {};
 }
 
-std::string inmemory(std::string_view bytes, const FileRows& want) {
+std::string inMemory(std::string_view bytes, const FileRows& want) {
     const int fd = ::memfd_create("boardfile", MFD_CLOEXEC);
-    if (fd < 0 || !writeall(fd, bytes) || ::lseek(fd, 0, SEEK_SET) != 0) return "no file in memory";
-    const SlotRows rows = readrows(fd);
+    if (fd < 0 || !writeAll(fd, bytes) || ::lseek(fd, 0, SEEK_SET) != 0) return "no file in memory";
+    const SlotRows rows = readRows(fd);
     ::close(fd);
-    return checkrows("a file", rows, want);
+    return checkRows("a file", rows, want);
 }
 
 // A temporary working directory for one slot load, gone again afterwards: the fuzzer may end
@@ -82,11 +82,11 @@ class Place {
 };
 
 // The load of slot 1.
-std::string throughslot(std::string_view bytes, const FileRows& want) {
+std::string throughSlot(std::string_view bytes, const FileRows& want) {
     const Place place;
     if (!place.entered) return "no temporary directory";
     {
-        std::ofstream out(slotname(1).path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(slotName(1).path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) return "the slot file could not be written";
     }
@@ -99,18 +99,18 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
         return true;
     }();
     (void)started;
-    stage.command(Command::load, 1);
-    if (view.text(Text::message) != "データ 1 を読み込みました。") {
-        return "the load says \"" + std::string(view.text(Text::message)) + "\"";
+    stage.command(Command::Load, 1);
+    if (view.text(Text::Message) != "データ 1 を読み込みました。") {
+        return "the load says \"" + std::string(view.text(Text::Message)) + "\"";
     }
     const Cells& board = stage.snapshot().board;
-    const Counts counts = countpieces(board);
+    const Counts counts = countPieces(board);
     int black = 0;
     int white = 0;
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
+        const Square s = squarePos(i);
         const int cell = board(s.row, s.column);
-        const int expected = cellof(want.rows[s.row - 1], static_cast<std::size_t>(s.column - 1));
+        const int expected = cellOf(want.rows[s.row - 1], static_cast<std::size_t>(s.column - 1));
         if (cell != expected)
             return "the slot's square " + std::to_string(i) + " holds " + std::to_string(cell);
         if (view.pictures[i] != cell)
@@ -119,8 +119,8 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
         white = static_cast<int>(white + (cell == rumona::white ? 1 : 0));
     }
     if (counts.black != black || counts.white != white ||
-        view.text(Text::blackcount) != std::to_string(black) ||
-        view.text(Text::whitecount) != std::to_string(white)) {
+        view.text(Text::BlackCount) != std::to_string(black) ||
+        view.text(Text::WhiteCount) != std::to_string(white)) {
         return "the slot's counts are wrong";
     }
     return {};
@@ -128,10 +128,10 @@ std::string throughslot(std::string_view bytes, const FileRows& want) {
 
 }  // namespace
 
-std::string checkboardfile(std::string_view bytes) {
-    const FileRows want = readreference(bytes);
-    std::string fault = inmemory(bytes, want);
-    if (fault.empty()) fault = throughslot(bytes, want);
+std::string checkBoardFile(std::string_view bytes) {
+    const FileRows want = readReference(bytes);
+    std::string fault = inMemory(bytes, want);
+    if (fault.empty()) fault = throughSlot(bytes, want);
     return fault;
 }
 

@@ -6,9 +6,9 @@
 
 namespace rumona::test {
 
-// Feeds `bytes` to readrows as a file in memory and to the load of a slot; returns what went
+// Feeds `bytes` to readRows as a file in memory and to the load of a slot; returns what went
 // wrong, or nothing. The rows read must be the file's rows, and the board must end with every
 // cell 0..9, drawn and counted.
-std::string checkboardfile(std::string_view bytes);
+std::string checkBoardFile(std::string_view bytes);
 
 }  // namespace rumona::test

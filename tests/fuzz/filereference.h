@@ -20,7 +20,7 @@ struct FileRows {
 // The bytes of the character at text[at], found by decoding it: a sequence counts only when its
 // lead byte announces its length, every following byte is a continuation, and the code point it
 // spells is no overlong form, no surrogate and no more than U+10FFFF.
-inline std::size_t characterbytes(std::string_view text, std::size_t at) {
+inline std::size_t characterBytes(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     std::size_t length = 1;
     char32_t point = lead;
@@ -52,14 +52,14 @@ inline std::size_t characterbytes(std::string_view text, std::size_t at) {
 inline std::vector<std::string> characters(std::string_view text) {
     std::vector<std::string> out;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t n = characterbytes(text, at);
+        const std::size_t n = characterBytes(text, at);
         out.emplace_back(text.substr(at, n));
         at += n;
     }
     return out;
 }
 
-inline FileRows readreference(std::string_view bytes) {
+inline FileRows readReference(std::string_view bytes) {
     FileRows result;
     std::string last;
     std::size_t at = 0;
@@ -83,7 +83,7 @@ inline FileRows readreference(std::string_view bytes) {
 }
 
 // The cell the character in a row's column (from 0) stands for: only a one-byte digit is one.
-inline int cellof(const std::string& row, std::size_t column) {
+inline int cellOf(const std::string& row, std::size_t column) {
     const std::vector<std::string> line = characters(row);
     if (column >= line.size() || line[column].size() != 1) return 0;
     const char ch = line[column][0];

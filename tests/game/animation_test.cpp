@@ -23,19 +23,19 @@ Changes changed(const std::array<int, 64>& before, const std::array<int, 64>& af
 
 TEST(Animation, WorkedExampleTickByTick) {
     Game game;
-    choose(game, Command::humans);
-    game.view.runfor(1);
-    ASSERT_EQ(game.view.stepsdue(), 0);
-    game.view.runfor(500);  // the human takes their time
+    choose(game, Command::Humans);
+    game.view.runFor(1);
+    ASSERT_EQ(game.view.stepsDue(), 0);
+    game.view.runFor(500);  // the human takes their time
     const std::int64_t clicked = game.view.now;
 
     game.click('d', 3);
     EXPECT_EQ(game.cell('d', 3), empty) << "a click alone places nothing";
     EXPECT_EQ(game.view.pictures[19], empty);
-    EXPECT_TRUE(game.view.flipdue());
+    EXPECT_TRUE(game.view.flipDue());
 
     // Placing tick, 1 ms after the click.
-    game.view.runfor(1);
+    game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 2);
     EXPECT_EQ(game.view.now, clicked + 1);
     EXPECT_EQ(game.view.pictures[19], black);
@@ -43,54 +43,54 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.cell('d', 4), white);
     EXPECT_EQ(game.view.pictures[27], white);
     EXPECT_EQ(game.view.delay, 170);
-    EXPECT_EQ(game.state().phase, Phase::turning);
+    EXPECT_EQ(game.state().phase, Phase::Turning);
 
     // Nothing for 169 ms, then the white piece turns edge-on, black face up.
-    game.view.runfor(169);
+    game.view.runFor(169);
     EXPECT_EQ(game.view.ticks, 2);
     EXPECT_EQ(game.view.pictures[27], white);
-    game.view.runfor(1);
+    game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 3);
     EXPECT_EQ(game.view.pictures[27], 3);
     EXPECT_EQ(game.cell('d', 4), black) << "the cell turns with its edge-on picture";
-    EXPECT_EQ(game.view.text(Text::blackcount), "2") << "counts wait for the finishing tick";
-    EXPECT_EQ(game.view.text(Text::whitecount), "2");
-    expectlook(game, black);
-    EXPECT_EQ(game.turnside(), black);
+    EXPECT_EQ(game.view.text(Text::BlackCount), "2") << "counts wait for the finishing tick";
+    EXPECT_EQ(game.view.text(Text::WhiteCount), "2");
+    expectLook(game, black);
+    EXPECT_EQ(game.turnSide(), black);
 
     // The finishing tick, another 170 ms on.
-    game.view.runfor(169);
+    game.view.runFor(169);
     EXPECT_EQ(game.view.ticks, 3);
-    game.view.runfor(1);
+    game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 4);
     EXPECT_EQ(game.view.now, clicked + 341);
     EXPECT_EQ(game.view.pictures[27], black);
-    EXPECT_EQ(game.view.text(Text::blackcount), "4");
-    EXPECT_EQ(game.view.text(Text::whitecount), "1");
-    EXPECT_FALSE(game.view.flipdue());
-    EXPECT_EQ(game.turnside(), white);
-    EXPECT_TRUE(game.view.controllerdue());
+    EXPECT_EQ(game.view.text(Text::BlackCount), "4");
+    EXPECT_EQ(game.view.text(Text::WhiteCount), "1");
+    EXPECT_FALSE(game.view.flipDue());
+    EXPECT_EQ(game.turnSide(), white);
+    EXPECT_TRUE(game.view.controllerDue());
     EXPECT_EQ(game.view.delay, 1);
-    expectlook(game, black);  // until the controller has run
-    EXPECT_TRUE(picturesmatchboard(game));
+    expectLook(game, black);  // until the controller has run
+    EXPECT_TRUE(picturesMatchBoard(game));
 
-    game.view.runfor(1);
-    expectlook(game, white);
-    EXPECT_EQ(game.view.stepsdue(), 0);
+    game.view.runFor(1);
+    expectLook(game, white);
+    EXPECT_EQ(game.view.stepsDue(), 0);
 
     // White's reply c5 turns d5 with the white-face-up edge-on picture.
     game.click('c', 5);
-    game.view.runfor(1);
+    game.view.runFor(1);
     EXPECT_EQ(game.view.pictures[34], white);
-    game.view.runfor(170);
+    game.view.runFor(170);
     EXPECT_EQ(game.view.pictures[35], 4);
     EXPECT_EQ(game.cell('d', 5), white);
-    game.view.runfor(170);
+    game.view.runFor(170);
     EXPECT_EQ(game.view.pictures[35], white);
-    EXPECT_EQ(game.view.text(Text::blackcount), "3");
-    EXPECT_EQ(game.view.text(Text::whitecount), "3");
-    EXPECT_EQ(game.turnside(), black);
-    EXPECT_TRUE(picturesmatchboard(game));
+    EXPECT_EQ(game.view.text(Text::BlackCount), "3");
+    EXPECT_EQ(game.view.text(Text::WhiteCount), "3");
+    EXPECT_EQ(game.turnSide(), black);
+    EXPECT_TRUE(picturesMatchBoard(game));
 }
 
 struct OrderCase {
@@ -108,11 +108,11 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
     const OrderCase& c = GetParam();
     Game game;
     game.set(c.rows);
-    choose(game, Command::humans);
+    choose(game, Command::Humans);
     game.settle();
-    ASSERT_EQ(game.turnside(), black);
+    ASSERT_EQ(game.turnSide(), black);
     const int move = sq(c.column, c.row);
-    const std::string before(game.view.text(Text::blackcount));
+    const std::string before(game.view.text(Text::BlackCount));
 
     game.click(move);
     auto pictures = game.view.pictures;
@@ -123,23 +123,23 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
     for (std::size_t t = 0; t < c.ticks.size(); ++t) {
         SCOPED_TRACE("tick " + std::to_string(t + 2));
         pictures = game.view.pictures;
-        ASSERT_TRUE(game.view.flipdue());
+        ASSERT_TRUE(game.view.flipDue());
         ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.view.now, placed + 170 * static_cast<std::int64_t>(t + 1));
         EXPECT_EQ(changed(pictures, game.view.pictures), c.ticks[t]);
         for (const auto& [square, slot] : c.ticks[t]) {
-            const Square s = squarepos(square);
+            const Square s = squarePos(square);
             EXPECT_EQ(game.board()(s.row, s.column), black) << "square " << square;
         }
         const bool last = t + 1 == c.ticks.size();
-        EXPECT_EQ(game.view.flipdue(), !last);
-        EXPECT_EQ(game.turnside(), last ? white : black);
+        EXPECT_EQ(game.view.flipDue(), !last);
+        EXPECT_EQ(game.turnSide(), last ? white : black);
         if (!last) {
-            EXPECT_EQ(game.view.text(Text::blackcount), before);
+            EXPECT_EQ(game.view.text(Text::BlackCount), before);
         }
     }
-    EXPECT_TRUE(game.view.controllerdue());
-    EXPECT_TRUE(picturesmatchboard(game));
+    EXPECT_TRUE(game.view.controllerDue());
+    EXPECT_TRUE(picturesMatchBoard(game));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,16 +189,16 @@ TEST(Animation, TurnsOnlyTheOtherSidesPieces) {
     Game game;
     game.set({"00000000", "00000000", "02321000", "00000000", "00000000", "00000000", "00000000",
               "00000000"});
-    choose(game, Command::humans);
+    choose(game, Command::Humans);
     game.settle();
-    ASSERT_EQ(game.turnside(), black);
+    ASSERT_EQ(game.turnSide(), black);
     game.view.logging = true;
     game.click('a', 3);
     game.settle();
 
-    EXPECT_EQ(rowsof(game.board())[2], "11311000");
-    EXPECT_EQ(game.view.text(Text::blackcount), "4");
-    EXPECT_EQ(game.view.text(Text::whitecount), "0");
+    EXPECT_EQ(rowsOf(game.board())[2], "11311000");
+    EXPECT_EQ(game.view.text(Text::BlackCount), "4");
+    EXPECT_EQ(game.view.text(Text::WhiteCount), "0");
     // Placed, b3 edge-on, d3 edge-on with c3 given the black disc, d3 final: c3 is never
     // turned edge-on.
     std::vector<std::string> pictures;

@@ -25,10 +25,10 @@ TEST(Click, EditCyclesEmptyBlackWhiteAndRedrawsTheWholeBoard) {
         EXPECT_EQ(game.cell('a', 1), step.cell);
         EXPECT_EQ(game.view.pictures[0], step.cell);
         EXPECT_EQ(game.view.pictures[63], empty);
-        EXPECT_EQ(game.view.text(Text::blackcount), step.blacks);
-        EXPECT_EQ(game.view.text(Text::whitecount), step.whites);
-        EXPECT_EQ(game.state().phase, Phase::editing);
-        EXPECT_EQ(game.view.stepsdue(), 0);
+        EXPECT_EQ(game.view.text(Text::BlackCount), step.blacks);
+        EXPECT_EQ(game.view.text(Text::WhiteCount), step.whites);
+        EXPECT_EQ(game.state().phase, Phase::Editing);
+        EXPECT_EQ(game.view.stepsDue(), 0);
     }
 }
 
@@ -38,14 +38,14 @@ TEST(Click, EditLeavesOtherValuesAloneButRewritesTheCounts) {
     for (char column = 'a'; column <= 'g'; ++column) {
         const int value = static_cast<int>(3 + (column - 'a'));
         game.view.pictures[63] = 5;  // a redraw would overwrite it
-        game.view.settext(Text::blackcount, "x");
-        game.view.settext(Text::whitecount, "x");
+        game.view.setText(Text::BlackCount, "x");
+        game.view.setText(Text::WhiteCount, "x");
         game.click(column, 1);
         EXPECT_EQ(game.cell(column, 1), value);
         EXPECT_EQ(game.view.pictures[sq(column, 1)], value);
         EXPECT_EQ(game.view.pictures[63], 5) << "nothing is redrawn";
-        EXPECT_EQ(game.view.text(Text::blackcount), "2");
-        EXPECT_EQ(game.view.text(Text::whitecount), "2");
+        EXPECT_EQ(game.view.text(Text::BlackCount), "2");
+        EXPECT_EQ(game.view.text(Text::WhiteCount), "2");
     }
 }
 
@@ -57,11 +57,11 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
         std::vector<int> clicks;
         std::vector<int> hints;
     };
-    for (const Case& c : {Case{startrows, {sq('d', 4), sq('a', 1), sq('e', 3)}, {19, 26, 37, 44}},
+    for (const Case& c : {Case{startRows, {sq('d', 4), sq('a', 1), sq('e', 3)}, {19, 26, 37, 44}},
                           Case{{"", "", "00221000"}, {sq('c', 3), sq('a', 1)}, {17}}}) {
         Game game;
         game.set(c.rows);
-        choose(game, Command::humans);
+        choose(game, Command::Humans);
         game.settle();
         Seen expected = Seen::of(game);
         for (const int i : c.hints)
@@ -71,34 +71,34 @@ TEST(Click, HintsMarkExactlyTheLegalMovesAndALegalClickPlays) {
             const Seen seen = Seen::of(game);
             EXPECT_EQ(seen, expected) << "square " << square << ":" << differences(seen, expected);
         }
-        EXPECT_EQ(shownhints(game.view), legalsquares(game.board(), black));
+        EXPECT_EQ(shownHints(game.view), legalSquares(game.board(), black));
     }
 
     Game game;
-    choose(game, Command::humans);
+    choose(game, Command::Humans);
     game.settle();
     game.click('a', 1);
-    ASSERT_EQ(game.view.hintsshown(), 4);
+    ASSERT_EQ(game.view.hintsShown(), 4);
 
     // A marked square plays: the marks go at once, the piece only with the first tick.
     game.click('d', 3);
-    EXPECT_EQ(game.view.hintsshown(), 0);
+    EXPECT_EQ(game.view.hintsShown(), 0);
     EXPECT_EQ(game.cell('d', 3), empty);
-    EXPECT_TRUE(game.view.flipdue());
+    EXPECT_TRUE(game.view.flipDue());
     EXPECT_EQ(game.state().move.column, 4);
     EXPECT_EQ(game.state().move.row, 3);
     game.settle();
     EXPECT_EQ(game.cell('d', 3), black);
-    EXPECT_EQ(game.view.hintsshown(), 0);
+    EXPECT_EQ(game.view.hintsShown(), 0);
 
     game.click('e', 5);
-    EXPECT_EQ(shownhints(game.view), (std::vector<int>{18, 20, 34}));
-    EXPECT_EQ(game.view.stepsdue(), 0);
+    EXPECT_EQ(shownHints(game.view), (std::vector<int>{18, 20, 34}));
+    EXPECT_EQ(game.view.stepsDue(), 0);
     game.click('c', 5);
-    EXPECT_EQ(game.view.hintsshown(), 0);
+    EXPECT_EQ(game.view.hintsShown(), 0);
     game.settle();
     EXPECT_EQ(game.cell('c', 5), white);
-    EXPECT_EQ(game.turnside(), black);
+    EXPECT_EQ(game.turnSide(), black);
 }
 
 struct IgnoredCase {
@@ -116,55 +116,55 @@ TEST_P(IgnoredClick, ChangesNothing) {
     Game game;
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(game.state().phase, Phase::editing);
+    ASSERT_NE(game.state().phase, Phase::Editing);
     const Seen before = Seen::of(game);
     const std::int64_t said = game.view.announcements;
     game.click(c.column, c.row);
     const Seen after = Seen::of(game);
     EXPECT_EQ(after, before) << differences(after, before);
-    EXPECT_EQ(game.view.announcedsince(said), std::vector<std::string>{}) << "nor is it heard";
+    EXPECT_EQ(game.view.announcedSince(said), std::vector<std::string>{}) << "nor is it heard";
     // The match goes on as if the click had not happened.
     game.settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Click, IgnoredClick,
                          ::testing::Values(IgnoredCase{"BeforeTheFirstControllerTick",
-                                                       [](Game& g) { choose(g, Command::humans); },
+                                                       [](Game& g) { choose(g, Command::Humans); },
                                                        'd', 3},
                                            IgnoredCase{"OwnMoveBeforeItsPiece",
                                                        [](Game& g) {
-                                                           choose(g, Command::humans);
-                                                           g.view.runfor(1);
+                                                           choose(g, Command::Humans);
+                                                           g.view.runFor(1);
                                                            g.click('d', 3);
                                                        },
                                                        'c', 4},
                                            IgnoredCase{"OwnMoveWhileTurning",
                                                        [](Game& g) {
-                                                           choose(g, Command::humans);
-                                                           g.view.runfor(1);
+                                                           choose(g, Command::Humans);
+                                                           g.view.runFor(1);
                                                            g.click('d', 3);
-                                                           g.view.runfor(1);
+                                                           g.view.runFor(1);
                                                        },
                                                        'c', 4},
                                            IgnoredCase{"ComputerChoosing",
                                                        [](Game& g) {
-                                                           choose(g, Command::ownersecondwhite);
-                                                           g.view.runfor(1);
-                                                           ASSERT_TRUE(g.view.computerdue());
+                                                           choose(g, Command::OwnerSecondWhite);
+                                                           g.view.runFor(1);
+                                                           ASSERT_TRUE(g.view.computerDue());
                                                        },
                                                        'd', 3},
                                            IgnoredCase{"ComputerMoveTurning",
                                                        [](Game& g) {
-                                                           choose(g, Command::ownersecondwhite);
-                                                           g.view.runfor(2);
-                                                           ASSERT_TRUE(g.view.flipdue());
+                                                           choose(g, Command::OwnerSecondWhite);
+                                                           g.view.runFor(2);
+                                                           ASSERT_TRUE(g.view.flipDue());
                                                        },
                                                        'd', 4},
                                            IgnoredCase{"ControllerTickAfterAPass",
                                                        [](Game& g) {
-                                                           g.set(blackstuck);
-                                                           choose(g, Command::humans);
-                                                           g.view.runfor(1);
+                                                           g.set(blackStuck);
+                                                           choose(g, Command::Humans);
+                                                           g.view.runFor(1);
                                                            ASSERT_EQ(g.message(), "黒パス");
                                                        },
                                                        'c', 1}),
@@ -190,13 +190,13 @@ TEST_P(ClickOutsideTheBoard, ChangesNothing) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const Seen before = Seen::of(game);
     const std::int64_t said = game.view.announcements;
-    game.stage.squareclicked(index);
+    game.stage.squareClicked(index);
     const Seen after = Seen::of(game);
     EXPECT_EQ(after, before) << differences(after, before);
-    EXPECT_EQ(game.view.announcedsince(said), std::vector<std::string>{}) << "nor is it heard";
+    EXPECT_EQ(game.view.announcedSince(said), std::vector<std::string>{}) << "nor is it heard";
 }
 
-std::string indexname(int index) {
+std::string indexName(int index) {
     return index < 0 ? "Minus" + std::to_string(-static_cast<int>(index)) : std::to_string(index);
 }
 
@@ -210,14 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](Game& g) {
                                           g.set({"21000000", "00000000", "00000000", "00021000",
                                                  "00012000", "00000000", "00000000", "00000000"});
-                                          choose(g, Command::humans);
+                                          choose(g, Command::Humans);
                                           g.settle();
-                                          ASSERT_EQ(g.turnside(), black);
+                                          ASSERT_EQ(g.turnSide(), black);
                                       }}),
         // Just outside each end, the frame's corners, and the extremes of the type.
         ::testing::Values(int{-1}, int{64}, int{-8}, int{71}, int{-32768}, int{32767})),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + indexname(std::get<1>(info.param));
+        return std::string(std::get<0>(info.param).name) + "_" + indexName(std::get<1>(info.param));
     });
 
 }  // namespace

@@ -10,49 +10,49 @@
 namespace rumona::test {
 namespace {
 
-std::string_view resulttext(Counts counts) {
+std::string_view resultText(Counts counts) {
     if (counts.black == counts.white) return "勝敗！  同点！ ";
     return counts.black > counts.white ? "勝敗！  黒の勝ち！" : "勝敗！  白の勝ち！";
 }
 
-std::string_view passtext(int side) {
+std::string_view passText(int side) {
     return side == black ? "黒パス" : "白パス";
 }
 
-void expectcounts(const Game& game, const Cells& board) {
-    const Counts counts = countpieces(board);
-    EXPECT_EQ(game.view.text(Text::blackcount), std::to_string(counts.black));
-    EXPECT_EQ(game.view.text(Text::whitecount), std::to_string(counts.white));
+void expectCounts(const Game& game, const Cells& board) {
+    const Counts counts = countPieces(board);
+    EXPECT_EQ(game.view.text(Text::BlackCount), std::to_string(counts.black));
+    EXPECT_EQ(game.view.text(Text::WhiteCount), std::to_string(counts.white));
 }
 
 // What the window shows in a match, as far as it follows from who is to move and what runs.
-void expectsituation(const Game& game) {
+void expectSituation(const Game& game) {
     const FakeView& v = game.view;
     const Match& s = game.state().match;
-    if (game.state().phase == Phase::editing) return;
-    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
+    if (game.state().phase == Phase::Editing) return;
+    for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load}) {
         EXPECT_FALSE(v.menu(m)) << "menu " << static_cast<int>(m) << " at " << v.now;
     }
-    const bool computer = s.playerof(s.turnside) != human;
-    const bool animating = v.flipdue();
-    if (v.computerdue() || (animating && computer)) {
-        EXPECT_TRUE(v.allpointers(Pointer::hourglass)) << "at " << v.now;
-        EXPECT_FALSE(v.menu(Menu::stopmatch)) << "at " << v.now;
-    } else if (!computer && !v.controllerdue()) {
-        EXPECT_TRUE(v.allpointers(Pointer::uparrow)) << "at " << v.now;
-        EXPECT_TRUE(v.menu(Menu::stopmatch)) << "at " << v.now;
+    const bool computer = s.playerOf(s.turnSide) != Human;
+    const bool animating = v.flipDue();
+    if (v.computerDue() || (animating && computer)) {
+        EXPECT_TRUE(v.allPointers(Pointer::Hourglass)) << "at " << v.now;
+        EXPECT_FALSE(v.menu(Menu::StopMatch)) << "at " << v.now;
+    } else if (!computer && !v.controllerDue()) {
+        EXPECT_TRUE(v.allPointers(Pointer::UpArrow)) << "at " << v.now;
+        EXPECT_TRUE(v.menu(Menu::StopMatch)) << "at " << v.now;
     }
 }
 
 TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
-    for (const bool lastsquare : {false, true}) {
-        SCOPED_TRACE(lastsquare ? "always the last legal square" : "always the first legal square");
+    for (const bool lastSquare : {false, true}) {
+        SCOPED_TRACE(lastSquare ? "always the last legal square" : "always the first legal square");
         Game game;
-        game.view.aftertick = [&game] {
-            game.checkinvariants();
-            expectsituation(game);
+        game.view.afterTick = [&game] {
+            game.checkInvariants();
+            expectSituation(game);
         };
-        choose(game, Command::humans);
+        choose(game, Command::Humans);
         game.settle();
 
         // The same moves replayed by the rules alone, to compare every position with.
@@ -60,48 +60,48 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
         int side = black;
         int moves = 0;
         for (;;) {
-            const std::vector<int> legal = legalsquares(reference, side);
+            const std::vector<int> legal = legalSquares(reference, side);
             ASSERT_FALSE(legal.empty());
-            ASSERT_EQ(game.turnside(), side) << "move " << moves;
-            ASSERT_EQ(game.view.stepsdue(), 0);
-            expectlook(game, side);
-            const int move = lastsquare ? legal.back() : legal.front();
-            const Square s = squarepos(move);
-            playmove(reference, s.column, s.row, side);
+            ASSERT_EQ(game.turnSide(), side) << "move " << moves;
+            ASSERT_EQ(game.view.stepsDue(), 0);
+            expectLook(game, side);
+            const int move = lastSquare ? legal.back() : legal.front();
+            const Square s = squarePos(move);
+            playMove(reference, s.column, s.row, side);
             game.click(move);
             game.settle();
             ++moves;
-            ASSERT_EQ(rowsof(game.board()), rowsof(reference)) << "after move " << moves;
-            EXPECT_TRUE(picturesmatchboard(game));
-            expectcounts(game, reference);
+            ASSERT_EQ(rowsOf(game.board()), rowsOf(reference)) << "after move " << moves;
+            EXPECT_TRUE(picturesMatchBoard(game));
+            expectCounts(game, reference);
 
             const int other = opponent(side);
-            if (!legalsquares(reference, other).empty()) {
+            if (!legalSquares(reference, other).empty()) {
                 EXPECT_EQ(game.message(), "");
                 side = other;
-            } else if (!legalsquares(reference, side).empty()) {
-                EXPECT_EQ(game.message(), passtext(other));
+            } else if (!legalSquares(reference, side).empty()) {
+                EXPECT_EQ(game.message(), passText(other));
                 EXPECT_EQ(game.message2(), "");
             } else {
                 break;
             }
         }
-        EXPECT_EQ(game.message(), resulttext(countpieces(reference)));
-        expecteditmode(game);
-        EXPECT_EQ(rowsof(game.board()), rowsof(reference)) << "the final position stays";
-        expectcounts(game, reference);
-        EXPECT_EQ(game.state().match.blackplayer, human);
-        EXPECT_EQ(game.state().match.whiteplayer, human);
+        EXPECT_EQ(game.message(), resultText(countPieces(reference)));
+        expectEditMode(game);
+        EXPECT_EQ(rowsOf(game.board()), rowsOf(reference)) << "the final position stays";
+        expectCounts(game, reference);
+        EXPECT_EQ(game.state().match.blackPlayer, Human);
+        EXPECT_EQ(game.state().match.whitePlayer, Human);
 
         // A match at once on the final position: one pass text, then the result again.
-        choose(game, Command::humans);
-        game.view.runfor(1);
-        EXPECT_EQ(game.message(), passtext(black));
-        EXPECT_EQ(game.turnside(), white);
-        game.view.runfor(1);
-        EXPECT_EQ(game.message(), resulttext(countpieces(reference)));
-        expecteditmode(game);
-        EXPECT_EQ(rowsof(game.board()), rowsof(reference));
+        choose(game, Command::Humans);
+        game.view.runFor(1);
+        EXPECT_EQ(game.message(), passText(black));
+        EXPECT_EQ(game.turnSide(), white);
+        game.view.runFor(1);
+        EXPECT_EQ(game.message(), resultText(countPieces(reference)));
+        expectEditMode(game);
+        EXPECT_EQ(rowsOf(game.board()), rowsOf(reference));
     }
 }
 
@@ -112,38 +112,38 @@ TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
         game.click(square);
     for (int i = 0; i < 64; ++i)
         ASSERT_EQ(game.view.pictures[i], empty) << i;
-    EXPECT_EQ(game.view.text(Text::blackcount), "0");
-    EXPECT_EQ(game.view.text(Text::whitecount), "0");
+    EXPECT_EQ(game.view.text(Text::BlackCount), "0");
+    EXPECT_EQ(game.view.text(Text::WhiteCount), "0");
 
-    choose(game, Command::humans);
-    expectlook(game, 0);
-    game.view.runfor(1);
+    choose(game, Command::Humans);
+    expectLook(game, 0);
+    game.view.runFor(1);
     EXPECT_EQ(game.message(), "黒パス");
     EXPECT_EQ(game.message2(), "");
-    EXPECT_EQ(game.turnside(), white);
+    EXPECT_EQ(game.turnSide(), white);
     EXPECT_EQ(game.state().match.passed, true);
-    expectlook(game, white);
-    EXPECT_TRUE(game.view.controllerdue()) << "the pass leaves one more tick";
+    expectLook(game, white);
+    EXPECT_TRUE(game.view.controllerDue()) << "the pass leaves one more tick";
 
-    game.view.runfor(1);
+    game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 2);
     EXPECT_EQ(game.message(), "勝敗！  同点！ ");
-    expecteditmode(game);
-    EXPECT_EQ(game.view.text(Text::blackcount), "0");
+    expectEditMode(game);
+    EXPECT_EQ(game.view.text(Text::BlackCount), "0");
 }
 
 // Black's move leaves white without one; black moves again, and after that nobody can.
-const Rows midpass{"12000000", "", "", "", "", "", "", "12000000"};
+const Rows midPass{"12000000", "", "", "", "", "", "", "12000000"};
 
 TEST(Controller, PassInTheMiddleOfAMatch) {
     struct Case {
         Command item;
-        std::string_view afterplacing;  // a two-human match wipes the pass text
+        std::string_view afterPlacing;  // a two-human match wipes the pass text
     };
-    for (const Case c : {Case{Command::humans, ""}, Case{Command::ownerfirstblack, "白パス"}}) {
+    for (const Case c : {Case{Command::Humans, ""}, Case{Command::OwnerFirstBlack, "白パス"}}) {
         SCOPED_TRACE(static_cast<int>(c.item));
         Game game;
-        game.set(midpass);
+        game.set(midPass);
         choose(game, c.item);
         game.settle();
         game.click('c', 1);
@@ -152,58 +152,58 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
             ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.message(), "白パス");
         EXPECT_EQ(game.message2(), "");
-        EXPECT_EQ(game.turnside(), black);
-        expectlook(game, black);
-        EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
-        EXPECT_TRUE(game.view.menu(Menu::stopmatch));
-        EXPECT_TRUE(game.view.controllerdue());
+        EXPECT_EQ(game.turnSide(), black);
+        expectLook(game, black);
+        EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow));
+        EXPECT_TRUE(game.view.menu(Menu::StopMatch));
+        EXPECT_TRUE(game.view.controllerDue());
 
         ASSERT_TRUE(game.view.step());
-        EXPECT_EQ(game.view.stepsdue(), 0) << "black has a move and is handed it";
+        EXPECT_EQ(game.view.stepsDue(), 0) << "black has a move and is handed it";
         EXPECT_EQ(game.state().match.passed, false);
         EXPECT_EQ(game.message(), "白パス");
 
         game.click('c', 8);
         ASSERT_TRUE(game.view.step());
-        EXPECT_EQ(game.message(), c.afterplacing);
+        EXPECT_EQ(game.message(), c.afterPlacing);
         game.settle();
         // White is announced once more; black then has no move either and the match ends.
         EXPECT_EQ(game.message(), "勝敗！  黒の勝ち！");
-        EXPECT_EQ(game.view.text(Text::blackcount), "6");
-        EXPECT_EQ(game.view.text(Text::whitecount), "0");
-        expecteditmode(game);
+        EXPECT_EQ(game.view.text(Text::BlackCount), "6");
+        EXPECT_EQ(game.view.text(Text::WhiteCount), "0");
+        expectEditMode(game);
     }
 }
 
 // Black has no move; white's only move takes the corner a1 and leaves black no piece.
-const Rows blackcornered{"01222222", "", "", "", "", "", "", ""};
+const Rows blackCornered{"01222222", "", "", "", "", "", "", ""};
 
 TEST(Controller, FirstSideWithoutAMovePasses) {
     // A human white answers after one more tick; a computer white is handed the move at once.
-    for (const Command item : {Command::humans, Command::ownerfirstblack}) {
+    for (const Command item : {Command::Humans, Command::OwnerFirstBlack}) {
         SCOPED_TRACE(static_cast<int>(item));
         Game game;
-        game.set(blackcornered);
+        game.set(blackCornered);
         choose(game, item);
-        game.view.runfor(1);
+        game.view.runFor(1);
         EXPECT_EQ(game.message(), "黒パス");
-        EXPECT_EQ(game.turnside(), white);
-        expectlook(game, white);
-        if (item == Command::humans) {
-            EXPECT_TRUE(game.view.controllerdue());
-            EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
-            EXPECT_TRUE(game.view.menu(Menu::stopmatch));
-            game.view.runfor(1);
-            EXPECT_EQ(game.view.stepsdue(), 0);
-            EXPECT_EQ(game.turnside(), white);
+        EXPECT_EQ(game.turnSide(), white);
+        expectLook(game, white);
+        if (item == Command::Humans) {
+            EXPECT_TRUE(game.view.controllerDue());
+            EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow));
+            EXPECT_TRUE(game.view.menu(Menu::StopMatch));
+            game.view.runFor(1);
+            EXPECT_EQ(game.view.stepsDue(), 0);
+            EXPECT_EQ(game.turnSide(), white);
             game.click('a', 1);
             ASSERT_TRUE(game.view.step());
             EXPECT_EQ(game.message(), "") << "the placed piece wipes the pass text";
         } else {
-            EXPECT_TRUE(game.view.computerdue());
-            EXPECT_FALSE(game.view.controllerdue());
-            EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
-            EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+            EXPECT_TRUE(game.view.computerDue());
+            EXPECT_FALSE(game.view.controllerDue());
+            EXPECT_TRUE(game.view.allPointers(Pointer::Hourglass));
+            EXPECT_FALSE(game.view.menu(Menu::StopMatch));
             ASSERT_TRUE(game.view.step());
             ASSERT_NE(game.message2(), "") << "the owner's corner comment has two lines";
         }
@@ -213,91 +213,91 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
             ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.message(), "黒パス");
         EXPECT_EQ(game.message2(), "");
-        EXPECT_EQ(game.turnside(), white);
+        EXPECT_EQ(game.turnSide(), white);
         EXPECT_EQ(game.cell('a', 1), white);
         EXPECT_EQ(game.cell('b', 1), white);
 
         game.settle();
         EXPECT_EQ(game.message(), "勝敗！  白の勝ち！");
-        EXPECT_EQ(game.view.text(Text::blackcount), "0");
-        EXPECT_EQ(game.view.text(Text::whitecount), "8");
-        expecteditmode(game);
+        EXPECT_EQ(game.view.text(Text::BlackCount), "0");
+        EXPECT_EQ(game.view.text(Text::WhiteCount), "8");
+        expectEditMode(game);
     }
 }
 
 TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     Game game;
-    choose(game, Command::ownerfirstwhite);
-    EXPECT_EQ(game.turnside(), white);
-    expectlook(game, black);  // the match commands all start in the black look
-    game.view.runfor(1);
-    expectlook(game, white);
-    EXPECT_EQ(game.view.stepsdue(), 0);
-    EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
-    EXPECT_TRUE(game.view.menu(Menu::stopmatch));
+    choose(game, Command::OwnerFirstWhite);
+    EXPECT_EQ(game.turnSide(), white);
+    expectLook(game, black);  // the match commands all start in the black look
+    game.view.runFor(1);
+    expectLook(game, white);
+    EXPECT_EQ(game.view.stepsDue(), 0);
+    EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow));
+    EXPECT_TRUE(game.view.menu(Menu::StopMatch));
 
     game.click('e', 3);
     ASSERT_TRUE(game.view.step());
-    EXPECT_TRUE(game.view.allpointers(Pointer::uparrow)) << "the human's own move";
-    EXPECT_TRUE(game.view.menu(Menu::stopmatch));
-    while (game.view.flipdue())
+    EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow)) << "the human's own move";
+    EXPECT_TRUE(game.view.menu(Menu::StopMatch));
+    while (game.view.flipDue())
         ASSERT_TRUE(game.view.step());
     EXPECT_EQ(game.cell('e', 3), white);
     EXPECT_EQ(game.cell('e', 4), white);
-    const Cells afterhuman = game.board();
+    const Cells afterHuman = game.board();
 
     ASSERT_TRUE(game.view.step());  // the controller hands black to the owner
-    expectlook(game, black);
-    EXPECT_TRUE(game.view.computerdue());
-    EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
-    EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+    expectLook(game, black);
+    EXPECT_TRUE(game.view.computerDue());
+    EXPECT_TRUE(game.view.allPointers(Pointer::Hourglass));
+    EXPECT_FALSE(game.view.menu(Menu::StopMatch));
 
     game.settle();
     // The owner has placed one black piece and white is to move again.
     int placed = 0;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            if (afterhuman(r, c) == empty && game.board()(r, c) != empty) {
+            if (afterHuman(r, c) == empty && game.board()(r, c) != empty) {
                 ++placed;
                 EXPECT_EQ(game.board()(r, c), black);
             }
         }
     }
     EXPECT_EQ(placed, 1);
-    EXPECT_EQ(game.turnside(), white);
-    expectlook(game, white);
-    EXPECT_EQ(game.view.portrait, ownerportrait);
-    EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
-    EXPECT_TRUE(game.view.menu(Menu::stopmatch));
-    EXPECT_TRUE(picturesmatchboard(game));
-    expectcounts(game, game.board());
+    EXPECT_EQ(game.turnSide(), white);
+    expectLook(game, white);
+    EXPECT_EQ(game.view.portrait, OwnerPortrait);
+    EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow));
+    EXPECT_TRUE(game.view.menu(Menu::StopMatch));
+    EXPECT_TRUE(picturesMatchBoard(game));
+    expectCounts(game, game.board());
 }
 
 TEST(Controller, WholeMatchAgainstAComputer) {
-    for (const Command item : {Command::ownerfirstblack, Command::dogfirstwhite}) {
+    for (const Command item : {Command::OwnerFirstBlack, Command::DogFirstWhite}) {
         SCOPED_TRACE(static_cast<int>(item));
         Game game;
-        game.view.aftertick = [&game] {
-            game.checkinvariants();
-            expectsituation(game);
+        game.view.afterTick = [&game] {
+            game.checkInvariants();
+            expectSituation(game);
         };
         choose(game, item);
         game.settle();
-        const int humanside = item == Command::ownerfirstblack ? black : white;
+        const int humanSide = item == Command::OwnerFirstBlack ? black : white;
         int moves = 0;
-        while (game.state().phase != Phase::editing) {
-            ASSERT_EQ(game.turnside(), humanside);
-            ASSERT_EQ(game.view.stepsdue(), 0);
-            const std::vector<int> legal = legalsquares(game.board(), humanside);
+        while (game.state().phase != Phase::Editing) {
+            ASSERT_EQ(game.turnSide(), humanSide);
+            ASSERT_EQ(game.view.stepsDue(), 0);
+            const std::vector<int> legal = legalSquares(game.board(), humanSide);
             ASSERT_FALSE(legal.empty());
             game.click(legal.front());
             game.settle();
-            EXPECT_TRUE(picturesmatchboard(game));
+            EXPECT_TRUE(picturesMatchBoard(game));
             ASSERT_LT(++moves, 64);
         }
-        EXPECT_EQ(game.message(), resulttext(countpieces(game.board())));
-        expectcounts(game, game.board());
-        expecteditmode(game);
+        EXPECT_EQ(game.message(), resultText(countPieces(game.board())));
+        expectCounts(game, game.board());
+        expectEditMode(game);
     }
 }
 

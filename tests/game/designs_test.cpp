@@ -27,8 +27,8 @@ constexpr std::array<Design, 4> designs{{
     {5, "Grey", {192, 192, 192}, {128, 255, 255}},
 }};
 
-constexpr Rgb defaultboard{128, 128, 0};
-constexpr Rgb defaultwindow{255, 255, 192};
+constexpr Rgb defaultBoard{128, 128, 0};
+constexpr Rgb defaultWindow{255, 255, 192};
 
 struct MatchItem {
     Command command;
@@ -37,38 +37,38 @@ struct MatchItem {
 };
 
 constexpr std::array<MatchItem, 11> matches{{
-    {Command::humans, "humans"},
-    {Command::ownerfirstblack, "ownerfirstblack"},
-    {Command::ownersecondwhite, "ownersecondwhite"},
-    {Command::ownerfirstwhite, "ownerfirstwhite"},
-    {Command::ownersecondblack, "ownersecondblack"},
-    {Command::dogfirstblack, "dogfirstblack"},
-    {Command::dogsecondwhite, "dogsecondwhite"},
-    {Command::dogfirstwhite, "dogfirstwhite"},
-    {Command::dogsecondblack, "dogsecondblack"},
-    {Command::dogvsowner, "dogvsowner"},
-    {Command::ownervsdog, "ownervsdog"},
+    {Command::Humans, "humans"},
+    {Command::OwnerFirstBlack, "ownerfirstblack"},
+    {Command::OwnerSecondWhite, "ownersecondwhite"},
+    {Command::OwnerFirstWhite, "ownerfirstwhite"},
+    {Command::OwnerSecondBlack, "ownersecondblack"},
+    {Command::DogFirstBlack, "dogfirstblack"},
+    {Command::DogSecondWhite, "dogsecondwhite"},
+    {Command::DogFirstWhite, "dogfirstwhite"},
+    {Command::DogSecondBlack, "dogsecondblack"},
+    {Command::DogVsOwner, "dogvsowner"},
+    {Command::OwnerVsDog, "ownervsdog"},
 }};
 
-void expectdesign(const Game& g, const Design& d) {
-    EXPECT_EQ(g.view.boardcolour, d.board);
-    EXPECT_EQ(g.view.windowcolour, d.window);
+void expectDesign(const Game& g, const Design& d) {
+    EXPECT_EQ(g.view.boardColour, d.board);
+    EXPECT_EQ(g.view.windowColour, d.window);
 }
 
-std::string nameof(const MatchItem& m, const Design& d) {
+std::string nameOf(const MatchItem& m, const Design& d) {
     return std::string(m.name) + "_" + d.name;
 }
 
 // Plays the match to its result, a human always taking the first legal square.
-void playout(Game& g) {
-    for (int moves = 0; moves < 100 && g.state().phase != Phase::editing; ++moves) {
+void playOut(Game& g) {
+    for (int moves = 0; moves < 100 && g.state().phase != Phase::Editing; ++moves) {
         g.settle();
-        if (g.state().phase == Phase::editing) break;
-        const std::vector<int> legal = legalsquares(g.board(), g.turnside());
+        if (g.state().phase == Phase::Editing) break;
+        const std::vector<int> legal = legalSquares(g.board(), g.turnSide());
         ASSERT_FALSE(legal.empty());
         g.click(legal.front());
     }
-    ASSERT_EQ(g.state().phase, Phase::editing) << "the match did not end";
+    ASSERT_EQ(g.state().phase, Phase::Editing) << "the match did not end";
 }
 
 class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
@@ -76,20 +76,20 @@ class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<MatchItem
 TEST_P(DesignThroughAMatch, StaysAfterTheResult) {
     const auto& [match, design] = GetParam();
     Game g;
-    g.command(Command::design, design.index);
+    g.command(Command::Design, design.index);
     choose(g, match.command);
-    expectdesign(g, design);
-    playout(g);
+    expectDesign(g, design);
+    playOut(g);
     EXPECT_TRUE(g.message().starts_with("勝敗！")) << g.message();
-    expecteditmode(g);
-    expectdesign(g, design);
+    expectEditMode(g);
+    expectDesign(g, design);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMatch,
                          ::testing::Combine(::testing::ValuesIn(matches),
                                             ::testing::ValuesIn(designs)),
                          [](const auto& info) {
-                             return nameof(std::get<0>(info.param), std::get<1>(info.param));
+                             return nameOf(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
 class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
@@ -101,20 +101,20 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
     for (int when = 0; when < 3; ++when) {
         SCOPED_TRACE(::testing::Message() << "stop point " << when);
         Game g;
-        g.command(Command::design, design.index);
+        g.command(Command::Design, design.index);
         choose(g, match.command);
         if (when >= 1) g.settle();
         if (when == 2) {
-            const std::vector<int> legal = legalsquares(g.board(), g.turnside());
+            const std::vector<int> legal = legalSquares(g.board(), g.turnSide());
             ASSERT_FALSE(legal.empty());
             g.click(legal.front());
-            g.view.runfor(2);
-            ASSERT_TRUE(g.view.flipdue());
+            g.view.runFor(2);
+            ASSERT_TRUE(g.view.flipDue());
         }
-        choose(g, Command::stopmatch);
+        choose(g, Command::StopMatch);
         EXPECT_EQ(g.message(), "試合を中止しました。");
-        expecteditmode(g);
-        expectdesign(g, design);
+        expectEditMode(g);
+        expectDesign(g, design);
     }
 }
 
@@ -123,22 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, DesignThroughAStop,
     ::testing::Combine(::testing::ValuesIn(matches.begin(), matches.begin() + 9),
                        ::testing::ValuesIn(designs)),
-    [](const auto& info) { return nameof(std::get<0>(info.param), std::get<1>(info.param)); });
+    [](const auto& info) { return nameOf(std::get<0>(info.param), std::get<1>(info.param)); });
 
 // A mission run shows its own colours and leaves the default ones behind, whichever design
 // came before it and however it ends: by a loss, by the stop command or by the last win.
-enum class RunEnd { lost, stopped, completed };
+enum class RunEnd { Lost, Stopped, Completed };
 
-const char* endname(RunEnd end);
+const char* endName(RunEnd end);
 void PrintTo(RunEnd end, std::ostream* os) {
-    *os << endname(end);
+    *os << endName(end);
 }
 
-const char* endname(RunEnd end) {
+const char* endName(RunEnd end) {
     switch (end) {
-        case RunEnd::lost: return "Lost";
-        case RunEnd::stopped: return "Stopped";
-        case RunEnd::completed: return "Completed";
+        case RunEnd::Lost: return "Lost";
+        case RunEnd::Stopped: return "Stopped";
+        case RunEnd::Completed: return "Completed";
     }
     return "";
 }
@@ -148,47 +148,47 @@ class DesignThroughAMissionRun : public ::testing::TestWithParam<std::tuple<RunE
 TEST_P(DesignThroughAMissionRun, EndsInTheDefaultColours) {
     const auto& [end, design] = GetParam();
     Game g;
-    g.command(Command::design, design.index);
-    choose(g, Command::missions);
-    EXPECT_EQ(g.view.boardcolour, (Rgb{255, 255, 0}));
-    EXPECT_EQ(g.view.windowcolour, (Rgb{0, 0, 0}));
+    g.command(Command::Design, design.index);
+    choose(g, Command::Missions);
+    EXPECT_EQ(g.view.boardColour, (Rgb{255, 255, 0}));
+    EXPECT_EQ(g.view.windowColour, (Rgb{0, 0, 0}));
     switch (end) {
-        case RunEnd::lost:
+        case RunEnd::Lost:
             // Nobody can move on this board: the mission ends at once in a draw, a loss.
             g.set({"10000000", "", "", "", "", "", "", "00000002"});
             g.settle();
             EXPECT_EQ(g.message(), "ミッション失敗");
             break;
-        case RunEnd::stopped:
+        case RunEnd::Stopped:
             g.settle();
-            choose(g, Command::stopmatch);
+            choose(g, Command::StopMatch);
             EXPECT_EQ(g.message(), "試合を中止しました。");
             break;
-        case RunEnd::completed:
-            g.reachmission(7);
+        case RunEnd::Completed:
+            g.reachMission(7);
             g.set({"10100000", "", "", "", "", "", "", "00000002"});
             g.settle();
             EXPECT_EQ(g.message(), "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
             break;
     }
     EXPECT_EQ(g.mission(), 0);
-    EXPECT_EQ(g.view.boardcolour, defaultboard);
-    EXPECT_EQ(g.view.windowcolour, defaultwindow);
-    EXPECT_TRUE(g.view.menu(Menu::designs));
+    EXPECT_EQ(g.view.boardColour, defaultBoard);
+    EXPECT_EQ(g.view.windowColour, defaultWindow);
+    EXPECT_TRUE(g.view.menu(Menu::Designs));
 
     // The design menu works again, and its choice lasts through the next ordinary match.
-    g.command(Command::design, design.index);
-    choose(g, Command::humans);
-    playout(g);
-    expectdesign(g, design);
+    g.command(Command::Design, design.index);
+    choose(g, Command::Humans);
+    playOut(g);
+    expectDesign(g, design);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMissionRun,
-                         ::testing::Combine(::testing::Values(RunEnd::lost, RunEnd::stopped,
-                                                              RunEnd::completed),
+                         ::testing::Combine(::testing::Values(RunEnd::Lost, RunEnd::Stopped,
+                                                              RunEnd::Completed),
                                             ::testing::ValuesIn(designs)),
                          [](const auto& info) {
-                             return std::string(endname(std::get<0>(info.param))) + "_" +
+                             return std::string(endName(std::get<0>(info.param))) + "_" +
                                     std::get<1>(info.param).name;
                          });
 

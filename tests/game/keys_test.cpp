@@ -16,37 +16,37 @@
 namespace rumona::test {
 namespace {
 
-constexpr std::string_view hint = edithint;
+constexpr std::string_view hint = editHint;
 
-enum class Ask { status, legal, board, row1, row4, row0, row9 };
+enum class Ask { Status, Legal, Board, Row1, Row4, Row0, Row9 };
 
 void ask(Game& g, Ask question) {
     switch (question) {
-        case Ask::status: g.stage.askstatus(); break;
-        case Ask::legal: g.stage.asklegalsquares(); break;
-        case Ask::board: g.stage.askboard(); break;
-        case Ask::row1: g.stage.askrow(1); break;
-        case Ask::row4: g.stage.askrow(4); break;
-        case Ask::row0: g.stage.askrow(0); break;
-        case Ask::row9: g.stage.askrow(9); break;
+        case Ask::Status: g.stage.askStatus(); break;
+        case Ask::Legal: g.stage.askLegalSquares(); break;
+        case Ask::Board: g.stage.askBoard(); break;
+        case Ask::Row1: g.stage.askRow(1); break;
+        case Ask::Row4: g.stage.askRow(4); break;
+        case Ask::Row0: g.stage.askRow(0); break;
+        case Ask::Row9: g.stage.askRow(9); break;
     }
 }
 
 void humans(Game& g) {
-    choose(g, Command::humans);
+    choose(g, Command::Humans);
     g.settle();
 }
 
 // A human move under way: the piece is placed, the captured one not yet turned.
-void midmove(Game& g, char column, int row) {
+void midMove(Game& g, char column, int row) {
     g.click(column, row);
-    g.view.runfor(1);
-    ASSERT_TRUE(g.view.flipdue());
-    ASSERT_EQ(g.state().phase, Phase::turning);
+    g.view.runFor(1);
+    ASSERT_TRUE(g.view.flipDue());
+    ASSERT_EQ(g.state().phase, Phase::Turning);
 }
 
 // Black to play h1, the last square, which turns g1: the board is then all black.
-const Rows blackfinishes{"11111120", "11111111", "11111111", "11111111",
+const Rows blackFinishes{"11111120", "11111111", "11111111", "11111111",
                          "11111111", "11111111", "11111111", "11111111"};
 
 struct AskCase {
@@ -66,7 +66,7 @@ TEST_P(Asked, IsAnsweredWithOneAnnouncement) {
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const std::int64_t before = game.view.announcements;
     ask(game, c.question);
-    EXPECT_EQ(game.view.announcedsince(before), c.heard);
+    EXPECT_EQ(game.view.announcedSince(before), c.heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,98 +76,98 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{
             "StatusAtStartUp",
             [](Game&) {},
-            Ask::status,
+            Ask::Status,
             {"盤面の編集中です。 黒 2、白 2。 ルモナ を楽しんでください。  " + std::string(hint)}},
         AskCase{"StatusBetweenPeople",
                 humans,
-                Ask::status,
+                Ask::Status,
                 {"黒の番です。 黒 2、白 2。 対戦者は人間です。"}},
         AskCase{"StatusAgainstTheOwner",
                 [](Game& g) {
-                    choose(g, Command::ownerfirstblack);
+                    choose(g, Command::OwnerFirstBlack);
                     g.settle();
                 },
-                Ask::status,
+                Ask::Status,
                 {"黒の番です。 黒 2、白 2。 対戦者はムクルの飼い主（白）です。"}},
         // The dog plays black and has not moved yet: its turn, before its lines.
         AskCase{"StatusAgainstTheDog",
-                [](Game& g) { choose(g, Command::dogsecondwhite); },
-                Ask::status,
+                [](Game& g) { choose(g, Command::DogSecondWhite); },
+                Ask::Status,
                 {"黒の番です。 黒 2、白 2。 対戦者はムクル（黒）です。"}},
         AskCase{"StatusOfTwoComputers",
-                [](Game& g) { choose(g, Command::ownervsdog); },
-                Ask::status,
+                [](Game& g) { choose(g, Command::OwnerVsDog); },
+                Ask::Status,
                 {"黒の番です。 黒 2、白 2。 観戦中: 黒 ムクルの飼い主、白 ムクル。"}},
         AskCase{"StatusOfAMission",
                 [](Game& g) {
-                    g.command(Command::missions);
+                    g.command(Command::Missions);
                     g.settle();
                 },
-                Ask::status,
+                Ask::Status,
                 {"黒の番です。 黒 2、白 3。 対戦者はロボ（白）です。 ＭＩＳＳＩＯＮ １ "
                  "ワタシヲタオセ。"}},
         // The counts as they show: a move's flips change them once its last piece has turned.
         AskCase{"StatusDuringAMove",
                 [](Game& g) {
                     humans(g);
-                    midmove(g, 'd', 3);
+                    midMove(g, 'd', 3);
                 },
-                Ask::status,
+                Ask::Status,
                 {"黒の番です。 黒 2、白 2。 対戦者は人間です。"}},
         AskCase{"StatusAfterAPass",
                 [](Game& g) {
-                    g.set(blackstuck);
+                    g.set(blackStuck);
                     humans(g);
                 },
-                Ask::status,
+                Ask::Status,
                 {"白の番です。 黒 1、白 1。 対戦者は人間です。 黒パス"}},
         AskCase{"StatusAfterTheResult",
                 [](Game& g) {
-                    g.set(blackfinishes);
+                    g.set(blackFinishes);
                     humans(g);
                     g.play('h', 1);
                 },
-                Ask::status,
+                Ask::Status,
                 {"盤面の編集中です。 黒 64、白 0。 勝敗！  黒の勝ち！ " + std::string(hint)}},
         AskCase{"LegalOutsideAMatch",
                 [](Game&) {},
-                Ask::legal,
+                Ask::Legal,
                 {"試合中ではないので、置ける場所はありません。"}},
-        AskCase{"LegalForBlack", humans, Ask::legal, {"黒の置ける場所: c4, d3, e6, f5。"}},
+        AskCase{"LegalForBlack", humans, Ask::Legal, {"黒の置ける場所: c4, d3, e6, f5。"}},
         AskCase{"LegalForWhite",
                 [](Game& g) {
                     humans(g);
                     g.play('d', 3);
                 },
-                Ask::legal,
+                Ask::Legal,
                 {"白の置ける場所: c3, c5, e3。"}},
         // While a move is made, for the side it hands the turn to, on the board it leaves.
         AskCase{"LegalDuringAMove",
                 [](Game& g) {
                     humans(g);
-                    midmove(g, 'd', 3);
+                    midMove(g, 'd', 3);
                 },
-                Ask::legal,
+                Ask::Legal,
                 {"白の置ける場所: c3, c5, e3。"}},
         AskCase{"LegalDuringTheLastMove",
                 [](Game& g) {
-                    g.set(blackfinishes);
+                    g.set(blackFinishes);
                     humans(g);
-                    midmove(g, 'h', 1);
+                    midMove(g, 'h', 1);
                 },
-                Ask::legal,
+                Ask::Legal,
                 {"白の置ける場所はありません。"}},
         // Before the controller has found the pass.
         AskCase{"LegalForASideThatMustPass",
                 [](Game& g) {
-                    g.set(blackstuck);
-                    choose(g, Command::humans);
+                    g.set(blackStuck);
+                    choose(g, Command::Humans);
                 },
-                Ask::legal,
+                Ask::Legal,
                 {"黒の置ける場所はありません。"}},
         AskCase{"BoardAtStartUp",
                 [](Game&) {},
-                Ask::board,
+                Ask::Board,
                 {"a1 から h3 空き。 a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。 a5 から c5 "
                  "空き, d5 黒, e5 白, f5 から h5 空き。 a6 から h8 空き。"}},
         // Whole rows go together only with rows holding the same.
@@ -176,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                     g.set({"11111111", "22222222", "11111111", "11111111", "11111111", "11111111",
                            "11111111", "11111111"});
                 },
-                Ask::board,
+                Ask::Board,
                 {"a1 から h1 黒。 a2 から h2 白。 a3 から h8 黒。"}},
         AskCase{"BoardWithRunsToTheEdges",
                 [](Game& g) {
                     g.set({"11100222", "01000002", "22222220", "00000000", "00000000", "00000000",
                            "00000000", "20000001"});
                 },
-                Ask::board,
+                Ask::Board,
                 {"a1 から c1 黒, d1 から e1 空き, f1 から h1 白。 a2 空き, b2 黒, c2 から g2 空き, "
                  "h2 白。 a3 から g3 白, h3 空き。 a4 から h7 空き。 a8 白, b8 から g8 空き, h8 "
                  "黒。"}},
@@ -194,18 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
                 g.set({"3456789", "99999999", "99999999", "00000000", "00000000", "00000000",
                        "00000000", "00099000"});
             },
-            Ask::board,
+            Ask::Board,
             {"a1 不明なコマ 3, b1 不明なコマ 4, c1 不明なコマ 5, d1 不明なコマ 6, e1 不明なコマ "
              "7, f1 不明なコマ 8, g1 不明なコマ 9, h1 空き。 a2 から h3 不明なコマ 9。 a4 から "
              "h7 空き。 a8 から c8 空き, d8 から e8 不明なコマ 9, f8 から h8 空き。"}},
         AskCase{"RowOfTheStart",
                 [](Game&) {},
-                Ask::row4,
+                Ask::Row4,
                 {"a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。"}},
         // One row, and not the rows alike below it.
-        AskCase{"EmptyRow", [](Game&) {}, Ask::row1, {"a1 から h1 空き。"}},
-        AskCase{"RowBelowTheBoard", [](Game&) {}, Ask::row0, {}},
-        AskCase{"RowPastTheBoard", [](Game&) {}, Ask::row9, {}}),
+        AskCase{"EmptyRow", [](Game&) {}, Ask::Row1, {"a1 から h1 空き。"}},
+        AskCase{"RowBelowTheBoard", [](Game&) {}, Ask::Row0, {}},
+        AskCase{"RowPastTheBoard", [](Game&) {}, Ask::Row9, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The longest board to hear: no two squares side by side alike, every square a run of its own,
@@ -214,7 +214,7 @@ TEST(Keys, TheLongestBoardIsHeardWhole) {
     Game game;
     game.set({"98989898", "89898989", "98989898", "89898989", "98989898", "89898989", "98989898",
               "89898989"});
-    game.stage.askboard();
+    game.stage.askBoard();
     std::string expected;
     for (int row = 1; row <= 8; ++row) {
         for (int column = 1; column <= 8; ++column) {
@@ -225,7 +225,7 @@ TEST(Keys, TheLongestBoardIsHeardWhole) {
         }
         expected += "。";
     }
-    EXPECT_EQ(game.view.lastannouncement(), expected);
+    EXPECT_EQ(game.view.lastAnnouncement(), expected);
     EXPECT_EQ(game.view.announcements, 1);
 }
 
@@ -238,17 +238,17 @@ TEST(Keys, AHandEditedBoardFileIsHeardWithItsDigits) {
     ASSERT_NE(::mkdtemp(name.data()), nullptr);
     const std::filesystem::path folder = name;
     std::filesystem::current_path(folder);
-    std::ofstream(folder / slotname(2).path) << "00000000\r\n00000000\r\n00000000\r\n00021000\r\n"
+    std::ofstream(folder / slotName(2).path) << "00000000\r\n00000000\r\n00000000\r\n00021000\r\n"
                                                 "00012000\r\n00000000\r\n00000000\r\n34567890\r\n";
     Game game;
-    game.command(Command::load, 2);
+    game.command(Command::Load, 2);
     const std::int64_t before = game.view.announcements;
-    game.stage.askrow(8);
-    game.stage.askrow(7);
+    game.stage.askRow(8);
+    game.stage.askRow(7);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(game.message(), "データ 2 を読み込みました。");
-    EXPECT_EQ(game.view.announcedsince(before),
+    EXPECT_EQ(game.view.announcedSince(before),
               (std::vector<std::string>{"a8 不明なコマ 3, b8 不明なコマ 4, c8 不明なコマ 5, d8 "
                                         "不明なコマ 6, e8 不明なコマ 7, f8 不明なコマ 8, g8 不明な"
                                         "コマ 9, h8 空き。",
@@ -261,18 +261,18 @@ TEST(Keys, AskingChangesNothingAndCutsNothingShort) {
     Game game;
     humans(game);
     game.click('d', 3);
-    while (game.view.flipdue())
+    while (game.view.flipDue())
         ASSERT_TRUE(game.view.step());
-    ASSERT_TRUE(game.view.controllerdue()) << "the move made, its turn not yet told";
+    ASSERT_TRUE(game.view.controllerDue()) << "the move made, its turn not yet told";
     const std::int64_t before = game.view.announcements;
     const Seen seen = Seen::of(game);
-    for (const Ask question : {Ask::status, Ask::legal, Ask::board, Ask::row4}) {
+    for (const Ask question : {Ask::Status, Ask::Legal, Ask::Board, Ask::Row4}) {
         ask(game, question);
         EXPECT_EQ(Seen::of(game), seen)
             << static_cast<int>(question) << ":" << differences(Seen::of(game), seen);
     }
     game.settle();
-    const std::vector<std::string> heard = game.view.announcedsince(before);
+    const std::vector<std::string> heard = game.view.announcedSince(before);
     ASSERT_EQ(heard.size(), 5u);
     EXPECT_EQ(heard[0], "白の番です。 黒 4、白 1。 対戦者は人間です。")
         << "the turn has passed, the counts have changed";
@@ -283,36 +283,36 @@ TEST(Keys, AskingChangesNothingAndCutsNothingShort) {
 // the message lines exactly as the window shows them. Whose turn it is comes from the game, as
 // the label shows it from the controller's next tick on.
 TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
-    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
         SCOPED_TRACE(static_cast<int>(item));
         Game game;
         game.clock.digit = 4;
         int asked = 0;
-        game.view.aftertick = [&] {
-            game.checkinvariants();
-            game.stage.askstatus();
+        game.view.afterTick = [&] {
+            game.checkInvariants();
+            game.stage.askStatus();
             ++asked;
             std::string expected;
-            const bool editing = game.state().phase == Phase::editing;
-            const int side = game.turnside();
+            const bool editing = game.state().phase == Phase::Editing;
+            const int side = game.turnSide();
             expected = editing         ? "盤面の編集中です。"
                        : side == black ? "黒の番です。"
                                        : "白の番です。";
-            expected += " 黒 " + std::string(game.view.text(Text::blackcount)) + "、白 " +
-                        std::string(game.view.text(Text::whitecount)) + "。";
+            expected += " 黒 " + std::string(game.view.text(Text::BlackCount)) + "、白 " +
+                        std::string(game.view.text(Text::WhiteCount)) + "。";
             if (!editing) {
-                expected += item == Command::dogvsowner ? " 観戦中: 黒 ムクル、白 ムクルの飼い主。"
+                expected += item == Command::DogVsOwner ? " 観戦中: 黒 ムクル、白 ムクルの飼い主。"
                                                         : " 観戦中: 黒 ムクルの飼い主、白 ムクル。";
             }
-            for (const Text line : {Text::message, Text::message2}) {
+            for (const Text line : {Text::Message, Text::Message2}) {
                 if (!game.view.text(line).empty())
                     expected += " " + std::string(game.view.text(line));
             }
-            EXPECT_EQ(game.view.lastannouncement(), expected) << "at " << game.view.now;
+            EXPECT_EQ(game.view.lastAnnouncement(), expected) << "at " << game.view.now;
         };
         choose(game, item);
         game.settle();
-        EXPECT_EQ(game.state().phase, Phase::editing);
+        EXPECT_EQ(game.state().phase, Phase::Editing);
         EXPECT_GT(asked, 60);
     }
 }

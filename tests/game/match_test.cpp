@@ -11,15 +11,15 @@ namespace {
 struct CommandCase {
     const char* name;
     Command item;
-    Player blackplayer;
-    Player whiteplayer;
-    int firstside;
+    Player blackPlayer;
+    Player whitePlayer;
+    int firstSide;
     int portrait;
     friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 bool spectator(Command item) {
-    return item == Command::dogvsowner || item == Command::ownervsdog;
+    return item == Command::DogVsOwner || item == Command::OwnerVsDog;
 }
 
 class MatchCommand : public ::testing::TestWithParam<CommandCase> {};
@@ -27,106 +27,106 @@ class MatchCommand : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     const CommandCase& c = GetParam();
     Game game;
-    game.command(Command::design, 3);  // a design of the user's own, which a match keeps
-    const Rgb board = game.view.boardcolour;
+    game.command(Command::Design, 3);  // a design of the user's own, which a match keeps
+    const Rgb board = game.view.boardColour;
     choose(game, c.item);
 
-    EXPECT_EQ(game.state().match.blackplayer, c.blackplayer);
-    EXPECT_EQ(game.state().match.whiteplayer, c.whiteplayer);
-    EXPECT_EQ(game.turnside(), c.firstside);
+    EXPECT_EQ(game.state().match.blackPlayer, c.blackPlayer);
+    EXPECT_EQ(game.state().match.whitePlayer, c.whitePlayer);
+    EXPECT_EQ(game.turnSide(), c.firstSide);
     EXPECT_EQ(game.view.portrait, c.portrait);
-    for (const Menu m : {Menu::matches, Menu::resetboard, Menu::save, Menu::load}) {
+    for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load}) {
         EXPECT_FALSE(game.view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_EQ(game.view.menu(Menu::stopmatch), !spectator(c.item));
-    EXPECT_TRUE(game.view.menu(Menu::designs));
-    EXPECT_EQ(game.view.boardcolour, board);
+    EXPECT_EQ(game.view.menu(Menu::StopMatch), !spectator(c.item));
+    EXPECT_TRUE(game.view.menu(Menu::Designs));
+    EXPECT_EQ(game.view.boardColour, board);
     EXPECT_EQ(game.message(), "");
     EXPECT_EQ(game.message2(), "");
-    expectlook(game, c.item == Command::humans ? 0 : black);
-    EXPECT_TRUE(game.view.allpointers(Pointer::uparrow));
-    EXPECT_EQ(game.view.stepsdue(), 1);
-    EXPECT_TRUE(game.view.controllerdue());
-    EXPECT_EQ(rowsof(game.board()), rowsof(startrows));
-    EXPECT_EQ(game.view.text(Text::blackcount), "2");
+    expectLook(game, c.item == Command::Humans ? 0 : black);
+    EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow));
+    EXPECT_EQ(game.view.stepsDue(), 1);
+    EXPECT_TRUE(game.view.controllerDue());
+    EXPECT_EQ(rowsOf(game.board()), rowsOf(startRows));
+    EXPECT_EQ(game.view.text(Text::BlackCount), "2");
     EXPECT_EQ(game.state().match.passed, false);
 
     // The first controller tick, 1 ms later.
-    game.view.runfor(1);
+    game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 1);
-    expectlook(game, c.firstside);
-    EXPECT_EQ(game.turnside(), c.firstside);
-    const bool computer = game.state().match.playerof(c.firstside) != human;
-    EXPECT_FALSE(game.view.controllerdue());
-    EXPECT_EQ(game.view.computerdue(), computer);
-    EXPECT_TRUE(game.view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow));
-    EXPECT_EQ(game.view.menu(Menu::stopmatch), !computer);
+    expectLook(game, c.firstSide);
+    EXPECT_EQ(game.turnSide(), c.firstSide);
+    const bool computer = game.state().match.playerOf(c.firstSide) != Human;
+    EXPECT_FALSE(game.view.controllerDue());
+    EXPECT_EQ(game.view.computerDue(), computer);
+    EXPECT_TRUE(game.view.allPointers(computer ? Pointer::Hourglass : Pointer::UpArrow));
+    EXPECT_EQ(game.view.menu(Menu::StopMatch), !computer);
     if (!computer) return;
 
     // The computer answers one interval after the hand-off, with its move's animation.
     const int wait = spectator(c.item) ? 300 : 1;
     EXPECT_EQ(game.view.delay, wait);
-    game.view.runfor(wait - 1);
+    game.view.runFor(wait - 1);
     EXPECT_EQ(game.view.ticks, 1);
-    game.view.runfor(1);
+    game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 2);
-    EXPECT_FALSE(game.view.computerdue());
-    EXPECT_TRUE(game.view.flipdue());
-    EXPECT_TRUE(game.view.allpointers(Pointer::hourglass));
-    EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+    EXPECT_FALSE(game.view.computerDue());
+    EXPECT_TRUE(game.view.flipDue());
+    EXPECT_TRUE(game.view.allPointers(Pointer::Hourglass));
+    EXPECT_FALSE(game.view.menu(Menu::StopMatch));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Match, MatchCommand,
     ::testing::Values(
-        CommandCase{"humans", Command::humans, human, human, black, smileportrait},
-        CommandCase{"ownerfirstblack", Command::ownerfirstblack, human, owner, black,
-                    ownerportrait},
-        CommandCase{"ownersecondwhite", Command::ownersecondwhite, owner, human, black,
-                    ownerportrait},
-        CommandCase{"ownerfirstwhite", Command::ownerfirstwhite, owner, human, white,
-                    ownerportrait},
-        CommandCase{"ownersecondblack", Command::ownersecondblack, human, owner, white,
-                    ownerportrait},
-        CommandCase{"dogfirstblack", Command::dogfirstblack, human, dog, black, dogportrait},
-        CommandCase{"dogsecondwhite", Command::dogsecondwhite, dog, human, black, dogportrait},
-        CommandCase{"dogfirstwhite", Command::dogfirstwhite, dog, human, white, dogportrait},
-        CommandCase{"dogsecondblack", Command::dogsecondblack, human, dog, white, dogportrait},
-        CommandCase{"dogvsowner", Command::dogvsowner, dog, owner, black, dogportrait},
-        CommandCase{"ownervsdog", Command::ownervsdog, owner, dog, black, dogportrait}),
+        CommandCase{"humans", Command::Humans, Human, Human, black, SmilePortrait},
+        CommandCase{"ownerfirstblack", Command::OwnerFirstBlack, Human, Owner, black,
+                    OwnerPortrait},
+        CommandCase{"ownersecondwhite", Command::OwnerSecondWhite, Owner, Human, black,
+                    OwnerPortrait},
+        CommandCase{"ownerfirstwhite", Command::OwnerFirstWhite, Owner, Human, white,
+                    OwnerPortrait},
+        CommandCase{"ownersecondblack", Command::OwnerSecondBlack, Human, Owner, white,
+                    OwnerPortrait},
+        CommandCase{"dogfirstblack", Command::DogFirstBlack, Human, Dog, black, DogPortrait},
+        CommandCase{"dogsecondwhite", Command::DogSecondWhite, Dog, Human, black, DogPortrait},
+        CommandCase{"dogfirstwhite", Command::DogFirstWhite, Dog, Human, white, DogPortrait},
+        CommandCase{"dogsecondblack", Command::DogSecondBlack, Human, Dog, white, DogPortrait},
+        CommandCase{"dogvsowner", Command::DogVsOwner, Dog, Owner, black, DogPortrait},
+        CommandCase{"ownervsdog", Command::OwnerVsDog, Owner, Dog, black, DogPortrait}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
-    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
         SCOPED_TRACE(static_cast<int>(item));
         Game game;
         bool stoppable = false;
-        game.view.aftertick = [&] {
-            game.checkinvariants();
-            if (game.state().phase == Phase::editing) return;
-            stoppable = stoppable || game.view.menu(Menu::stopmatch);
-            EXPECT_TRUE(game.view.allpointers(Pointer::hourglass)) << "at " << game.view.now;
-            if (game.view.computerdue()) {
+        game.view.afterTick = [&] {
+            game.checkInvariants();
+            if (game.state().phase == Phase::Editing) return;
+            stoppable = stoppable || game.view.menu(Menu::StopMatch);
+            EXPECT_TRUE(game.view.allPointers(Pointer::Hourglass)) << "at " << game.view.now;
+            if (game.view.computerDue()) {
                 EXPECT_EQ(game.view.delay, 300) << "at " << game.view.now;
             }
         };
         choose(game, item);
-        EXPECT_FALSE(game.view.menu(Menu::stopmatch));
+        EXPECT_FALSE(game.view.menu(Menu::StopMatch));
         game.settle();
         EXPECT_FALSE(stoppable);
-        const Counts counts = countpieces(game.board());
+        const Counts counts = countPieces(game.board());
         EXPECT_GT(counts.black + counts.white, 4);
         EXPECT_EQ(game.message(), counts.black == counts.white  ? "勝敗！  同点！ "
                                   : counts.black > counts.white ? "勝敗！  黒の勝ち！"
                                                                 : "勝敗！  白の勝ち！");
-        expecteditmode(game);  // the computer's wait is back to 1 ms
+        expectEditMode(game);  // the computer's wait is back to 1 ms
 
         // So the next computer answers at once: controller at 1 ms, its move at 2 ms.
-        game.view.aftertick = [&game] { game.checkinvariants(); };
-        game.command(Command::resetboard);
-        choose(game, Command::ownersecondwhite);
-        game.view.runfor(2);
-        EXPECT_TRUE(game.view.flipdue());
+        game.view.afterTick = [&game] { game.checkInvariants(); };
+        game.command(Command::ResetBoard);
+        choose(game, Command::OwnerSecondWhite);
+        game.view.runFor(2);
+        EXPECT_TRUE(game.view.flipDue());
     }
 }
 
@@ -134,7 +134,7 @@ struct StopCase {
     const char* name;
     Rows rows;
     std::function<void(Game&)> setup;  // runs after the humans' match, or the match it chooses
-    std::string_view nextfirsttick;    // message after the first tick of the next match
+    std::string_view nextFirstTick;    // message after the first tick of the next match
     friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -146,52 +146,52 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     game.set(c.rows);
     c.setup(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_NE(game.state().phase, Phase::editing);
+    ASSERT_NE(game.state().phase, Phase::Editing);
     const Cells board = game.board();
 
-    choose(game, Command::stopmatch);
+    choose(game, Command::StopMatch);
     EXPECT_EQ(game.message(), "試合を中止しました。");
-    expecteditmode(game);
-    EXPECT_EQ(rowsof(game.board()), rowsof(board)) << "pieces placed so far stay";
-    EXPECT_TRUE(picturesmatchboard(game));
-    const Counts counts = countpieces(game.board());
-    EXPECT_EQ(game.view.text(Text::blackcount), std::to_string(counts.black))
+    expectEditMode(game);
+    EXPECT_EQ(rowsOf(game.board()), rowsOf(board)) << "pieces placed so far stay";
+    EXPECT_TRUE(picturesMatchBoard(game));
+    const Counts counts = countPieces(game.board());
+    EXPECT_EQ(game.view.text(Text::BlackCount), std::to_string(counts.black))
         << "counts as on the board";
-    EXPECT_EQ(game.view.text(Text::whitecount), std::to_string(counts.white));
+    EXPECT_EQ(game.view.text(Text::WhiteCount), std::to_string(counts.white));
     const std::int64_t ticks = game.view.ticks;
-    game.view.runfor(60'000);
+    game.view.runFor(60'000);
     EXPECT_EQ(game.view.ticks, ticks) << "a tick came after the stop";
-    EXPECT_EQ(rowsof(game.board()), rowsof(board));
+    EXPECT_EQ(rowsOf(game.board()), rowsOf(board));
 
     // A new match on the same board plays from its start.
-    choose(game, Command::humans);
-    game.view.runfor(1);
-    EXPECT_EQ(game.message(), c.nextfirsttick);
+    choose(game, Command::Humans);
+    game.view.runFor(1);
+    EXPECT_EQ(game.message(), c.nextFirstTick);
     game.settle();
-    ASSERT_NE(game.state().phase, Phase::editing) << "the next match ended: " << game.message();
-    const std::vector<int> legal = legalsquares(game.board(), game.turnside());
+    ASSERT_NE(game.state().phase, Phase::Editing) << "the next match ended: " << game.message();
+    const std::vector<int> legal = legalSquares(game.board(), game.turnSide());
     ASSERT_FALSE(legal.empty());
     game.click(legal.front());
     ASSERT_TRUE(game.view.step());
-    const Square s = squarepos(legal.front());
-    EXPECT_EQ(game.board()(s.row, s.column), game.turnside()) << "a placing tick first";
+    const Square s = squarePos(legal.front());
+    EXPECT_EQ(game.board()(s.row, s.column), game.turnSide()) << "a placing tick first";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Match, Stop,
     ::testing::Values(
-        StopCase{"BeforeTheFirstTick", startrows, [](Game& g) { choose(g, Command::humans); }, ""},
-        StopCase{"HumanToMoveWithHints", startrows,
+        StopCase{"BeforeTheFirstTick", startRows, [](Game& g) { choose(g, Command::Humans); }, ""},
+        StopCase{"HumanToMoveWithHints", startRows,
                  [](Game& g) {
-                     choose(g, Command::humans);
+                     choose(g, Command::Humans);
                      g.settle();
                      g.click('a', 1);
-                     ASSERT_EQ(g.view.hintsshown(), 4);
+                     ASSERT_EQ(g.view.hintsShown(), 4);
                  },
                  ""},
-        StopCase{"HumanToMoveAgainstTheDog", startrows,
+        StopCase{"HumanToMoveAgainstTheDog", startRows,
                  [](Game& g) {
-                     choose(g, Command::dogfirstblack);
+                     choose(g, Command::DogFirstBlack);
                      g.settle();
                  },
                  ""},
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"MidAnimation",
                  {"00000000", "00010000", "00020000", "12200000"},
                  [](Game& g) {
-                     choose(g, Command::humans);
+                     choose(g, Command::Humans);
                      g.settle();
                      g.click('d', 4);
                      for (int i = 0; i < 3; ++i)
@@ -210,12 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  ""},
         // The controller's extra tick is still due: the pass must not reach the next match.
-        StopCase{"RightAfterAPass", blackstuck,
+        StopCase{"RightAfterAPass", blackStuck,
                  [](Game& g) {
-                     choose(g, Command::humans);
-                     g.view.runfor(1);
+                     choose(g, Command::Humans);
+                     g.view.runFor(1);
                      ASSERT_EQ(g.message(), "黒パス");
-                     ASSERT_TRUE(g.view.controllerdue());
+                     ASSERT_TRUE(g.view.controllerDue());
                  },
                  "黒パス"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -249,17 +249,17 @@ TEST_P(DisabledCommand, DoesNothing) {
     EXPECT_EQ(game.view.announcements, said);
 }
 
-void humanstomove(Game& game) {
-    choose(game, Command::humans);
+void humansToMove(Game& game) {
+    choose(game, Command::Humans);
     game.settle();
 }
-void computerthinking(Game& game) {
-    choose(game, Command::dogsecondwhite);  // the dog on black moves first
+void computerThinking(Game& game) {
+    choose(game, Command::DogSecondWhite);  // the dog on black moves first
     ASSERT_TRUE(game.view.step());
-    ASSERT_TRUE(game.view.computerdue());
+    ASSERT_TRUE(game.view.computerDue());
 }
-void missionrun(Game& game) {
-    game.command(Command::missions);
+void missionRun(Game& game) {
+    game.command(Command::Missions);
     game.settle();
 }
 void editing(Game& game) {
@@ -268,16 +268,16 @@ void editing(Game& game) {
 
 INSTANTIATE_TEST_SUITE_P(
     Matches, DisabledCommand,
-    ::testing::Values(Unoffered{"MissionsMidMatch", humanstomove, Command::missions, 0},
-                      Unoffered{"AnotherMatchMidMatch", humanstomove, Command::ownerfirstblack, 0},
-                      Unoffered{"ResetMidMatch", humanstomove, Command::resetboard, 0},
-                      Unoffered{"SaveMidMatch", humanstomove, Command::save, 1},
-                      Unoffered{"LoadMidMatch", humanstomove, Command::load, 1},
-                      Unoffered{"StopWhileTheComputerThinks", computerthinking, Command::stopmatch,
+    ::testing::Values(Unoffered{"MissionsMidMatch", humansToMove, Command::Missions, 0},
+                      Unoffered{"AnotherMatchMidMatch", humansToMove, Command::OwnerFirstBlack, 0},
+                      Unoffered{"ResetMidMatch", humansToMove, Command::ResetBoard, 0},
+                      Unoffered{"SaveMidMatch", humansToMove, Command::Save, 1},
+                      Unoffered{"LoadMidMatch", humansToMove, Command::Load, 1},
+                      Unoffered{"StopWhileTheComputerThinks", computerThinking, Command::StopMatch,
                                 0},
-                      Unoffered{"DesignInAMissionRun", missionrun, Command::design, 3},
-                      Unoffered{"AMatchInAMissionRun", missionrun, Command::humans, 0},
-                      Unoffered{"StopWhileEditing", editing, Command::stopmatch, 0}),
+                      Unoffered{"DesignInAMissionRun", missionRun, Command::Design, 3},
+                      Unoffered{"AMatchInAMissionRun", missionRun, Command::Humans, 0},
+                      Unoffered{"StopWhileEditing", editing, Command::StopMatch, 0}),
     [](const ::testing::TestParamInfo<Unoffered>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,10 +15,10 @@
 namespace rumona::test {
 namespace {
 
-constexpr std::string_view hint = edithint;
+constexpr std::string_view hint = editHint;
 
 // Runs the game until it has said something more, or until it waits.
-void untilheard(Game& g) {
+void untilHeard(Game& g) {
     const std::int64_t before = g.view.announcements;
     while (g.view.announcements == before && g.view.step()) {
     }
@@ -26,10 +26,10 @@ void untilheard(Game& g) {
 
 // Black to play the last square, h1, which turns g1 and leaves the board all black: the match
 // ends at once, with black far ahead.
-const Rows blackfinishes{"11111120", "11111111", "11111111", "11111111",
+const Rows blackFinishes{"11111120", "11111111", "11111111", "11111111",
                          "11111111", "11111111", "11111111", "11111111"};
 // Black to play f1, which turns g1; the board is then full with white far ahead.
-const Rows whitefinishes{"22222021", "22222222", "22222222", "22222222",
+const Rows whiteFinishes{"22222021", "22222222", "22222222", "22222222",
                          "22222222", "22222222", "22222222", "22222222"};
 
 struct HeardCase {
@@ -41,7 +41,7 @@ struct HeardCase {
 };
 
 void humans(Game& g) {
-    choose(g, Command::humans);
+    choose(g, Command::Humans);
     g.settle();
 }
 
@@ -55,7 +55,7 @@ TEST_P(Heard, IsOneAnnouncementForEachStep) {
     const std::int64_t before = game.view.announcements;
     c.step(game);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    EXPECT_EQ(game.view.announcedsince(before), c.heard);
+    EXPECT_EQ(game.view.announcedSince(before), c.heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"h8 には置けません。 置ける場所: c3, c5, e3。"}},
         // The pass and the turn after it, although the controller finds them a tick apart.
         HeardCase{
-            "PassThenTurn", [](Game& g) { g.set(blackstuck); }, humans, {"黒パス 白の番です。"}},
+            "PassThenTurn", [](Game& g) { g.set(blackStuck); }, humans, {"黒パス 白の番です。"}},
         HeardCase{"MoveThatEndsTheMatch",
                   [](Game& g) {
-                      g.set(blackstuck);
+                      g.set(blackStuck);
                       humans(g);
                   },
                   [](Game& g) { g.play('c', 1); },
@@ -110,15 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(hint)}},
         HeardCase{"Stop",
                   humans,
-                  [](Game& g) { choose(g, Command::stopmatch); },
+                  [](Game& g) { choose(g, Command::StopMatch); },
                   {"試合を中止しました。 " + std::string(hint)}},
         // The move that the stop cuts short is never heard, then or later.
         HeardCase{"StopWhileTurning",
                   humans,
                   [](Game& g) {
                       g.click('d', 3);
-                      g.view.runfor(1);
-                      choose(g, Command::stopmatch);
+                      g.view.runFor(1);
+                      choose(g, Command::StopMatch);
                       g.settle();
                   },
                   {"試合を中止しました。 " + std::string(hint)}},
@@ -126,41 +126,41 @@ INSTANTIATE_TEST_SUITE_P(
         HeardCase{"OwnerThinks",
                   [](Game&) {},
                   [](Game& g) {
-                      choose(g, Command::ownersecondwhite);
-                      g.view.runfor(2);
-                      ASSERT_TRUE(g.view.flipdue());
+                      choose(g, Command::OwnerSecondWhite);
+                      g.view.runFor(2);
+                      ASSERT_TRUE(g.view.flipDue());
                   },
                   {"黒の番です。 ムクルの飼い主が考えています。"}},
         HeardCase{"DogThinks",
                   [](Game&) {},
                   [](Game& g) {
-                      choose(g, Command::dogsecondblack);
-                      g.view.runfor(2);
+                      choose(g, Command::DogSecondBlack);
+                      g.view.runFor(2);
                   },
                   {"白の番です。 ムクルが考えています。"}},
         HeardCase{"MissionStart",
                   [](Game&) {},
                   [](Game& g) {
-                      g.command(Command::missions);
+                      g.command(Command::Missions);
                       g.settle();
                   },
                   {"ミッション 1。 ワタシヲタオセ。 黒の番です。"}},
         HeardCase{"RobotThinks",
                   [](Game& g) {
-                      g.command(Command::missions);
+                      g.command(Command::Missions);
                       g.settle();
                   },
                   [](Game& g) {
                       g.click('d', 3);
-                      untilheard(g);
+                      untilHeard(g);
                   },
                   {"黒 d3、1 個返りました。 黒 4、白 2。 白の番です。 ロボが考えています。"}},
         // The window shows the next banner only; the ear is told the goal was met.
         HeardCase{"MissionWon",
                   [](Game& g) {
-                      g.reachmission(1);
+                      g.reachMission(1);
                       g.settle();
-                      g.set(blackfinishes);
+                      g.set(blackFinishes);
                   },
                   [](Game& g) { g.play('h', 1); },
                   {"黒 h1、1 個返りました。 黒 64、白 0。 白パス ミッション成功。 ミッション 2。 "
@@ -168,18 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
         HeardCase{
             "MissionFailed",
             [](Game& g) {
-                g.reachmission(1);
+                g.reachMission(1);
                 g.settle();
-                g.set(whitefinishes);
+                g.set(whiteFinishes);
             },
             [](Game& g) { g.play('f', 1); },
             {"黒 f1、1 個返りました。 黒 3、白 61。 白パス ミッション失敗 " + std::string(hint)}},
         HeardCase{
             "AllMissionsComplete",
             [](Game& g) {
-                g.reachmission(7);
+                g.reachMission(7);
                 g.settle();
-                g.set(blackfinishes);
+                g.set(blackFinishes);
             },
             [](Game& g) { g.play('h', 1); },
             {"黒 h1、1 個返りました。 黒 64、白 0。 白パス ミッション成功。 全ミッション達成。 "
@@ -188,18 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The computer's move, then whose turn it is, then its lines as the window shows them.
 TEST(Speech, TheComputersLinesFollowItsMove) {
-    for (const Command item : {Command::ownersecondwhite, Command::dogsecondwhite}) {
+    for (const Command item : {Command::OwnerSecondWhite, Command::DogSecondWhite}) {
         SCOPED_TRACE(static_cast<int>(item));
         Game game;
         choose(game, item);
         game.settle();
-        ASSERT_EQ(game.turnside(), white);
-        const std::vector<std::string> heard = game.view.announcedsince(0);
+        ASSERT_EQ(game.turnSide(), white);
+        const std::vector<std::string> heard = game.view.announcedSince(0);
         ASSERT_EQ(heard.size(), 2u);
         const Cells& board = game.board();
         std::string square;
         for (int i = 0; i < 64; ++i) {
-            const Square s = squarepos(i);
+            const Square s = squarePos(i);
             const bool started = (i == 27 || i == 28 || i == 35 || i == 36);
             if (!started && board(s.row, s.column) == black) {
                 square = {static_cast<char>('a' + s.column - 1), static_cast<char>('0' + s.row)};
@@ -217,7 +217,7 @@ TEST(Speech, TheComputersLinesFollowItsMove) {
 // move that is not, each computer's turn told once, and the result with the last move.
 TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
     const std::regex move("^(黒|白) [a-h][1-8]、[0-9]+ 個返りました。 黒 [0-9]+、白 [0-9]+。 .*");
-    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
         for (const int digit : {0, 5}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(item)) + " digit " +
                          std::to_string(digit));
@@ -225,24 +225,24 @@ TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
             game.clock.digit = digit;
             game.view.logging = true;
             int moves = 0;
-            game.view.beforetick = [&] {
-                if (game.state().phase == Phase::placing) ++moves;
+            game.view.beforeTick = [&] {
+                if (game.state().phase == Phase::Placing) ++moves;
             };
             choose(game, item);
             game.settle();
-            int movesheard = 0;
+            int movesHeard = 0;
             int thinking = 0;
             std::string last;
             for (const std::string& entry : game.view.log) {
                 if (!entry.starts_with("announce ")) continue;
                 last = entry.substr(9);
-                if (std::regex_match(last, move)) ++movesheard;
+                if (std::regex_match(last, move)) ++movesHeard;
                 for (std::size_t at = last.find("考えています"); at != std::string::npos;
                      at = last.find("考えています", at + 1))
                     ++thinking;
             }
             EXPECT_GT(moves, 20);
-            EXPECT_EQ(movesheard, moves);
+            EXPECT_EQ(movesHeard, moves);
             EXPECT_EQ(game.view.announcements, moves + 1) << "the first turn, then one a move";
             EXPECT_EQ(thinking, moves) << "each computer turn told once";
             EXPECT_TRUE(last.find(std::string(game.message())) != std::string::npos) << last;
@@ -270,7 +270,7 @@ class SlotSpeech : public ::testing::Test {
     std::vector<std::string> after(Command item, int slot) {
         const std::int64_t before = game.view.announcements;
         game.command(item, slot);
-        return game.view.announcedsince(before);
+        return game.view.announcedSince(before);
     }
     std::filesystem::path previous;
     std::filesystem::path folder;
@@ -278,13 +278,13 @@ class SlotSpeech : public ::testing::Test {
 };
 
 TEST_F(SlotSpeech, SaysEveryOutcome) {
-    EXPECT_EQ(after(Command::save, 2), std::vector<std::string>{"データ 2 に保存しました。"});
-    EXPECT_EQ(after(Command::load, 2), std::vector<std::string>{"データ 2 を読み込みました。"});
-    EXPECT_EQ(after(Command::load, 3),
+    EXPECT_EQ(after(Command::Save, 2), std::vector<std::string>{"データ 2 に保存しました。"});
+    EXPECT_EQ(after(Command::Load, 2), std::vector<std::string>{"データ 2 を読み込みました。"});
+    EXPECT_EQ(after(Command::Load, 3),
               std::vector<std::string>{"データ 3 を読み込めませんでした。"});
     // A folder where the file would go: the save cannot replace it.
-    std::filesystem::create_directory(folder / slotname(1).path);
-    EXPECT_EQ(after(Command::save, 1),
+    std::filesystem::create_directory(folder / slotName(1).path);
+    EXPECT_EQ(after(Command::Save, 1),
               std::vector<std::string>{"データ 1 を保存できませんでした。"});
     EXPECT_EQ(game.message(), "データ 1 を保存できませんでした。");
 }

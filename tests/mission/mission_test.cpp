@@ -13,15 +13,15 @@
 namespace rumona::test {
 namespace {
 
-constexpr Rgb missionboardcolour{255, 255, 0};
-constexpr Rgb missionwindowcolour{0, 0, 0};
-constexpr Rgb defaultboard{128, 128, 0};
-constexpr Rgb defaultwindow{255, 255, 192};
+constexpr Rgb missionBoardColour{255, 255, 0};
+constexpr Rgb missionWindowColour{0, 0, 0};
+constexpr Rgb defaultBoard{128, 128, 0};
+constexpr Rgb defaultWindow{255, 255, 192};
 
-constexpr Rgb blackbackground{0, 0, 0};
-constexpr Rgb blacktext{255, 255, 255};
-constexpr Rgb editbackground{192, 192, 192};
-constexpr Rgb edittext{0, 0, 128};
+constexpr Rgb blackBackground{0, 0, 0};
+constexpr Rgb blackText{255, 255, 255};
+constexpr Rgb editBackground{192, 192, 192};
+constexpr Rgb editText{0, 0, 128};
 
 constexpr std::string_view completed = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
 constexpr std::string_view completed2 = "あなたのリバースの腕はプロ級です。";
@@ -32,7 +32,7 @@ struct MissionBoard {
     std::string_view objective;
     int blacks;
     int whites;
-    std::vector<int> blackmoves;
+    std::vector<int> blackMoves;
 };
 
 // Index n - 1 is mission n.
@@ -46,90 +46,90 @@ const std::array<MissionBoard, 7> boards{{
     {"ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。", 2, 26, {19, 26, 37, 44}},
 }};
 
-const MissionBoard& boardof(int mission) {
+const MissionBoard& boardOf(int mission) {
     return boards[static_cast<std::size_t>(mission - 1)];
 }
 
-const Rows& missionrows(int mission) {
+const Rows& missionRows(int mission) {
     return missions[static_cast<std::size_t>(mission - 1)].rows;
 }
 
-std::vector<int> legalmoves(const Stage& stage, int side) {
+std::vector<int> legalMoves(const Stage& stage, int side) {
     std::vector<int> moves;
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        if (islegal(stage.snapshot().board, s.column, s.row, side)) moves.push_back(i);
+        const Square s = squarePos(i);
+        if (isLegal(stage.snapshot().board, s.column, s.row, side)) moves.push_back(i);
     }
     return moves;
 }
 
-void expectshown(const Game& g, const Rows& rows) {
-    EXPECT_EQ(rowsof(g.board()), rowsof(rows));
+void expectShown(const Game& g, const Rows& rows) {
+    EXPECT_EQ(rowsOf(g.board()), rowsOf(rows));
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
+        const Square s = squarePos(i);
         EXPECT_EQ(g.view.pictures[i], g.board()(s.row, s.column)) << "square " << i;
     }
 }
 
 // Everything that says a run is under way, whichever mission it is at.
-void expectrunlook(const Game& g) {
-    EXPECT_EQ(g.view.boardcolour, missionboardcolour);
-    EXPECT_EQ(g.view.windowcolour, missionwindowcolour);
-    for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
+void expectRunLook(const Game& g) {
+    EXPECT_EQ(g.view.boardColour, missionBoardColour);
+    EXPECT_EQ(g.view.windowColour, missionWindowColour);
+    for (const Menu m : {Menu::Designs, Menu::Save, Menu::Load, Menu::Matches, Menu::ResetBoard}) {
         EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_EQ(g.view.portrait, robotportrait);
-    EXPECT_EQ(g.state().match.blackplayer, human);
-    EXPECT_EQ(g.state().match.whiteplayer, dog);
+    EXPECT_EQ(g.view.portrait, RobotPortrait);
+    EXPECT_EQ(g.state().match.blackPlayer, Human);
+    EXPECT_EQ(g.state().match.whitePlayer, Dog);
 }
 
-void expectblacklook(const Game& g) {
+void expectBlackLook(const Game& g) {
     EXPECT_EQ(g.turn(), "黒");
-    EXPECT_EQ(g.view.turnbackground, blackbackground);
-    EXPECT_EQ(g.view.turntext, blacktext);
+    EXPECT_EQ(g.view.turnBackground, blackBackground);
+    EXPECT_EQ(g.view.turnText, blackText);
 }
 
 // Black is to move on a mission board and the game waits for the click.
-void expectblacktomove(const Game& g) {
-    EXPECT_EQ(g.turnside(), black);
+void expectBlackToMove(const Game& g) {
+    EXPECT_EQ(g.turnSide(), black);
     EXPECT_EQ(g.state().match.passed, false);
-    EXPECT_EQ(g.view.stepsdue(), 0);
-    EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
-    EXPECT_TRUE(g.view.menu(Menu::stopmatch));
-    expectblacklook(g);
+    EXPECT_EQ(g.view.stepsDue(), 0);
+    EXPECT_TRUE(g.view.allPointers(Pointer::UpArrow));
+    EXPECT_TRUE(g.view.menu(Menu::StopMatch));
+    expectBlackLook(g);
 }
 
 // The window as the editor, after whatever ended the run.
-void expectrunover(const Game& g) {
+void expectRunOver(const Game& g) {
     EXPECT_EQ(g.mission(), 0);
-    EXPECT_EQ(g.state().phase, Phase::editing);
+    EXPECT_EQ(g.state().phase, Phase::Editing);
     EXPECT_EQ(g.state().match.passed, false);
-    EXPECT_EQ(g.view.boardcolour, defaultboard);
-    EXPECT_EQ(g.view.windowcolour, defaultwindow);
-    for (const Menu m : {Menu::designs, Menu::save, Menu::load, Menu::matches, Menu::resetboard}) {
+    EXPECT_EQ(g.view.boardColour, defaultBoard);
+    EXPECT_EQ(g.view.windowColour, defaultWindow);
+    for (const Menu m : {Menu::Designs, Menu::Save, Menu::Load, Menu::Matches, Menu::ResetBoard}) {
         EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
     }
-    EXPECT_FALSE(g.view.menu(Menu::stopmatch));
+    EXPECT_FALSE(g.view.menu(Menu::StopMatch));
     EXPECT_EQ(g.turn(), "EDIT");
-    EXPECT_EQ(g.view.turnbackground, editbackground);
-    EXPECT_EQ(g.view.turntext, edittext);
+    EXPECT_EQ(g.view.turnBackground, editBackground);
+    EXPECT_EQ(g.view.turnText, editText);
     EXPECT_EQ(g.view.portrait, 0);
-    EXPECT_TRUE(g.view.allpointers(Pointer::crosshair));
-    EXPECT_EQ(g.view.hintsshown(), 0);
-    EXPECT_EQ(g.view.stepsdue(), 0);
-    EXPECT_EQ(g.state().phase, Phase::editing);
+    EXPECT_TRUE(g.view.allPointers(Pointer::Crosshair));
+    EXPECT_EQ(g.view.hintsShown(), 0);
+    EXPECT_EQ(g.view.stepsDue(), 0);
+    EXPECT_EQ(g.state().phase, Phase::Editing);
 }
 
 // Starts a run, wins its way to `mission` and sets a position of the test's choosing there,
 // black to move.
-void startat(Game& g, int mission, const Rows& rows) {
-    g.reachmission(mission);
-    g.playexchange();
+void startAt(Game& g, int mission, const Rows& rows) {
+    g.reachMission(mission);
+    g.playExchange();
     g.set(rows);
 }
 
 // Delivers ticks until the judgement has changed the mission number.
-void runtojudgement(Game& g, int mission) {
+void runToJudgement(Game& g, int mission) {
     for (int i = 0; i < 10'000 && g.mission() == mission; ++i) {
         if (!g.view.step()) break;
     }
@@ -138,26 +138,26 @@ void runtojudgement(Game& g, int mission) {
 TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     Game g;
     g.click('a', 1);  // an edited board, which the run replaces
-    g.command(Command::missions);
+    g.command(Command::Missions);
 
-    expectrunlook(g);
-    EXPECT_TRUE(g.view.menu(Menu::stopmatch));
+    expectRunLook(g);
+    EXPECT_TRUE(g.view.menu(Menu::StopMatch));
     EXPECT_EQ(g.mission(), 1);
-    EXPECT_EQ(g.turnside(), black);
+    EXPECT_EQ(g.turnSide(), black);
     EXPECT_EQ(g.state().match.passed, false);
-    EXPECT_TRUE(g.view.allpointers(Pointer::uparrow));
-    expectblacklook(g);
+    EXPECT_TRUE(g.view.allPointers(Pointer::UpArrow));
+    expectBlackLook(g);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
     EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
-    expectshown(g, missionrows(1));
-    EXPECT_EQ(g.view.text(Text::blackcount), "2");
-    EXPECT_EQ(g.view.text(Text::whitecount), "3");
-    EXPECT_TRUE(g.view.controllerdue());
+    expectShown(g, missionRows(1));
+    EXPECT_EQ(g.view.text(Text::BlackCount), "2");
+    EXPECT_EQ(g.view.text(Text::WhiteCount), "3");
+    EXPECT_TRUE(g.view.controllerDue());
     EXPECT_EQ(g.view.delay, 1);
 
     g.settle();
-    expectblacktomove(g);
-    expectrunlook(g);
+    expectBlackToMove(g);
+    expectRunLook(g);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
 }
 
@@ -165,18 +165,18 @@ TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(testing::Message() << "mission " << n);
         Game g;
-        g.reachmission(n);
+        g.reachMission(n);
 
-        const MissionBoard& b = boardof(n);
-        expectshown(g, missionrows(n));
-        EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(b.blacks));
-        EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(b.whites));
+        const MissionBoard& b = boardOf(n);
+        expectShown(g, missionRows(n));
+        EXPECT_EQ(g.view.text(Text::BlackCount), std::to_string(b.blacks));
+        EXPECT_EQ(g.view.text(Text::WhiteCount), std::to_string(b.whites));
         EXPECT_EQ(g.message(), b.title);
         EXPECT_EQ(g.message2(), b.objective);
-        EXPECT_EQ(legalmoves(g.stage, black), b.blackmoves);
+        EXPECT_EQ(legalMoves(g.stage, black), b.blackMoves);
 
         g.settle();
-        expectblacktomove(g);
+        expectBlackToMove(g);
     }
 }
 
@@ -186,7 +186,7 @@ struct JudgementCase {
     const char* name;
     int mission;
     Rows rows;
-    int lastmove;  // black's last move, or nosquare
+    int lastMove;  // black's last move, or noSquare
     bool won;
 };
 
@@ -199,58 +199,58 @@ class MissionJudgement : public ::testing::TestWithParam<JudgementCase> {};
 TEST_P(MissionJudgement, DecidesTheRun) {
     const JudgementCase& c = GetParam();
     Game g;
-    startat(g, c.mission, c.rows);
-    if (c.lastmove != nosquare) {
+    startAt(g, c.mission, c.rows);
+    if (c.lastMove != noSquare) {
         g.settle();
-        ASSERT_EQ(legalmoves(g.stage, black), std::vector<int>{c.lastmove});
-        g.click(c.lastmove);
+        ASSERT_EQ(legalMoves(g.stage, black), std::vector<int>{c.lastMove});
+        g.click(c.lastMove);
     }
-    runtojudgement(g, c.mission);
+    runToJudgement(g, c.mission);
 
     if (!c.won) {
         EXPECT_EQ(g.message(), failed);
-        EXPECT_EQ(g.message2(), edithint);
-        expectrunover(g);
-        expectshown(g, c.rows);  // the lost position stays for the editor
+        EXPECT_EQ(g.message2(), editHint);
+        expectRunOver(g);
+        expectShown(g, c.rows);  // the lost position stays for the editor
     } else if (c.mission == 7) {
         EXPECT_EQ(g.message(), completed);
         EXPECT_EQ(g.message2(), completed2);
-        expectrunover(g);
+        expectRunOver(g);
     } else {
         // The judging tick itself puts up the next board and leaves the controller running.
-        const MissionBoard& next = boardof(c.mission + 1);
-        const Rows& nextrows = missionrows(c.mission + 1);
+        const MissionBoard& next = boardOf(c.mission + 1);
+        const Rows& nextRows = missionRows(c.mission + 1);
         EXPECT_EQ(g.mission(), c.mission + 1);
-        expectshown(g, nextrows);
-        EXPECT_EQ(g.view.text(Text::blackcount), std::to_string(next.blacks));
-        EXPECT_EQ(g.view.text(Text::whitecount), std::to_string(next.whites));
+        expectShown(g, nextRows);
+        EXPECT_EQ(g.view.text(Text::BlackCount), std::to_string(next.blacks));
+        EXPECT_EQ(g.view.text(Text::WhiteCount), std::to_string(next.whites));
         EXPECT_EQ(g.message(), next.title);
         EXPECT_EQ(g.message2(), next.objective);
-        EXPECT_EQ(g.turnside(), black);
+        EXPECT_EQ(g.turnSide(), black);
         EXPECT_EQ(g.state().match.passed, true);
-        expectblacklook(g);
-        EXPECT_TRUE(g.view.controllerdue());
-        EXPECT_EQ(g.view.stepsdue(), 1);
-        expectrunlook(g);
+        expectBlackLook(g);
+        EXPECT_TRUE(g.view.controllerDue());
+        EXPECT_EQ(g.view.stepsDue(), 1);
+        expectRunLook(g);
 
         ASSERT_TRUE(g.view.step());
-        expectblacktomove(g);
-        expectrunlook(g);
+        expectBlackToMove(g);
+        expectRunLook(g);
         EXPECT_EQ(g.message(), next.title);
-        expectshown(g, nextrows);
+        expectShown(g, nextRows);
     }
 }
 
 // Two lone pieces far apart: nobody can move.
-constexpr Rows onebyone{"10000000", "00000000", "00000000", "00000000",
+constexpr Rows oneByOne{"10000000", "00000000", "00000000", "00000000",
                         "00000000", "00000000", "00000000", "00000002"};
-constexpr Rows twobyone{"10100000", "00000000", "00000000", "00000000",
+constexpr Rows twoByOne{"10100000", "00000000", "00000000", "00000000",
                         "00000000", "00000000", "00000000", "00000002"};
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, MissionJudgement,
-    ::testing::Values(JudgementCase{"One_BlackAhead", 1, twobyone, nosquare, true},
-                      JudgementCase{"One_Draw", 1, onebyone, nosquare, false},
+    ::testing::Values(JudgementCase{"One_BlackAhead", 1, twoByOne, noSquare, true},
+                      JudgementCase{"One_Draw", 1, oneByOne, noSquare, false},
                       JudgementCase{"Two_BoardFilledBlack",
                                     2,
                                     {"02111111", "11111111", "11111111", "11111111", "11111111",
@@ -261,24 +261,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     2,
                                     {"01111111", "11111111", "11111111", "11111111", "11111111",
                                      "11111111", "11111111", "11111111"},
-                                    nosquare,
+                                    noSquare,
                                     false},
                       JudgementCase{"Three_Fifteen",
                                     3,
                                     {"11111111", "11111112", "22222222", "22222222", "22222222",
                                      "22222222", "22222222", "22222222"},
-                                    nosquare,
+                                    noSquare,
                                     true},
                       JudgementCase{"Three_Fourteen",
                                     3,
                                     {"11111111", "11111122", "22222222", "22222222", "22222222",
                                      "22222222", "22222222", "22222222"},
-                                    nosquare,
+                                    noSquare,
                                     false},
-                      JudgementCase{"Four_BlackAhead", 4, twobyone, nosquare, true},
-                      JudgementCase{"Four_Draw", 4, onebyone, nosquare, false},
-                      JudgementCase{"Five_BlackAhead", 5, twobyone, nosquare, true},
-                      JudgementCase{"Five_Draw", 5, onebyone, nosquare, false},
+                      JudgementCase{"Four_BlackAhead", 4, twoByOne, noSquare, true},
+                      JudgementCase{"Four_Draw", 4, oneByOne, noSquare, false},
+                      JudgementCase{"Five_BlackAhead", 5, twoByOne, noSquare, true},
+                      JudgementCase{"Five_Draw", 5, oneByOne, noSquare, false},
                       // The last white piece turns, and with it neither side has a move.
                       JudgementCase{"Six_LastWhiteFlipped",
                                     6,
@@ -290,90 +290,90 @@ INSTANTIATE_TEST_SUITE_P(
                                     6,
                                     {"11111000", "00000000", "00000000", "00000000", "00000000",
                                      "00000000", "00000000", "00000002"},
-                                    nosquare,
+                                    noSquare,
                                     false},
-                      JudgementCase{"Seven_BlackAhead", 7, twobyone, nosquare, true},
-                      JudgementCase{"Seven_Draw", 7, onebyone, nosquare, false}),
+                      JudgementCase{"Seven_BlackAhead", 7, twoByOne, noSquare, true},
+                      JudgementCase{"Seven_Draw", 7, oneByOne, noSquare, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissionRun, CompletionLeavesTheLastPositionInTheEditor) {
     Game g;
-    startat(g, 7, twobyone);
+    startAt(g, 7, twoByOne);
     g.settle();
     EXPECT_EQ(g.message(), completed);
     EXPECT_EQ(g.message2(), completed2);
-    expectrunover(g);
-    expectshown(g, twobyone);
-    EXPECT_EQ(g.view.text(Text::blackcount), "2");
-    EXPECT_EQ(g.view.text(Text::whitecount), "1");
+    expectRunOver(g);
+    expectShown(g, twoByOne);
+    EXPECT_EQ(g.view.text(Text::BlackCount), "2");
+    EXPECT_EQ(g.view.text(Text::WhiteCount), "1");
 
     // The editor is open again, and the next run starts over.
     g.click('d', 4);
     EXPECT_EQ(g.cell('d', 4), black);
-    g.command(Command::missions);
+    g.command(Command::Missions);
     EXPECT_EQ(g.mission(), 1);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
 }
 
 TEST(MissionRun, AFreshRunAfterALossStartsAtMissionOne) {
     Game g;
-    startat(g, 4, onebyone);
+    startAt(g, 4, oneByOne);
     g.settle();
     ASSERT_EQ(g.message(), failed);
-    g.command(Command::missions);
+    g.command(Command::Missions);
     EXPECT_EQ(g.mission(), 1);
-    expectshown(g, missionrows(1));
+    expectShown(g, missionRows(1));
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
     EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
-    expectrunlook(g);
+    expectRunLook(g);
 }
 
 TEST(MissionRun, StopEndsTheRun) {
     Game g;
-    g.reachmission(3);
+    g.reachMission(3);
     g.settle();
-    ASSERT_TRUE(g.view.menu(Menu::stopmatch));
-    g.command(Command::stopmatch);
+    ASSERT_TRUE(g.view.menu(Menu::StopMatch));
+    g.command(Command::StopMatch);
     EXPECT_EQ(g.message(), "試合を中止しました。");
-    EXPECT_EQ(g.message2(), edithint);
-    expectrunover(g);
+    EXPECT_EQ(g.message2(), editHint);
+    expectRunOver(g);
 
-    g.command(Command::missions);
+    g.command(Command::Missions);
     EXPECT_EQ(g.mission(), 1);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
 }
 
 TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
-    enum class End { lost, stopped, completed };
-    for (const End end : {End::lost, End::stopped, End::completed}) {
+    enum class End { Lost, Stopped, Completed };
+    for (const End end : {End::Lost, End::Stopped, End::Completed}) {
         SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(end));
         Game g;
-        g.command(Command::design, 3);  // 緑色
-        ASSERT_EQ(g.view.boardcolour, (Rgb{0, 128, 0}));
-        ASSERT_EQ(g.view.windowcolour, (Rgb{128, 128, 128}));
-        g.command(Command::missions);
-        EXPECT_EQ(g.view.boardcolour, missionboardcolour);
-        EXPECT_EQ(g.view.windowcolour, missionwindowcolour);
+        g.command(Command::Design, 3);  // 緑色
+        ASSERT_EQ(g.view.boardColour, (Rgb{0, 128, 0}));
+        ASSERT_EQ(g.view.windowColour, (Rgb{128, 128, 128}));
+        g.command(Command::Missions);
+        EXPECT_EQ(g.view.boardColour, missionBoardColour);
+        EXPECT_EQ(g.view.windowColour, missionWindowColour);
         switch (end) {
-            case End::lost:
-                g.set(onebyone);
+            case End::Lost:
+                g.set(oneByOne);
                 g.settle();
                 EXPECT_EQ(g.message(), failed);
                 break;
-            case End::stopped:
+            case End::Stopped:
                 g.settle();
-                g.command(Command::stopmatch);
+                g.command(Command::StopMatch);
                 break;
-            case End::completed:
-                g.reachmission(7);
-                g.set(twobyone);
+            case End::Completed:
+                g.reachMission(7);
+                g.set(twoByOne);
                 g.settle();
                 EXPECT_EQ(g.message(), completed);
                 break;
         }
-        EXPECT_EQ(g.view.boardcolour, defaultboard);
-        EXPECT_EQ(g.view.windowcolour, defaultwindow);
-        EXPECT_TRUE(g.view.menu(Menu::designs));
+        EXPECT_EQ(g.view.boardColour, defaultBoard);
+        EXPECT_EQ(g.view.windowColour, defaultWindow);
+        EXPECT_TRUE(g.view.menu(Menu::Designs));
         EXPECT_EQ(g.mission(), 0);
     }
 }
@@ -383,7 +383,7 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
 struct RobotCase {
     const char* name;
     Rows rows;
-    int robotmove;  // nosquare: the robot has no move either
+    int robotMove;  // noSquare: the robot has no move either
 };
 
 void PrintTo(const RobotCase& c, std::ostream* os) {
@@ -394,37 +394,37 @@ class MissionRobot : public ::testing::TestWithParam<RobotCase> {};
 
 TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
     const RobotCase& c = GetParam();
-    static constexpr std::array<std::string_view, 5> doglines{
+    static constexpr std::array<std::string_view, 5> dogLines{
         "「ワフ、ワフ！」", "「クーン。」", "「ワンワン！」", "「キャン、キャン！」",
         "「バフ、バフ。」"};
     Game g;
-    startat(g, 6, c.rows);
-    ASSERT_TRUE(legalmoves(g.stage, black).empty());
+    startAt(g, 6, c.rows);
+    ASSERT_TRUE(legalMoves(g.stage, black).empty());
 
     ASSERT_TRUE(g.view.step());  // the controller: black passes, the robot is to move
     ASSERT_EQ(g.message(), "黒パス");
-    ASSERT_TRUE(g.view.computerdue());
+    ASSERT_TRUE(g.view.computerDue());
 
     ASSERT_TRUE(g.view.step());  // the robot's turn
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ ６");
     EXPECT_EQ(g.message2(), "シロヲスベテケセ。");
-    EXPECT_EQ(g.view.portrait, robotportrait);
-    if (c.robotmove == nosquare) {
-        EXPECT_TRUE(g.view.controllerdue());
+    EXPECT_EQ(g.view.portrait, RobotPortrait);
+    if (c.robotMove == noSquare) {
+        EXPECT_TRUE(g.view.controllerDue());
     } else {
-        EXPECT_TRUE(g.view.flipdue());
-        EXPECT_EQ(squareindex(g.state().move.column, g.state().move.row), c.robotmove);
+        EXPECT_TRUE(g.view.flipDue());
+        EXPECT_EQ(squareIndex(g.state().move.column, g.state().move.row), c.robotMove);
     }
 
     // And so on to the end of the mission, without a dog line or the dog's face in between.
-    for (int i = 0; i < 1000 && g.state().phase != Phase::editing && g.view.step(); ++i) {
-        for (const std::string_view line : doglines)
+    for (int i = 0; i < 1000 && g.state().phase != Phase::Editing && g.view.step(); ++i) {
+        for (const std::string_view line : dogLines)
             EXPECT_NE(g.message(), line);
-        if (g.state().phase != Phase::editing) {
-            EXPECT_EQ(g.view.portrait, robotportrait);
+        if (g.state().phase != Phase::Editing) {
+            EXPECT_EQ(g.view.portrait, RobotPortrait);
         }
     }
-    EXPECT_EQ(g.state().phase, Phase::editing);
+    EXPECT_EQ(g.state().phase, Phase::Editing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, MissionRobot,
@@ -439,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, MissionRobot,
                                        {"00122222", "00000000", "00000000", "00000000", "00000000",
                                         "00000000", "00000000", "00000000"},
                                        1},
-                             RobotCase{"NoMove", onebyone, nosquare}),
+                             RobotCase{"NoMove", oneByOne, noSquare}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Click sequences for the missions, found by tests/mission/missionsearch.cpp from the
-// rules alone; regenerate with: missionsearch > tests/mission/missionplays.h and
-// clang-format -i tests/mission/missionplays.h
+// rules alone; regenerate with: missionsearch > tests/mission/missionPlays.h and
+// clang-format -i tests/mission/missionPlays.h
 #pragma once
 
 #include <array>
@@ -17,7 +17,7 @@ struct MissionPlay {
     std::vector<int> lost;
 };
 
-inline const std::array<MissionPlay, 7> missionplays{{
+inline const std::array<MissionPlay, 7> missionPlays{{
     {1,
      7,
      {19, 17, 37, 21, 1,  26, 8,  10, 33, 32, 11, 49, 12, 5, 14,
@@ -45,8 +45,8 @@ inline const std::array<MissionPlay, 7> missionplays{{
      {19, 17, 11}},
 }};
 
-// The seven wins of one run on runningdigits(), the clock going on from each mission to the next.
-inline const std::array<std::vector<int>, 7> wholerun{{
+// The seven wins of one run on runningDigits(), the clock going on from each mission to the next.
+inline const std::array<std::vector<int>, 7> wholeRun{{
     {19, 17, 45, 30, 14, 50, 33, 61, 46, 54, 44, 51, 53, 62, 37,
      58, 55, 12, 40, 6,  15, 49, 20, 26, 11, 25, 16, 32, 1,  2},
     {45, 47, 31, 63, 28, 51, 61, 56, 40, 24, 8, 7, 36, 49, 15, 3, 13, 1, 18, 20, 0, 17, 38},

@@ -1,10 +1,10 @@
-// Finds the click sequences that tests/mission/missionplays.h holds: for each mission one that
+// Finds the click sequences that tests/mission/missionPlays.h holds: for each mission one that
 // wins and one that loses against the robot at a fixed clock digit, and the seven wins of one
 // whole run on a clock that goes on running from mission to mission. It plays the missions'
 // boards and goals by the rules as the computer players' yardstick (tests/ai/literal.h) writes
 // them, not through the game, so the game's own replay of these clicks is a check on it. Its output
 // is the header itself:
-//   missionsearch > tests/mission/missionplays.h && clang-format -i tests/mission/missionplays.h
+//   missionsearch > tests/mission/missionPlays.h && clang-format -i tests/mission/missionPlays.h
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +23,7 @@ namespace {
 struct Position {
     Cells board;
     int side = black;
-    int passflag = 0;
+    int passFlag = 0;
     int reads = 0;  // readings of the clock so far
 };
 
@@ -36,7 +36,7 @@ Counts counts(const Cells& board) {
     return c;
 }
 
-bool hasmove(const Cells& board, int side) {
+bool hasMove(const Cells& board, int side) {
     for (int i = 0; i < 64; ++i) {
         if (literal::legal(board, i, side)) return true;
     }
@@ -44,7 +44,7 @@ bool hasmove(const Cells& board, int side) {
 }
 
 // The position and where the clock stands, as one number for the set of positions seen.
-std::uint64_t keyof(const Position& p) {
+std::uint64_t keyOf(const Position& p) {
     std::uint64_t key = 1469598103934665603ull ^ static_cast<std::uint64_t>(p.reads);
     for (int i = 0; i < 64; ++i)
         key = (key ^ static_cast<std::uint64_t>(literal::at(p.board, i))) * 1099511628211ull;
@@ -53,18 +53,18 @@ std::uint64_t keyof(const Position& p) {
 
 class Search {
   public:
-    Search(FakeClock& clock, Goal goal, bool wantwin, long budget)
-        : clock(clock), goal(goal), wantwin(wantwin), budget(budget) {}
+    Search(FakeClock& clock, Goal goal, bool wantWin, long budget)
+        : clock(clock), goal(goal), wantWin(wantWin), budget(budget) {}
 
     // The robot's turn: it reads the clock whether or not it finds a move.
     bool robot(Position& p) {
-        clock.digitreads = p.reads;
-        const literal::Tick tick = literal::computertick(p.board, white, dog, clock);
-        p.reads = clock.digitreads;
-        if (tick.choice.square == nosquare) return false;
+        clock.digitReads = p.reads;
+        const literal::Tick tick = literal::computerTick(p.board, white, Dog, clock);
+        p.reads = clock.digitReads;
+        if (tick.choice.square == noSquare) return false;
         p.board = literal::trial(p.board, tick.choice.square, white);
         p.side = black;
-        p.passflag = 0;
+        p.passFlag = 0;
         return true;
     }
 
@@ -72,15 +72,15 @@ class Search {
     // controller hands the turns over: after black passes, the robot gets its tick at once.
     bool advance(Position& p) {
         for (;;) {
-            if (hasmove(p.board, p.side)) {
-                p.passflag = 0;
+            if (hasMove(p.board, p.side)) {
+                p.passFlag = 0;
                 if (p.side == black) return true;
                 robot(p);
                 continue;
             }
-            if (p.passflag == 1) return false;
+            if (p.passFlag == 1) return false;
             p.side = opponent(p.side);
-            p.passflag = 1;
+            p.passFlag = 1;
             if (p.side == white && !robot(p)) return false;
         }
     }
@@ -88,12 +88,12 @@ class Search {
     // How promising a position is for what is wanted; higher first.
     int promise(const Position& p) const {
         const Counts c = counts(p.board);
-        if (!wantwin) return c.white - c.black;
+        if (!wantWin) return c.white - c.black;
         switch (goal) {
-            case Goal::defeat: return c.black - c.white;
-            case Goal::all64: return 2 * c.black - 3 * c.white;
-            case Goal::fifteen: return c.black;
-            case Goal::wipeout: return -c.white;
+            case Goal::Defeat: return c.black - c.white;
+            case Goal::All64: return 2 * c.black - 3 * c.white;
+            case Goal::Fifteen: return c.black;
+            case Goal::WipeOut: return -c.white;
         }
         return 0;
     }
@@ -102,9 +102,9 @@ class Search {
         if (--budget < 0) return false;
         if (!advance(p)) {
             const Counts c = counts(p.board);
-            return achieved(goal, c) == wantwin;
+            return achieved(goal, c) == wantWin;
         }
-        if (!seen.insert(keyof(p)).second) return false;
+        if (!seen.insert(keyOf(p)).second) return false;
 
         struct Next {
             int square;
@@ -117,7 +117,7 @@ class Search {
             Position q = p;
             q.board = literal::trial(p.board, i, black);
             q.side = white;
-            q.passflag = 0;
+            q.passFlag = 0;
             Position looked = q;
             advance(looked);
             next.push_back({i, q, promise(looked)});
@@ -147,7 +147,7 @@ class Search {
             for (Line& line : lines) {
                 if (!advance(line.p)) {
                     const Counts c = counts(line.p.board);
-                    if (achieved(goal, c) == wantwin) {
+                    if (achieved(goal, c) == wantWin) {
                         clicks = line.clicks;
                         return true;
                     }
@@ -158,11 +158,11 @@ class Search {
                     Line n{line.p, line.clicks, 0};
                     n.p.board = literal::trial(line.p.board, i, black);
                     n.p.side = white;
-                    n.p.passflag = 0;
+                    n.p.passFlag = 0;
                     n.clicks.push_back(i);
                     Position looked = n.p;
                     advance(looked);
-                    if (!here.insert(keyof(looked)).second) continue;
+                    if (!here.insert(keyOf(looked)).second) continue;
                     n.promise = promise(looked);
                     next.push_back(std::move(n));
                 }
@@ -176,12 +176,12 @@ class Search {
     }
 
     // Where the found clicks leave the clock.
-    int readsafter(Position p, const std::vector<int>& clicks) {
+    int readsAfter(Position p, const std::vector<int>& clicks) {
         for (const int square : clicks) {
             advance(p);
             p.board = literal::trial(p.board, square, black);
             p.side = white;
-            p.passflag = 0;
+            p.passFlag = 0;
         }
         advance(p);
         return p.reads;
@@ -190,30 +190,30 @@ class Search {
   private:
     FakeClock& clock;
     Goal goal;
-    bool wantwin;
+    bool wantWin;
     long budget;
     std::unordered_set<std::uint64_t> seen;
 };
 
-Position startof(int mission, int reads) {
+Position startOf(int mission, int reads) {
     Position p;
-    p.board = positionof(missions[static_cast<std::size_t>(mission - 1)].rows);
+    p.board = positionOf(missions[static_cast<std::size_t>(mission - 1)].rows);
     p.reads = reads;
     return p;
 }
 
-std::vector<int> play(FakeClock& clock, int mission, bool wantwin, int reads = 0) {
-    Search search(clock, missions[static_cast<std::size_t>(mission - 1)].goal, wantwin, 2'000'000);
+std::vector<int> play(FakeClock& clock, int mission, bool wantWin, int reads = 0) {
+    Search search(clock, missions[static_cast<std::size_t>(mission - 1)].goal, wantWin, 2'000'000);
     std::vector<int> clicks;
     // A board filled with black or wiped clean of white lies too deep for the first search.
     const Goal goal = missions[static_cast<std::size_t>(mission - 1)].goal;
-    const bool deep = wantwin && (goal == Goal::all64 || goal == Goal::wipeout);
-    bool found = deep ? false : search.find(startof(mission, reads), clicks);
+    const bool deep = wantWin && (goal == Goal::All64 || goal == Goal::WipeOut);
+    bool found = deep ? false : search.find(startOf(mission, reads), clicks);
     for (const std::size_t width : {3'000, 30'000}) {
-        if (!found) found = search.beam(startof(mission, reads), clicks, width);
+        if (!found) found = search.beam(startOf(mission, reads), clicks, width);
     }
     if (!found) {
-        std::fprintf(stderr, "mission %d: no %s found\n", mission, wantwin ? "win" : "loss");
+        std::fprintf(stderr, "mission %d: no %s found\n", mission, wantWin ? "win" : "loss");
         std::exit(1);
     }
     return clicks;
@@ -243,7 +243,7 @@ int main() {
         "inline const std::array<MissionPlay, 7> missionplays{{\n");
     for (int mission = 1; mission <= 7; ++mission) {
         FakeClock clock;
-        clock.digit = fixeddigit(mission);
+        clock.digit = fixedDigit(mission);
         const auto won = play(clock, mission, true);
         const auto lost = play(clock, mission, false);
         std::printf("    {%d, %d, %s, %s},\n", mission, clock.digit, list(won).c_str(),
@@ -255,15 +255,15 @@ int main() {
 
     // The whole run: one clock for all seven missions, running on as the robot reads it.
     FakeClock clock;
-    clock.script = runningdigits();
+    clock.script = runningDigits();
     std::printf(
         "// The seven wins of one run on runningdigits(), the clock going on from each mission to "
         "the next.\ninline const std::array<std::vector<int>, 7> wholerun{{\n");
     int reads = 0;
     for (int mission = 1; mission <= 7; ++mission) {
         const auto won = play(clock, mission, true, reads);
-        Search replay(clock, rumona::Goal::defeat, true, 0);
-        reads = replay.readsafter(startof(mission, reads), won);
+        Search replay(clock, rumona::Goal::Defeat, true, 0);
+        reads = replay.readsAfter(startOf(mission, reads), won);
         std::printf("    %s,\n", list(won).c_str());
         std::fprintf(stderr, "whole run, mission %d: won in %zu clicks, clock read %d times\n",
                      mission, won.size(), reads);

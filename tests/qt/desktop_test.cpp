@@ -23,7 +23,7 @@ using namespace rumona::qttest;
 namespace {
 
 // Every pixel of the outermost ring of an image of a window drawn at one pixel per pixel.
-bool ringis(const QImage& image, QColor colour) {
+bool ringIs(const QImage& image, QColor colour) {
     for (int x = 0; x < image.width(); ++x) {
         if (image.pixelColor(x, 0) != colour) return false;
         if (image.pixelColor(x, image.height() - 1) != colour) return false;
@@ -36,7 +36,7 @@ bool ringis(const QImage& image, QColor colour) {
 }
 
 // The value of a "Key=value" line of a desktop file.
-QString desktopentry(const QString& path, const QString& key) {
+QString desktopEntry(const QString& path, const QString& key) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
     const QString prefix = key + QLatin1Char('=');
@@ -56,7 +56,7 @@ class DesktopTest : public QObject {
     FixedClock clock;
 
   private slots:
-    void framesaredrawnaroundtheclientarea_data() {
+    void framesAreDrawnAroundTheClientArea_data() {
         QTest::addColumn<bool>("splash");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QColor>("inside");
@@ -65,14 +65,14 @@ class DesktopTest : public QObject {
             << false << QSize(241, 163) << QApplication::palette().color(QPalette::Window);
     }
 
-    void framesaredrawnaroundtheclientarea() {
+    void framesAreDrawnAroundTheClientArea() {
         QFETCH(bool, splash);
         QFETCH(QSize, client);
         QFETCH(QColor, inside);
         Program program(clock);
         FramedWindow* window = program.splash();
         if (!splash) {
-            QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
+            QMetaObject::invokeMethod(&program.splash()->gameOpen(), "timeout");
             program.mainwindow()->action(QStringLiteral("versioninfo"))->trigger();
             window = program.version();
         }
@@ -88,15 +88,15 @@ class DesktopTest : public QObject {
 
         const QImage image = window->grab().toImage();
         QCOMPARE(image.size(), client + QSize(2, 2));
-        QVERIFY(ringis(image, FramedWindow::bordercolour));
+        QVERIFY(ringIs(image, FramedWindow::borderColour));
         // The frame stands out from the client area, whatever its colour.
-        QVERIFY(FramedWindow::bordercolour != inside);
+        QVERIFY(FramedWindow::borderColour != inside);
         for (const QPoint at : {QPoint(1, client.height()), QPoint(client.width(), 1)}) {
             QCOMPARE(image.pixelColor(at), inside);
         }
     }
 
-    void centringcountstheframe_data() {
+    void centringCountsTheFrame_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QMargins>("frame");
@@ -118,12 +118,12 @@ class DesktopTest : public QObject {
                                                 << QMargins(0, 37, 0, 0) << QPoint(-20, -50 + 37);
     }
 
-    void centringcountstheframe() {
+    void centringCountsTheFrame() {
         QFETCH(QRect, screen);
         QFETCH(QSize, client);
         QFETCH(QMargins, frame);
         QFETCH(QPoint, at);
-        const QRect placed = centredclient(screen, client, frame);
+        const QRect placed = centredClient(screen, client, frame);
         QCOMPARE(placed, QRect(at, client));
         // The outer rectangle is centred to within a pixel either way.
         const QRect outer = placed.marginsAdded(frame);
@@ -131,9 +131,9 @@ class DesktopTest : public QObject {
         QVERIFY(qAbs((outer.top() - screen.top()) - (screen.bottom() - outer.bottom())) <= 1);
     }
 
-    void placeiskeptacrossahide() {
+    void placeIsKeptAcrossAHide() {
         Program program(clock);
-        QMetaObject::invokeMethod(&program.splash()->gameopen(), "timeout");
+        QMetaObject::invokeMethod(&program.splash()->gameOpen(), "timeout");
         StageWindow* w = program.mainwindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect place = w->geometry();
@@ -142,27 +142,27 @@ class DesktopTest : public QObject {
         // What a reparenting window manager does to a withdrawn window: it leaves it where its
         // frame stood.
         w->move(w->pos() - QPoint(0, 37));
-        QTest::mouseClick(program.version()->okbutton(), Qt::LeftButton);
+        QTest::mouseClick(program.version()->okButton(), Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(w->geometry(), place);
     }
 
-    void splashtimerisprecise() {
-        QElapsedTimer sincestart;
-        sincestart.start();
+    void splashTimerIsPrecise() {
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         Program program(clock);
-        QTimer& gameopen = program.splash()->gameopen();
+        QTimer& gameOpen = program.splash()->gameOpen();
         // The timer was started when the splash was shown, inside the constructor.
         const qint64 shown =
-            sincestart.elapsed() - (gameopen.interval() - gameopen.remainingTime());
+            sinceStart.elapsed() - (gameOpen.interval() - gameOpen.remainingTime());
         // A coarse timer may be 5 % off, a tenth of a second either way.
-        QCOMPARE(gameopen.timerType(), Qt::PreciseTimer);
-        QCOMPARE(gameopen.interval(), 2000);
-        QVERIFY(gameopen.isSingleShot());
-        QVERIFY(gameopen.isActive());
-        connect(&gameopen, &QTimer::timeout, this, [&] {
+        QCOMPARE(gameOpen.timerType(), Qt::PreciseTimer);
+        QCOMPARE(gameOpen.interval(), 2000);
+        QVERIFY(gameOpen.isSingleShot());
+        QVERIFY(gameOpen.isActive());
+        connect(&gameOpen, &QTimer::timeout, this, [&] {
             qInfo("the splash's tick came %lld ms after its show",
-                  static_cast<long long>(sincestart.elapsed() - shown));
+                  static_cast<long long>(sinceStart.elapsed() - shown));
         });
 
         // While the splash stands, the main window is built, started up and centred, hidden.
@@ -177,7 +177,7 @@ class DesktopTest : public QObject {
         QCOMPARE(program.mainwindow(), w);
     }
 
-    void commandline_data() {
+    void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
@@ -201,7 +201,7 @@ class DesktopTest : public QObject {
                                      << QStringLiteral("^$") << QStringLiteral("'position\\.dat'");
     }
 
-    void commandline() {
+    void commandLine() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, out);
@@ -215,30 +215,30 @@ class DesktopTest : public QObject {
         rumona.setProcessEnvironment(environment);
         rumona.start(QStringLiteral(RUMONA_PROGRAM), arguments);
         QVERIFY(rumona.waitForFinished(10000));
-        const QString stdout_ = QString::fromUtf8(rumona.readAllStandardOutput());
-        const QString stderr_ = QString::fromUtf8(rumona.readAllStandardError());
+        const QString printed = QString::fromUtf8(rumona.readAllStandardOutput());
+        const QString complained = QString::fromUtf8(rumona.readAllStandardError());
         QCOMPARE(rumona.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(rumona.exitCode() == status, qPrintable(stderr_));
-        QVERIFY2(QRegularExpression(out).match(stdout_).hasMatch(), qPrintable(stdout_));
-        QVERIFY2(QRegularExpression(err).match(stderr_).hasMatch(), qPrintable(stderr_));
+        QVERIFY2(rumona.exitCode() == status, qPrintable(complained));
+        QVERIFY2(QRegularExpression(out).match(printed).hasMatch(), qPrintable(printed));
+        QVERIFY2(QRegularExpression(err).match(complained).hasMatch(), qPrintable(complained));
     }
 
-    void namesmatchthemenuentry() {
+    void namesMatchTheMenuEntry() {
         // The application object of this test took its names from the test; the program's
         // are set on top.
-        nameprogram();
+        nameProgram();
         const QString entry = QStringLiteral(RUMONA_DESKTOP_FILE);
         // A Wayland shell looks the app id up as <id>.desktop; on X11 it matches the window
         // class, which Qt takes from the application name.
         QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
                  QFileInfo(entry).fileName());
-        QCOMPARE(desktopentry(entry, QStringLiteral("StartupWMClass")),
+        QCOMPARE(desktopEntry(entry, QStringLiteral("StartupWMClass")),
                  QCoreApplication::applicationName());
-        QCOMPARE(desktopentry(entry, QStringLiteral("Exec")), QCoreApplication::applicationName());
+        QCOMPARE(desktopEntry(entry, QStringLiteral("Exec")), QCoreApplication::applicationName());
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0"));
     }
 
-    void squaresareaccessiblebuttons() {
+    void squaresAreAccessibleButtons() {
         StageWindow w(clock);
         w.open();
         w.show();
@@ -267,14 +267,14 @@ class DesktopTest : public QObject {
 
         // In a match it makes the move: black on d3 turns d4.
         w.action(QStringLiteral("humans"))->trigger();
-        QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
         press(w.square(19));
-        QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("白"));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("白"));
         QCOMPARE(name(w.square(19)), QStringLiteral("d3 黒"));
         QCOMPARE(name(w.square(27)), QStringLiteral("d4 黒"));
     }
 
-    void doubleclickcountstwice_data() {
+    void doubleClickCountsTwice_data() {
         QTest::addColumn<QString>("match");
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("black");
@@ -286,7 +286,7 @@ class DesktopTest : public QObject {
             << QStringLiteral("humans") << 1 << QStringLiteral("4") << QStringLiteral("1");
     }
 
-    void doubleclickcountstwice() {
+    void doubleClickCountsTwice() {
         QFETCH(QString, match);
         QFETCH(int, slot);
         QFETCH(QString, black);
@@ -299,16 +299,16 @@ class DesktopTest : public QObject {
         connect(w.square(19), &QAbstractButton::clicked, this, [&] { ++clicks; });
         if (!match.isEmpty()) {
             w.action(match)->trigger();
-            QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
+            QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
         }
         // Through the window, as the window system delivers it.
         const QPoint at = w.square(19)->mapTo(&w, w.square(19)->rect().center());
         QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(clicks, 2);
-        if (!match.isEmpty()) QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("白"));
+        if (!match.isEmpty()) QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("白"));
         QCOMPARE(w.square(19)->picture(), slot);
-        QCOMPARE(w.label(Text::blackcount)->text(), black);
-        QCOMPARE(w.label(Text::whitecount)->text(), white);
+        QCOMPARE(w.label(Text::BlackCount)->text(), black);
+        QCOMPARE(w.label(Text::WhiteCount)->text(), white);
     }
 };
 

@@ -43,7 +43,7 @@ bool english = false;
 
 // Kana, kanji and the corner brackets of speech; the full-width Latin letters of the robot's
 // banner are not among them.
-bool hasjapanese(const QString& text) {
+bool hasJapanese(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF) return true;
         if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) return true;  // half-width kana
@@ -55,8 +55,8 @@ bool hasjapanese(const QString& text) {
 // translation, which must exist; under Japanese the very text of the code.
 QString expected(std::string_view japanese) {
     if (english && !catalogued(japanese))
-        return QStringLiteral("(no English for %1)").arg(qtext(japanese));
-    return qtext(english ? translate(japanese) : japanese);
+        return QStringLiteral("(no English for %1)").arg(qText(japanese));
+    return qText(english ? translate(japanese) : japanese);
 }
 
 // The room a label gives its text and the text's width in the label's own font.
@@ -69,7 +69,7 @@ Measure measure(const QLabel* label) {
             label->contentsRect().width()};
 }
 
-void expectfits(const QLabel* label, const char* what, bool listed = true) {
+void expectFits(const QLabel* label, const char* what, bool listed = true) {
     const Measure m = measure(label);
     if (listed) qInfo("%4d / %3d  %-14s %s", m.width, m.room, what, qPrintable(label->text()));
     QVERIFY2(m.width <= m.room, qPrintable(QStringLiteral("%1 \"%2\" is %3 px wide in %4 px")
@@ -79,13 +79,13 @@ void expectfits(const QLabel* label, const char* what, bool listed = true) {
 }
 
 // The forms the core gives a text with a placeholder, as it fills it.
-std::vector<std::string> shownforms(const ContextText& text) {
+std::vector<std::string> shownForms(const ContextText& text) {
     const std::string_view pattern = translate(text);
     std::vector<std::string_view> samples;
-    if (text.text.data() == missiontitle.data()) {
+    if (text.text.data() == missionTitle.data()) {
         samples = {"１", "２", "３", "４", "５", "６", "７"};
-    } else if (text.text.data() == slotloaded.data() || text.text.data() == slotnotloaded.data() ||
-               text.text.data() == slotnotsaved.data()) {
+    } else if (text.text.data() == slotLoaded.data() || text.text.data() == slotNotLoaded.data() ||
+               text.text.data() == slotNotSaved.data()) {
         samples = {"1", "2", "3"};
     }
     std::vector<std::string> forms;
@@ -95,9 +95,9 @@ std::vector<std::string> shownforms(const ContextText& text) {
     return forms;
 }
 
-bool turntext(const ContextText& text) {
-    return text.text.data() == blackturn.text.data() || text.text.data() == whiteturn.text.data() ||
-           text.text.data() == editturn.data();
+bool turnText(const ContextText& text) {
+    return text.text.data() == blackTurn.text.data() || text.text.data() == whiteTurn.text.data() ||
+           text.text.data() == editTurn.data();
 }
 
 }  // namespace
@@ -118,11 +118,11 @@ class FitTest : public QObject {
     }
     void cleanupTestCase() { stage.reset(); }
 
-    void thecatalogueofthelocaleisinuse() {
-        QCOMPARE(qtext(cataloguelanguage()), english ? QStringLiteral("en") : QString());
+    void theCatalogueOfTheLocaleIsInUse() {
+        QCOMPARE(qText(catalogueLanguage()), english ? QStringLiteral("en") : QString());
         QCOMPARE(QGuiApplication::applicationDisplayName(), expected("ルモナ"));
         QCOMPARE(stage->windowTitle(), expected("ルモナ"));
-        for (const ContextText& text : coretexts()) {
+        for (const ContextText& text : coreTexts()) {
             QVERIFY2(catalogued(text) == english, text.text.data());
         }
     }
@@ -130,20 +130,20 @@ class FitTest : public QObject {
     // The font the program gives every control that names none of its own, as the texts are
     // measured in it: ＭＳ Ｐゴシック, or a fallback of its own, in 9 points, not bold; the
     // main window's too.
-    void applicationfontisninepointsgothic() {
+    void applicationFontIsNinePointsGothic() {
         const QFont font = QApplication::font();
         QCOMPARE(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(font.pointSizeF(), 9.0);
         QVERIFY(!font.bold());
         QCOMPARE(QFontInfo(font).pointSizeF(), 9.0);
         QCOMPARE(stage->font(), font);
-        QCOMPARE(stage->label(Text::message)->font(), font);
+        QCOMPARE(stage->label(Text::Message)->font(), font);
         QCOMPARE(stage->menuBar()->font(), font);
         VersionDialog dialog(stage.get());
-        QCOMPARE(dialog.okbutton()->font(), font);
+        QCOMPARE(dialog.okButton()->font(), font);
     }
 
-    void headingsfit() {
+    void headingsFit() {
         const struct {
             const char* name;
             std::string_view japanese;
@@ -157,30 +157,30 @@ class FitTest : public QObject {
             const auto* label = stage->findChild<QLabel*>(QString::fromLatin1(h.name));
             QVERIFY(label);
             QCOMPARE(label->text(), expected(h.japanese));
-            expectfits(label, h.name);
+            expectFits(label, h.name);
         }
     }
 
     // Every text the core puts on the message lines and the turn label, in every form it takes;
     // the texts that are only heard have no room to fit.
-    void coretextsfittheirlabels() {
+    void coreTextsFitTheirLabels() {
         int shown = 0;
         int texts = 0;
-        for (const ContextText& text : coretexts()) {
-            if (heardonly(text)) continue;
+        for (const ContextText& text : coreTexts()) {
+            if (heardOnly(text)) continue;
             ++texts;
-            const bool turn = turntext(text);
-            for (const std::string& form : shownforms(text)) {
-                const Text target = turn ? Text::turn : Text::message;
-                stage->settext(target, form);
+            const bool turn = turnText(text);
+            for (const std::string& form : shownForms(text)) {
+                const Text target = turn ? Text::Turn : Text::Message;
+                stage->setText(target, form);
                 const QLabel* label = stage->label(target);
-                QCOMPARE(hasjapanese(label->text()), !english && text.text != "EDIT" &&
-                                                         text.text.data() != missiontitle.data());
-                expectfits(label, turn ? "turn" : "message");
+                QCOMPARE(hasJapanese(label->text()), !english && text.text != "EDIT" &&
+                                                         text.text.data() != missionTitle.data());
+                expectFits(label, turn ? "turn" : "message");
                 // Both message lines have the same room; the second is measured as well.
                 if (!turn) {
-                    stage->settext(Text::message2, form);
-                    expectfits(stage->label(Text::message2), "message2", false);
+                    stage->setText(Text::Message2, form);
+                    expectFits(stage->label(Text::Message2), "message2", false);
                 }
                 ++shown;
             }
@@ -189,7 +189,7 @@ class FitTest : public QObject {
     }
 
     // The four titles stand in one row of the window's width, none behind the overflow button.
-    void menubarfits() {
+    void menuBarFits() {
         QMenuBar* bar = stage->menuBar();
         const QList<QAction*> titles = bar->actions();
         QCOMPARE(titles.size(), 4);
@@ -211,14 +211,14 @@ class FitTest : public QObject {
 
     // Menus grow with their items, so they are only listed; each item is in the locale's
     // language.
-    void menuitemsareinthelanguage() {
+    void menuItemsAreInTheLanguage() {
         const QList<QMenu*> menus = stage->findChildren<QMenu*>();
         QVERIFY(menus.size() >= 8);
         for (const QMenu* menu : menus) {
             if (menu->objectName().isEmpty()) continue;  // Qt's own, behind the overflow button
             for (const QAction* action : menu->actions()) {
                 if (action->isSeparator()) continue;
-                QVERIFY2(hasjapanese(action->text()) ==
+                QVERIFY2(hasJapanese(action->text()) ==
                              (!english && !action->text().startsWith(u"Data")),
                          qPrintable(action->text()));
             }
@@ -226,18 +226,18 @@ class FitTest : public QObject {
                   qPrintable(menu->objectName()), qPrintable(menu->title()));
         }
         QCOMPARE(stage->action(QStringLiteral("save2"))->text(),
-                 english ? qtext(fill(translate("Data%s"), "2").text()) : QStringLiteral("Data2"));
+                 english ? qText(fill(translate("Data%s"), "2").text()) : QStringLiteral("Data2"));
     }
 
-    void spokennamesareinthelanguage() {
+    void spokenNamesAreInTheLanguage() {
         QCOMPARE(stage->square(0)->accessibleName(), QStringLiteral("a1 ") + expected("空き"));
         QCOMPARE(stage->square(27)->accessibleName(), QStringLiteral("d4 ") + expected("白"));
         QCOMPARE(stage->square(28)->accessibleName(), QStringLiteral("e4 ") + expected("黒"));
         // A square a hand-edited board file gave a digit of no side.
-        stage->showpicture(19, 9);
+        stage->showPicture(19, 9);
         QCOMPARE(stage->square(19)->accessibleName(),
                  english ? QStringLiteral("d3 unknown disc 9") : QStringLiteral("d3 不明なコマ 9"));
-        stage->showpicture(19, 0);
+        stage->showPicture(19, 0);
         QCOMPARE(stage->portrait()->accessibleName(), expected("対戦者 なし"));
         const struct {
             int slot;
@@ -247,58 +247,58 @@ class FitTest : public QObject {
                       {7, "対戦者 ムクル"},
                       {8, "対戦者 ロボ"}};
         for (const auto& r : rivals) {
-            stage->showportrait(r.slot);
+            stage->showPortrait(r.slot);
             QCOMPARE(stage->portrait()->accessibleName(), expected(r.japanese));
         }
-        stage->showportrait(0);
+        stage->showPortrait(0);
         // The side controls read by their headings, the turn in whole words.
         const struct {
             Text label;
             QString name;
-        } sides[] = {{Text::blackcount, qtext(fill(translate("黒コマ %s"), "2").text())},
-                     {Text::whitecount, qtext(fill(translate("白コマ %s"), "2").text())},
-                     {Text::turn, expected("順番 編集中")}};
+        } sides[] = {{Text::BlackCount, qText(fill(translate("黒コマ %s"), "2").text())},
+                     {Text::WhiteCount, qText(fill(translate("白コマ %s"), "2").text())},
+                     {Text::Turn, expected("順番 編集中")}};
         for (const auto& side : sides) {
             const QString name = stage->label(side.label)->accessibleName();
             QCOMPARE(name, side.name);
-            QVERIFY2(hasjapanese(name) != english, qPrintable(name));
+            QVERIFY2(hasJapanese(name) != english, qPrintable(name));
         }
-        stage->settext(Text::turn, translate(blackturn));
-        QCOMPARE(stage->label(Text::turn)->accessibleName(), expected("順番 黒"));
-        stage->settext(Text::turn, translate(whiteturn));
-        QCOMPARE(stage->label(Text::turn)->accessibleName(), expected("順番 白"));
-        stage->settext(Text::turn, translate(editturn));
+        stage->setText(Text::Turn, translate(blackTurn));
+        QCOMPARE(stage->label(Text::Turn)->accessibleName(), expected("順番 黒"));
+        stage->setText(Text::Turn, translate(whiteTurn));
+        QCOMPARE(stage->label(Text::Turn)->accessibleName(), expected("順番 白"));
+        stage->setText(Text::Turn, translate(editTurn));
         Splash splash;
         QCOMPARE(splash.logo()->accessibleName(),
-                 english ? qtext(fill(translate("ルモナ %s"), "3.0").text())
+                 english ? qText(fill(translate("ルモナ %s"), "3.0").text())
                          : QStringLiteral("ルモナ 3.0"));
     }
 
-    void versiondialogfits() {
+    void versionDialogFits() {
         VersionDialog dialog(stage.get());
         const struct {
             int line;
             QString text;
         } lines[] = {
             {0, expected("<製品名>  ルモナ")},
-            {1, english ? qtext(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), "3.0").text())
+            {1, english ? qText(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), "3.0").text())
                         : QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0")},
             {3, expected("質問、意見は以下のアドレスまで")},
             {5, expected("このソフトの最新版は以下のページで")},
         };
         for (const auto& l : lines) {
             QCOMPARE(dialog.line(l.line)->text(), l.text);
-            expectfits(dialog.line(l.line),
+            expectFits(dialog.line(l.line),
                        qPrintable(QStringLiteral("version line %1").arg(l.line)));
         }
-        QPushButton* ok = dialog.okbutton();
+        QPushButton* ok = dialog.okButton();
         QCOMPARE(ok->text(), expected("確認"));
         qInfo("%4d / %3d  version button %s", ok->sizeHint().width(), ok->width(),
               qPrintable(ok->text()));
         QVERIFY(ok->sizeHint().width() <= ok->width());
     }
 
-    void helpisinthelanguage() {
+    void helpIsInTheLanguage() {
         HelpWindow help;
         // The window system follows the caption with the program's name, so the caption does
         // not name it again.
@@ -306,7 +306,7 @@ class FitTest : public QObject {
         QVERIFY(!help.windowTitle().contains(QGuiApplication::applicationDisplayName()));
         QCOMPARE(help.browser()->documentTitle(),
                  english ? QStringLiteral("Rumona Help") : QStringLiteral("ルモナ ヘルプ"));
-        QCOMPARE(hasjapanese(help.browser()->toPlainText()), !english);
+        QCOMPARE(hasJapanese(help.browser()->toPlainText()), !english);
     }
 };
 
@@ -325,8 +325,8 @@ int main(int argc, char** argv) {
     setenv("LANG", lang, 1);
     argv[1] = argv[0];
 
-    int qtargc = argc - 1;
-    QApplication app(qtargc, argv + 1);
+    int qtArgc = argc - 1;
+    QApplication app(qtArgc, argv + 1);
     if (std::strcmp(std::setlocale(LC_MESSAGES, nullptr), lang) != 0) {
         std::fprintf(stderr, "the locale %s is not generated on this machine: scripts/setup test\n",
                      lang);
@@ -334,10 +334,10 @@ int main(int argc, char** argv) {
     }
     // The program's own start; the test is no program in the build's top folder, so the
     // catalogues are named.
-    const QString bound = startapplication(QStringLiteral(RUMONA_LOCALE_DIR));
+    const QString bound = startApplication(QStringLiteral(RUMONA_LOCALE_DIR));
     if (bound != QStringLiteral(RUMONA_LOCALE_DIR)) return 1;
     FitTest test;
-    return QTest::qExec(&test, qtargc, argv + 1);
+    return QTest::qExec(&test, qtArgc, argv + 1);
 }
 
 #include "fit_test.moc"

@@ -64,7 +64,7 @@ QColor commonest(const QImage& image, const QRect& wanted) {
     return QColor::fromRgba(best);
 }
 
-bool anynear(const QImage& image, const QRect& wanted, QColor colour) {
+bool anyNear(const QImage& image, const QRect& wanted, QColor colour) {
     const QRect area = wanted & image.rect();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -85,9 +85,9 @@ const QColor red(255, 0, 0);
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 
-enum class Window { stage, splash, version };
+enum class Window { Stage, Splash, Version };
 // "ＭＳ ゴシック", "ＭＳ Ｐゴシック", or the font of the window the control stands in.
-enum class Face { none, gothic, pgothic, window };
+enum class Face { None, Gothic, PGothic, Window };
 
 struct Probe {
     QPoint at;  // in the control
@@ -98,7 +98,7 @@ struct Look {
     Window window;
     QString name;
     QString text = {};  // null: the control has no caption
-    Face face = Face::none;
+    Face face = Face::None;
     qreal points = 0;
     bool bold = false;
     Qt::Alignment horizontal = {};
@@ -107,7 +107,7 @@ struct Look {
         {};  // what is seen inside, its own background or what shows through; invalid: not read
     bool transparent = false;        // paints no background of its own
     QColor border = {};              // the line round the control's own painting; invalid: none
-    int borderwidth = 0;             //
+    int borderWidth = 0;             //
     std::vector<Probe> probes = {};  // further pixels, as the window shows them
 };
 
@@ -117,48 +117,48 @@ std::vector<Look> looks() {
     std::vector<Look> all;
     const auto add = [&all](Look l) { all.push_back(std::move(l)); };
 
-    add({.window = Window::stage,
+    add({.window = Window::Stage,
          .name = QStringLiteral("client"),
          .probes = {{{325, 5}, cream}, {{4, 4}, cream}, {{4, 275}, cream}, {{320, 328}, cream}}});
     // The board: 2-pixel black border, then the olive fill; seen between the grid lines.
-    add({.window = Window::stage,
+    add({.window = Window::Stage,
          .name = QStringLiteral("board"),
          .border = black,
-         .borderwidth = 2,
+         .borderWidth = 2,
          .probes = {{{0, 16}, black}, {{1, 16}, black}, {{2, 16}, olive}, {{16, 2}, olive}}});
-    add({.window = Window::stage,
+    add({.window = Window::Stage,
          .name = QStringLiteral("messageframe"),
          .fill = black,
          .border = silver,
-         .borderwidth = 2,
+         .borderWidth = 2,
          .probes = {{{0, 0}, cream}, {{312, 0}, cream}, {{150, 0}, silver}, {{150, 2}, black}}});
-    add({.window = Window::stage,
+    add({.window = Window::Stage,
          .name = QStringLiteral("basestrip"),
          .fill = darkred,
          .border = black,
-         .borderwidth = 2});
+         .borderWidth = 2});
     for (int i = 0; i < 4; ++i) {
         // A black dot on the grid crossing; its corners show the board.
-        add({.window = Window::stage,
+        add({.window = Window::Stage,
              .name = QStringLiteral("dot%1").arg(i),
              .fill = black,
              .probes = {{{4, 4}, black}, {{0, 0}, olive}, {{8, 8}, olive}}});
     }
     for (int i = 0; i < 64; ++i) {
         const bool disc = i == 27 || i == 28 || i == 35 || i == 36;
-        add({.window = Window::stage,
+        add({.window = Window::Stage,
              .name = QStringLiteral("square%1").arg(i),
              .fill = disc ? QColor() : olive,
              .transparent = true,
              .border = black,
-             .borderwidth = 1});
+             .borderWidth = 1});
         // Red, 2 pixels wide and not filled: the square shows through the middle.
-        add({.window = Window::stage,
+        add({.window = Window::Stage,
              .name = QStringLiteral("hint%1").arg(i),
              .fill = disc ? QColor() : olive,
              .transparent = true,
              .border = red,
-             .borderwidth = 2});
+             .borderWidth = 2});
     }
     const std::array<std::pair<QString, QString>, 4> captions{
         {{QStringLiteral("portraitheading"), QStringLiteral("対戦者")},
@@ -166,10 +166,10 @@ std::vector<Look> looks() {
          {QStringLiteral("blackheading"), QStringLiteral("黒コマ")},
          {QStringLiteral("whiteheading"), QStringLiteral("白コマ")}}};
     for (const auto& [name, caption] : captions) {
-        add({.window = Window::stage,
+        add({.window = Window::Stage,
              .name = name,
              .text = caption,
-             .face = Face::pgothic,
+             .face = Face::PGothic,
              .points = 9,
              .bold = true,
              .horizontal = Qt::AlignHCenter,
@@ -177,58 +177,58 @@ std::vector<Look> looks() {
              .fill = cream,
              .transparent = true});
     }
-    add({.window = Window::stage,
+    add({.window = Window::Stage,
          .name = QStringLiteral("turn"),
          .text = QStringLiteral("EDIT"),
-         .face = Face::gothic,
+         .face = Face::Gothic,
          .points = 14.25,
          .bold = true,
          .horizontal = Qt::AlignHCenter,
          .ink = navy,
          .fill = silver,
          .border = black,
-         .borderwidth = 1});
-    add({.window = Window::stage,
+         .borderWidth = 1});
+    add({.window = Window::Stage,
          .name = QStringLiteral("blackcount"),
          .text = QStringLiteral("2"),
-         .face = Face::pgothic,
+         .face = Face::PGothic,
          .points = 14.25,
          .bold = true,
          .horizontal = Qt::AlignHCenter,
          .ink = white,
          .fill = black,
          .border = black,
-         .borderwidth = 1});
-    add({.window = Window::stage,
+         .borderWidth = 1});
+    add({.window = Window::Stage,
          .name = QStringLiteral("whitecount"),
          .text = QStringLiteral("2"),
-         .face = Face::pgothic,
+         .face = Face::PGothic,
          .points = 14.25,
          .bold = true,
          .horizontal = Qt::AlignHCenter,
          .ink = black,
          .fill = white,
          .border = black,
-         .borderwidth = 1});
+         .borderWidth = 1});
     // Empty at start-up: the window shows through inside the border.
-    add({.window = Window::stage,
+    add({.window = Window::Stage,
          .name = QStringLiteral("portrait"),
          .fill = cream,
          .transparent = true,
          .border = black,
-         .borderwidth = 1});
-    add({.window = Window::stage,
+         .borderWidth = 1});
+    add({.window = Window::Stage,
          .name = QStringLiteral("message"),
          .text = QStringLiteral("ルモナ を楽しんでください。 "),
-         .face = Face::window,
+         .face = Face::Window,
          .horizontal = Qt::AlignLeft,
          .ink = white,
          .fill = black,
          .transparent = true});
-    add({.window = Window::stage,
+    add({.window = Window::Stage,
          .name = QStringLiteral("message2"),
-         .text = qtext(edithint),
-         .face = Face::window,
+         .text = qText(editHint),
+         .face = Face::Window,
          .horizontal = Qt::AlignLeft,
          .ink = white,
          .fill = black,
@@ -236,18 +236,18 @@ std::vector<Look> looks() {
 
     // The splash: white, almost all of it the logo, whose olive strip and dark-red base show
     // 8 pixels higher than drawn, since the logo stands 120 twips above the client area.
-    add({.window = Window::splash,
+    add({.window = Window::Splash,
          .name = QStringLiteral("splash"),
          .fill = white,
          .probes = {{{262, 60}, white}, {{261, 123}, white}}});
-    add({.window = Window::splash,
+    add({.window = Window::Splash,
          .name = QStringLiteral("logo"),
          .fill = white,
          .probes = {{{46, 95}, olive}, {{130, 114}, darkred}, {{5, 20}, white}}});
 
     // The version dialog on the standard face colour, its lines transparent over it.
     const QColor face = QApplication::palette().color(QPalette::Window);
-    add({.window = Window::version, .name = QStringLiteral("versiondialog"), .fill = face});
+    add({.window = Window::Version, .name = QStringLiteral("versiondialog"), .fill = face});
     const std::array<std::tuple<int, QString, QColor>, 4> lines{{
         {0, QStringLiteral("<製品名>  ルモナ"), teal},
         {1, QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
@@ -255,10 +255,10 @@ std::vector<Look> looks() {
         {5, QStringLiteral("このソフトの最新版は以下のページで"), teal},
     }};
     for (const auto& [index, text, colour] : lines) {
-        add({.window = Window::version,
+        add({.window = Window::Version,
              .name = QStringLiteral("line%1").arg(index),
              .text = text,
-             .face = Face::pgothic,
+             .face = Face::PGothic,
              .points = 9,
              .bold = true,
              .horizontal = Qt::AlignLeft,
@@ -268,9 +268,9 @@ std::vector<Look> looks() {
     }
     // The two addresses are ours to choose: their text is not read here.
     for (int index : {4, 6}) {
-        add({.window = Window::version,
+        add({.window = Window::Version,
              .name = QStringLiteral("line%1").arg(index),
-             .face = Face::pgothic,
+             .face = Face::PGothic,
              .points = 9,
              .bold = true,
              .horizontal = Qt::AlignLeft,
@@ -278,7 +278,7 @@ std::vector<Look> looks() {
              .fill = face,
              .transparent = true});
     }
-    add({.window = Window::version,
+    add({.window = Window::Version,
          .name = QStringLiteral("okbutton"),
          .text = QStringLiteral("確認")});
     return all;
@@ -301,8 +301,8 @@ std::array<QPoint, 4> sides(const QSize& size, int depth) {
             QPoint(w / 2, h - 1 - depth)};
 }
 
-QString requestedfamily(Face face) {
-    return face == Face::gothic ? QStringLiteral("ＭＳ ゴシック")
+QString requestedFamily(Face face) {
+    return face == Face::Gothic ? QStringLiteral("ＭＳ ゴシック")
                                 : QStringLiteral("ＭＳ Ｐゴシック");
 }
 
@@ -324,7 +324,7 @@ QImage over(const QImage& picture, QColor board) {
 }
 
 // What a key pixel of a picture must be.
-enum class Kind { clear, dark, light, grey, navy, yellow, red, green, exact };
+enum class Kind { Clear, Dark, Light, Grey, Navy, Yellow, Red, Green, Exact };
 
 struct Key {
     QPoint at;
@@ -339,15 +339,15 @@ bool matches(QColor c, const Key& key) {
     const bool opaque = c.alpha() == 255;
     const bool neutral = std::abs(r - g) <= 16 && std::abs(g - b) <= 16;
     switch (key.kind) {
-        case Kind::clear: return c.alpha() == 0;
-        case Kind::dark: return opaque && neutral && r <= 64;
-        case Kind::light: return opaque && neutral && r >= 208;
-        case Kind::grey: return opaque && neutral && r > 64 && r < 208;
-        case Kind::navy: return opaque && r < 64 && g < 64 && b >= 96 && b <= 160;
-        case Kind::yellow: return opaque && r >= 200 && g >= 150 && b < 110;
-        case Kind::red: return opaque && r >= 128 && g < 64 && b < 64;
-        case Kind::green: return opaque && g >= 96 && r < 64 && b < 96;
-        case Kind::exact: return opaque && c == key.colour;
+        case Kind::Clear: return c.alpha() == 0;
+        case Kind::Dark: return opaque && neutral && r <= 64;
+        case Kind::Light: return opaque && neutral && r >= 208;
+        case Kind::Grey: return opaque && neutral && r > 64 && r < 208;
+        case Kind::Navy: return opaque && r < 64 && g < 64 && b >= 96 && b <= 160;
+        case Kind::Yellow: return opaque && r >= 200 && g >= 150 && b < 110;
+        case Kind::Red: return opaque && r >= 128 && g < 64 && b < 64;
+        case Kind::Green: return opaque && g >= 96 && r < 64 && b < 96;
+        case Kind::Exact: return opaque && c == key.colour;
     }
     return false;
 }
@@ -359,61 +359,61 @@ struct PictureLook {
     std::vector<Key> keys;
 };
 
-const std::vector<PictureLook>& picturelooks() {
+const std::vector<PictureLook>& pictureLooks() {
     static const std::vector<PictureLook> all{
         {"black disc",
          1,
          false,
-         {{{0, 0}, Kind::clear},
-          {{31, 31}, Kind::clear},
-          {{31, 0}, Kind::clear},
-          {{16, 16}, Kind::dark},
-          {{16, 2}, Kind::dark}}},
+         {{{0, 0}, Kind::Clear},
+          {{31, 31}, Kind::Clear},
+          {{31, 0}, Kind::Clear},
+          {{16, 16}, Kind::Dark},
+          {{16, 2}, Kind::Dark}}},
         {"white disc",
          2,
          false,
-         {{{0, 0}, Kind::clear},
-          {{31, 31}, Kind::clear},
-          {{0, 31}, Kind::clear},
-          {{16, 16}, Kind::light},
-          {{10, 10}, Kind::light}}},
+         {{{0, 0}, Kind::Clear},
+          {{31, 31}, Kind::Clear},
+          {{0, 31}, Kind::Clear},
+          {{16, 16}, Kind::Light},
+          {{10, 10}, Kind::Light}}},
         {"edge-on, black face above white",
          3,
          false,
-         {{{16, 5}, Kind::clear},
-          {{16, 26}, Kind::clear},
-          {{16, 14}, Kind::dark},
-          {{16, 17}, Kind::light}}},
+         {{{16, 5}, Kind::Clear},
+          {{16, 26}, Kind::Clear},
+          {{16, 14}, Kind::Dark},
+          {{16, 17}, Kind::Light}}},
         {"edge-on, white face above black",
          4,
          false,
-         {{{16, 5}, Kind::clear},
-          {{16, 26}, Kind::clear},
-          {{16, 14}, Kind::light},
-          {{16, 17}, Kind::dark}}},
+         {{{16, 5}, Kind::Clear},
+          {{16, 26}, Kind::Clear},
+          {{16, 14}, Kind::Light},
+          {{16, 17}, Kind::Dark}}},
         {"smiling face on grey",
          5,
          true,
-         {{{0, 0}, Kind::grey}, {{31, 31}, Kind::grey}, {{16, 13}, Kind::yellow}}},
+         {{{0, 0}, Kind::Grey}, {{31, 31}, Kind::Grey}, {{16, 13}, Kind::Yellow}}},
         {"the owner on grey",
          6,
          true,
-         {{{0, 0}, Kind::grey}, {{16, 4}, Kind::red}, {{16, 30}, Kind::green}}},
+         {{{0, 0}, Kind::Grey}, {{16, 4}, Kind::Red}, {{16, 30}, Kind::Green}}},
         {"the dog on grey",
          7,
          true,
-         {{{0, 0}, Kind::grey}, {{16, 6}, Kind::yellow}, {{16, 23}, Kind::red}}},
+         {{{0, 0}, Kind::Grey}, {{16, 6}, Kind::Yellow}, {{16, 23}, Kind::Red}}},
         {"a grey robot on navy",
          8,
          true,
-         {{{0, 0}, Kind::navy}, {{31, 20}, Kind::navy}, {{16, 10}, Kind::grey}}},
+         {{{0, 0}, Kind::Navy}, {{31, 20}, Kind::Navy}, {{16, 10}, Kind::Grey}}},
         {"icon: an olive board with black and white pieces on a dark-red base",
          0,
          false,
-         {{{5, 3}, Kind::exact, olive},
-          {{18, 4}, Kind::exact, black},
-          {{12, 9}, Kind::exact, white},
-          {{10, 27}, Kind::exact, darkred}}},
+         {{{5, 3}, Kind::Exact, olive},
+          {{18, 4}, Kind::Exact, black},
+          {{12, 9}, Kind::Exact, white},
+          {{10, 27}, Kind::Exact, darkred}}},
     };
     return all;
 }
@@ -431,9 +431,9 @@ class LookTest : public QObject {
 
     QWidget* top(Window window) const {
         switch (window) {
-            case Window::stage: return stage->client();
-            case Window::splash: return splash.get();
-            case Window::version: return version.get();
+            case Window::Stage: return stage->client();
+            case Window::Splash: return splash.get();
+            case Window::Version: return version.get();
         }
         return nullptr;
     }
@@ -448,10 +448,10 @@ class LookTest : public QObject {
         stage = std::make_unique<StageWindow>(clock);
         stage->open();
         for (int i = 0; i < 64; ++i)
-            stage->showhint(static_cast<int>(i), true);
+            stage->showHint(static_cast<int>(i), true);
         stage->show();
         splash = std::make_unique<Splash>();
-        splash->gameopen().stop();
+        splash->gameOpen().stop();
         splash->show();
         version = std::make_unique<VersionDialog>(stage.get());
         version->show();
@@ -469,8 +469,8 @@ class LookTest : public QObject {
         QTest::addColumn<int>("row");
         const std::vector<Look> all = looks();
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const char* window = all[i].window == Window::stage    ? "stage"
-                                 : all[i].window == Window::splash ? "splash"
+            const char* window = all[i].window == Window::Stage    ? "stage"
+                                 : all[i].window == Window::Splash ? "splash"
                                                                    : "versiondialog";
             QTest::newRow(
                 qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(window), all[i].name)))
@@ -494,15 +494,15 @@ class LookTest : public QObject {
             QCOMPARE(label ? label->text() : button->text(), look.text);
         }
 
-        if (look.face != Face::none) {
+        if (look.face != Face::None) {
             const QFont font = widget->font();
             const QFontInfo info(font);
-            if (look.face == Face::window) {
+            if (look.face == Face::Window) {
                 // The window's own font, not one of the caption fonts.
                 QCOMPARE(font, top(look.window)->window()->font());
                 QVERIFY2(!info.bold(), qPrintable(info.family()));
             } else {
-                QCOMPARE(font.families().value(0), requestedfamily(look.face));
+                QCOMPARE(font.families().value(0), requestedFamily(look.face));
                 QVERIFY2(qAbs(info.pointSizeF() - look.points) < 0.01,
                          qPrintable(QStringLiteral("%1 points").arg(info.pointSizeF())));
                 QCOMPARE(info.bold(), look.bold);
@@ -534,14 +534,14 @@ class LookTest : public QObject {
             QVERIFY(label);
             QCOMPARE(label->palette().color(label->foregroundRole()), look.ink);
             if (!label->text().isEmpty()) {
-                QVERIFY2(anynear(window, place.adjusted(1, 1, -1, -1), look.ink),
+                QVERIFY2(anyNear(window, place.adjusted(1, 1, -1, -1), look.ink),
                          qPrintable(QStringLiteral("no text painted in %1").arg(named(look.ink))));
             }
         }
 
         if (look.transparent) QVERIFY2(!widget->autoFillBackground(), "fills its background");
         if (look.fill.isValid()) {
-            const int inset = std::max(look.borderwidth, 1) + 1;
+            const int inset = std::max(look.borderWidth, 1) + 1;
             const QColor inside = commonest(window, place.adjusted(inset, inset, -inset, -inset));
             QVERIFY2(near(inside, look.fill),
                      qPrintable(
@@ -550,7 +550,7 @@ class LookTest : public QObject {
 
         // The border from the control's own painting, so that a neighbour's cannot stand in.
         const QImage own = alone(widget);
-        for (int depth = 0; depth < look.borderwidth; ++depth) {
+        for (int depth = 0; depth < look.borderWidth; ++depth) {
             for (const QPoint& p : sides(widget->size(), depth)) {
                 QVERIFY2(near(own.pixelColor(p), look.border),
                          qPrintable(QStringLiteral("border at %1,%2 is %3, not %4")
@@ -562,18 +562,18 @@ class LookTest : public QObject {
         if (look.border.isValid() && look.fill != look.border) {
             // Just inside the border the control's inside begins: the colour that covers most
             // of it, or where that is not known (a disc on the square), at least not the border.
-            const int inset = look.borderwidth + 1;
+            const int inset = look.borderWidth + 1;
             const QColor inside = commonest(own, own.rect().adjusted(inset, inset, -inset, -inset));
-            for (const QPoint& p : sides(widget->size(), look.borderwidth)) {
+            for (const QPoint& p : sides(widget->size(), look.borderWidth)) {
                 const QColor c = own.pixelColor(p);
                 QVERIFY2(look.fill.isValid() ? near(c, inside) : !near(c, look.border),
                          qPrintable(QStringLiteral("border wider than %1 at %2,%3: %4")
-                                        .arg(look.borderwidth)
+                                        .arg(look.borderWidth)
                                         .arg(p.x())
                                         .arg(p.y())
                                         .arg(named(c))));
             }
-        } else if (look.face != Face::none && look.fill.isValid()) {
+        } else if (look.face != Face::None && look.fill.isValid()) {
             // No border: the corners show the background, as the inside does.
             for (const QPoint& p :
                  {QPoint(0, 0), QPoint(place.width() - 1, 0), QPoint(0, place.height() - 1),
@@ -596,30 +596,30 @@ class LookTest : public QObject {
 
     void pictures_data() {
         QTest::addColumn<int>("row");
-        const auto& all = picturelooks();
+        const auto& all = pictureLooks();
         for (std::size_t i = 0; i < all.size(); ++i)
             QTest::newRow(all[i].name) << static_cast<int>(i);
     }
 
     void pictures() {
         QFETCH(int, row);
-        const PictureLook& look = picturelooks()[static_cast<std::size_t>(row)];
+        const PictureLook& look = pictureLooks()[static_cast<std::size_t>(row)];
         const QPixmap pixmap = look.slot == 0 ? Pictures::get().icon().pixmap(QSize(32, 32))
                                               : Pictures::get().image(look.slot);
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(32, 32));
 
         QSet<QRgb> colours;
-        bool allopaque = true;
+        bool allOpaque = true;
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 const QRgb p = image.pixel(x, y);
                 colours.insert(qAlpha(p) == 0 ? 0 : p);
-                allopaque = allopaque && qAlpha(p) == 255;
+                allOpaque = allOpaque && qAlpha(p) == 255;
             }
         }
         QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
-        if (look.opaque) QVERIFY(allopaque);
+        if (look.opaque) QVERIFY(allOpaque);
         for (const Key& key : look.keys) {
             const QColor c = image.pixelColor(key.at);
             QVERIFY2(
@@ -657,32 +657,32 @@ class LookTest : public QObject {
         // On a square: one pixel inside its border, at its own size, the window colour behind
         // it where it is clear. In the window the board shows there instead, and the outer
         // ring of the picture lies under the borders of the neighbours, which overlap it.
-        const QImage alonecream = over(image, cream);
-        const QImage onboard = over(image, olive);
-        QVERIFY2(!onboard.isNull(), "a partly clear pixel");
+        const QImage aloneCream = over(image, cream);
+        const QImage onBoard = over(image, olive);
+        QVERIFY2(!onBoard.isNull(), "a partly clear pixel");
         const int square = 19;
-        stage->showpicture(square, static_cast<int>(look.slot));
-        stage->showhint(square, false);
+        stage->showPicture(square, static_cast<int>(look.slot));
+        stage->showHint(square, false);
         const QImage own = alone(stage->square(square));
-        const QImage inwindow = stage->client()->grab().toImage();
-        stage->showpicture(square, 0);
-        stage->showhint(square, true);
+        const QImage inWindow = stage->client()->grab().toImage();
+        stage->showPicture(square, 0);
+        stage->showHint(square, true);
         const QPoint corner = stage->square(square)->geometry().topLeft() + QPoint(1, 1);
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
-                QVERIFY2(own.pixelColor(x + 1, y + 1) == alonecream.pixelColor(x, y),
+                QVERIFY2(own.pixelColor(x + 1, y + 1) == aloneCream.pixelColor(x, y),
                          qPrintable(QStringLiteral("square pixel %1,%2").arg(x).arg(y)));
                 if (x == 0 || y == 0 || x == 31 || y == 31) continue;
                 QVERIFY2(
-                    inwindow.pixelColor(corner + QPoint(x, y)) == onboard.pixelColor(x, y),
+                    inWindow.pixelColor(corner + QPoint(x, y)) == onBoard.pixelColor(x, y),
                     qPrintable(QStringLiteral("square pixel %1,%2 in the window").arg(x).arg(y)));
             }
         }
 
         if (!look.opaque) return;
-        stage->showportrait(static_cast<int>(look.slot));
+        stage->showPortrait(static_cast<int>(look.slot));
         const QImage portrait = stage->portrait()->grab().toImage();
-        stage->showportrait(0);
+        stage->showPortrait(0);
         const QSize size = stage->portrait()->size();
         for (int i = 0; i < size.width(); ++i) {
             for (const QPoint& p : {QPoint(i, 0), QPoint(i, size.height() - 1), QPoint(0, i),

@@ -16,7 +16,7 @@ namespace rumona::qttest {
 
 class FixedClock : public Clock {
   public:
-    int secondsdigit() override { return 3; }
+    int secondsDigit() override { return 3; }
     std::uint32_t seed() override { return 12345; }
 };
 
@@ -25,12 +25,12 @@ inline QColor rgb(Rgb c) {
 }
 
 // The colour a widget and its children paint at a point of the widget.
-inline QColor paintedat(QWidget* widget, QPoint at) {
+inline QColor paintedAt(QWidget* widget, QPoint at) {
     return widget->grab().toImage().pixelColor(at);
 }
 
 // Where the centring rule puts a window of the given outer size on the screen.
-inline QPoint centredon(const QRect& screen, const QSize& outer) {
+inline QPoint centredOn(const QRect& screen, const QSize& outer) {
     return screen.topLeft() +
            QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
 }

@@ -28,7 +28,7 @@ QImage grabbed(QWidget* widget, const char* name) {
 // Whether `image` shows `picture` at `at` (in logical pixels) with every picture pixel as a
 // block of scale x scale device pixels of exactly its colour; transparent picture pixels only
 // need a block of one colour, the background's.
-QString blocksof(const QImage& image, const QImage& picture, QPoint at) {
+QString blocksOf(const QImage& image, const QImage& picture, QPoint at) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const QPoint corner = (at + QPoint(x, y)) * scale;
@@ -54,7 +54,7 @@ QString blocksof(const QImage& image, const QImage& picture, QPoint at) {
 
 // How many device pixels of the hint circle's red ring a horizontal line through its middle
 // crosses on its left side.
-int ringwidth(const QImage& image) {
+int ringWidth(const QImage& image) {
     int red = 0;
     const int y = image.height() / 2;
     for (int x = 0; x < image.width() / 2; ++x) {
@@ -78,7 +78,7 @@ class ScalingTest : public QObject {
         QCOMPARE(qApp->devicePixelRatio(), qreal(scale));
     }
 
-    void mainwindowdoubles() {
+    void mainWindowDoubles() {
         StageWindow w(clock);
         w.open();
         w.show();
@@ -93,13 +93,13 @@ class ScalingTest : public QObject {
         const QImage white = Pictures::get().image(2).toImage();
         const QPoint d4 = w.square(27)->geometry().topLeft() + QPoint(1, 1);
         const QPoint e4 = w.square(28)->geometry().topLeft() + QPoint(1, 1);
-        QCOMPARE(blocksof(client, white, d4), QString());
-        QCOMPARE(blocksof(client, black, e4), QString());
+        QCOMPARE(blocksOf(client, white, d4), QString());
+        QCOMPARE(blocksOf(client, black, e4), QString());
         // The portrait's frame covers the picture's last column and row.
-        w.showportrait(7);
+        w.showPortrait(7);
         const QImage portrait = grabbed(w.portrait(), "portrait");
         const QImage dog = Pictures::get().image(7).toImage().copy(0, 0, 31, 31);
-        QCOMPARE(blocksof(portrait, dog, QPoint(1, 1)), QString());
+        QCOMPARE(blocksOf(portrait, dog, QPoint(1, 1)), QString());
 
         // A square draws a border of one logical pixel: two device pixels of black. (On the
         // board, neighbouring squares' borders lie side by side.)
@@ -112,16 +112,16 @@ class ScalingTest : public QObject {
 
         // Hint circles: the ring is as many logical pixels wide as it was set to.
         for (const int width : {1, 3}) {
-            w.sethintwidth(0, static_cast<int>(width));
-            w.showhint(0, true);
+            w.setHintWidth(0, static_cast<int>(width));
+            w.showHint(0, true);
             const QImage hint = grabbed(w.hint(0), width == 1 ? "hint1" : "hint3");
-            const int crossed = ringwidth(hint);
+            const int crossed = ringWidth(hint);
             QVERIFY2(crossed >= width * scale - 1 && crossed <= width * scale + 1,
                      qPrintable(QStringLiteral("%1 for width %2").arg(crossed).arg(width)));
         }
     }
 
-    void splashlogoandframedouble() {
+    void splashLogoAndFrameDouble() {
         Program program(clock);
         Splash* splash = program.splash();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
@@ -129,19 +129,19 @@ class ScalingTest : public QObject {
         QCOMPARE(image.size(), QSize(265, 126) * scale);
         // The frame: two device pixels of the border colour all round.
         for (int d = 0; d < scale; ++d) {
-            QCOMPARE(image.pixelColor(d, image.height() / 2), FramedWindow::bordercolour);
+            QCOMPARE(image.pixelColor(d, image.height() / 2), FramedWindow::borderColour);
             QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1 - d),
-                     FramedWindow::bordercolour);
+                     FramedWindow::borderColour);
         }
         QCOMPARE(image.pixelColor(scale, image.height() / 2), QColor(Qt::white));
         // The logo, whose top rows stand above the client area: compare what is seen of it.
         const QImage logo = Pictures::get().logo().toImage().copy(0, 8, 261, 122);
-        QCOMPARE(blocksof(image, logo, QPoint(1, 1)), QString());
+        QCOMPARE(blocksOf(image, logo, QPoint(1, 1)), QString());
     }
 
     // At twice the size the help's own would not fit the screen: it takes what fits, frame
     // and all, centred on the screen's free area.
-    void helpfitsthescreen() {
+    void helpFitsTheScreen() {
         HelpWindow help;
         help.open();
         help.show();
@@ -157,7 +157,7 @@ class ScalingTest : public QObject {
                                                       .arg(outer.height())
                                                       .arg(free.width())
                                                       .arg(free.height())));
-        QCOMPARE(outer.topLeft(), centredon(free, outer.size()));
+        QCOMPARE(outer.topLeft(), centredOn(free, outer.size()));
         QCOMPARE(grabbed(&help, "help").size(), help.size() * scale);
     }
 };

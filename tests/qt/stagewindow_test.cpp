@@ -43,22 +43,22 @@ void describe(const QList<QAction*>& actions, int depth, QStringList& lines) {
     }
 }
 
-void everyaction(const QList<QAction*>& actions, QList<QAction*>& all) {
+void everyAction(const QList<QAction*>& actions, QList<QAction*>& all) {
     for (QAction* a : actions) {
         if (a->isSeparator()) continue;
         all << a;
-        if (a->menu()) everyaction(a->menu()->actions(), all);
+        if (a->menu()) everyAction(a->menu()->actions(), all);
     }
 }
 
-QString accessiblename(QWidget* widget) {
+QString accessibleName(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
 }
 
 // What a control shows, as screen readers read it apart from its name: through its Text
 // interface, or nothing when it has none.
-std::optional<QString> accessibletext(QWidget* widget) {
+std::optional<QString> accessibleText(QWidget* widget) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
     if (!text) return std::nullopt;
@@ -67,13 +67,13 @@ std::optional<QString> accessibletext(QWidget* widget) {
 
 // Whether screen readers are told that `label` labels `control`, both ways round.
 bool labels(QWidget* label, QWidget* control) {
-    QAccessibleInterface* labelface = QAccessible::queryAccessibleInterface(label);
-    QAccessibleInterface* controlface = QAccessible::queryAccessibleInterface(control);
+    QAccessibleInterface* labelFace = QAccessible::queryAccessibleInterface(label);
+    QAccessibleInterface* controlFace = QAccessible::queryAccessibleInterface(control);
     bool labelled = false;
     bool labelling = false;
-    for (const auto& [other, relation] : controlface->relations(QAccessible::Label))
+    for (const auto& [other, relation] : controlFace->relations(QAccessible::Label))
         labelled = labelled || (other->object() == label && relation == QAccessible::Label);
-    for (const auto& [other, relation] : labelface->relations(QAccessible::Labelled))
+    for (const auto& [other, relation] : labelFace->relations(QAccessible::Labelled))
         labelling = labelling || (other->object() == control && relation == QAccessible::Labelled);
     return labelled && labelling;
 }
@@ -101,13 +101,13 @@ class StageWindowTest : public QObject {
 
     int slot(int square) const { return w->square(square)->picture(); }
     QString text(Text t) const { return w->label(t)->text(); }
-    bool anytimer() { return w->steptimer().isActive(); }
-    void allcursors(Qt::CursorShape shape) {
+    bool anyTimer() { return w->stepTimer().isActive(); }
+    void allCursors(Qt::CursorShape shape) {
         for (int i = 0; i < 64; ++i)
             QCOMPARE(w->square(i)->cursor().shape(), shape);
     }
     // A click as the window system delivers it: to whatever widget is at that point.
-    void clickclient(QPoint at) {
+    void clickClient(QPoint at) {
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->client()->mapTo(w.get(), at));
     }
 
@@ -120,7 +120,7 @@ class StageWindowTest : public QObject {
     }
     void cleanup() { w.reset(); }
 
-    void windowisfixedandcentred() {
+    void windowIsFixedAndCentred() {
         QCOMPARE(w->windowTitle(), QStringLiteral("ルモナ"));
         QCOMPARE(w->client()->size(), QSize(329, 333));
         QCOMPARE(w->client()->geometry().topLeft(), QPoint(0, w->menuBar()->height()));
@@ -135,10 +135,10 @@ class StageWindowTest : public QObject {
         QVERIFY(flags & Qt::WindowSystemMenuHint);
 
         const QRect outer = w->frameGeometry();
-        QCOMPARE(outer.topLeft(), centredon(w->screen()->geometry(), outer.size()));
+        QCOMPARE(outer.topLeft(), centredOn(w->screen()->geometry(), outer.size()));
     }
 
-    void twipsroundtothenearestpixel_data() {
+    void twipsRoundToTheNearestPixel_data() {
         QTest::addColumn<int>("twips");
         QTest::addColumn<int>("pixels");
         // Worked out by hand, 15 twips to the pixel; no place falls on a half pixel.
@@ -156,7 +156,7 @@ class StageWindowTest : public QObject {
         QTest::newRow("-128") << -128 << -9;
     }
 
-    void twipsroundtothenearestpixel() {
+    void twipsRoundToTheNearestPixel() {
         QFETCH(int, twips);
         QFETCH(int, pixels);
         QCOMPARE(px(twips), pixels);
@@ -164,7 +164,7 @@ class StageWindowTest : public QObject {
 
     // Every control the client area shows stands where the layout puts it, under its name, and
     // none stands anywhere else.
-    void controlsstandattheirplaces() {
+    void controlsStandAtTheirPlaces() {
         namespace at = layout::stage;
         QCOMPARE(w->client()->size(), at::client.pixels());
         QHash<QString, QRect> places;
@@ -191,15 +191,15 @@ class StageWindowTest : public QObject {
         }
         QCOMPARE(w->square(19)->objectName(), QStringLiteral("square19"));
         QCOMPARE(w->hint(19)->objectName(), QStringLiteral("hint19"));
-        QCOMPARE(w->label(Text::message)->objectName(), QStringLiteral("message"));
-        QCOMPARE(w->label(Text::turn)->objectName(), QStringLiteral("turn"));
-        QCOMPARE(w->label(Text::whitecount)->objectName(), QStringLiteral("whitecount"));
+        QCOMPARE(w->label(Text::Message)->objectName(), QStringLiteral("message"));
+        QCOMPARE(w->label(Text::Turn)->objectName(), QStringLiteral("turn"));
+        QCOMPARE(w->label(Text::WhiteCount)->objectName(), QStringLiteral("whitecount"));
         QCOMPARE(w->portrait()->objectName(), QStringLiteral("portrait"));
     }
 
     // What the layout must hold to for the board and the side column to look right, whatever
     // its numbers.
-    void layoutholdstogether() {
+    void layoutHoldsTogether() {
         namespace at = layout::stage;
         const QRect area(QPoint(0, 0), at::client.pixels());
         for (const layout::Place* p : at::places)
@@ -238,10 +238,10 @@ class StageWindowTest : public QObject {
         // The side column stands right of the board, each heading over the control it names,
         // centred on it, and none on another.
         const std::array<std::pair<const layout::Place*, const layout::Place*>, 4> side{{
-            {&at::turnheading, &at::turn},
-            {&at::blackheading, &at::blackcount},
-            {&at::whiteheading, &at::whitecount},
-            {&at::portraitheading, &at::portrait},
+            {&at::turnHeading, &at::turn},
+            {&at::blackHeading, &at::blackCount},
+            {&at::whiteHeading, &at::whiteCount},
+            {&at::portraitHeading, &at::portrait},
         }};
         std::vector<QRect> column;
         for (const auto& [heading, control] : side) {
@@ -261,38 +261,38 @@ class StageWindowTest : public QObject {
 
         // The message lines lie inside the message frame's two-pixel border, one under the
         // other, below the board.
-        const QRect inside = at::messageframe.pixels().adjusted(2, 2, -2, -2);
+        const QRect inside = at::messageFrame.pixels().adjusted(2, 2, -2, -2);
         QVERIFY(inside.contains(at::message.pixels()));
         QVERIFY(inside.contains(at::message2.pixels()));
         QVERIFY(at::message2.pixels().top() > at::message.pixels().top());
-        QVERIFY(at::messageframe.pixels().top() > at::basestrip.pixels().bottom());
+        QVERIFY(at::messageFrame.pixels().top() > at::baseStrip.pixels().bottom());
     }
 
-    void stackingandmousetransparency() {
+    void stackingAndMouseTransparency() {
         const QObjectList& order = w->client()->children();
         const auto at = [&](const char* name) {
             QObject* o = w->client()->findChild<QWidget*>(QString::fromLatin1(name),
                                                           Qt::FindDirectChildrenOnly);
             return order.indexOf(o);
         };
-        int lastsquare = -1;
-        int firsthint = order.size();
+        int lastSquare = -1;
+        int firstHint = order.size();
         for (int i = 0; i < 64; ++i) {
             QVERIFY(at("board") < order.indexOf(w->square(i)));
-            lastsquare = std::max(lastsquare, static_cast<int>(order.indexOf(w->square(i))));
-            firsthint = std::min(firsthint, static_cast<int>(order.indexOf(w->hint(i))));
+            lastSquare = std::max(lastSquare, static_cast<int>(order.indexOf(w->square(i))));
+            firstHint = std::min(firstHint, static_cast<int>(order.indexOf(w->hint(i))));
         }
         for (const char* name : {"basestrip", "dot0", "dot1", "dot2", "dot3"}) {
-            QVERIFY2(at(name) > lastsquare, name);
+            QVERIFY2(at(name) > lastSquare, name);
         }
         QVERIFY(at("message") > at("messageframe"));
         QVERIFY(at("message2") > at("messageframe"));
         for (int i = 0; i < order.size(); ++i) {
-            if (!order[i]->objectName().startsWith(QStringLiteral("hint"))) QVERIFY(i < firsthint);
+            if (!order[i]->objectName().startsWith(QStringLiteral("hint"))) QVERIFY(i < firstHint);
         }
 
         // Clicks through a shown hint circle, a dot and the base strip reach the square below.
-        w->showhint(19, true);
+        w->showHint(19, true);
         QVERIFY(w->hint(19)->isVisible());
         const QList<QPoint> through{
             w->hint(19)->geometry().center(),
@@ -303,7 +303,7 @@ class StageWindowTest : public QObject {
             std::array<int, 64> before{};
             for (int i = 0; i < 64; ++i)
                 before[static_cast<std::size_t>(i)] = slot(i);
-            clickclient(p);
+            clickClient(p);
             int changed = 0;
             for (int i = 0; i < 64; ++i) {
                 if (slot(i) == before[static_cast<std::size_t>(i)]) continue;
@@ -314,7 +314,7 @@ class StageWindowTest : public QObject {
         }
     }
 
-    void menusreadasdesigned() {
+    void menusReadAsDesigned() {
         QStringList lines;
         describe(w->menuBar()->actions(), 0, lines);
         const QStringList expected{
@@ -360,7 +360,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(lines, expected);
 
         QList<QAction*> all;
-        everyaction(w->menuBar()->actions(), all);
+        everyAction(w->menuBar()->actions(), all);
         for (QAction* a : all) {
             QVERIFY2(a->isEnabled() == (a->objectName() != QStringLiteral("stopmatch")),
                      qPrintable(a->objectName()));
@@ -370,44 +370,44 @@ class StageWindowTest : public QObject {
     }
 
     // The game turns these items on and off; each is the one of its name, and only it.
-    void gamemenusaretheitemsoftheirnames() {
-        const std::array<std::pair<Menu, const char*>, menucount> items{{
-            {Menu::matches, "matches"},
-            {Menu::resetboard, "resetboard"},
-            {Menu::stopmatch, "stopmatch"},
-            {Menu::save, "save"},
-            {Menu::load, "load"},
-            {Menu::designs, "designs"},
+    void gameMenusAreTheItemsOfTheirNames() {
+        const std::array<std::pair<Menu, const char*>, menuCount> items{{
+            {Menu::Matches, "matches"},
+            {Menu::ResetBoard, "resetboard"},
+            {Menu::StopMatch, "stopmatch"},
+            {Menu::Save, "save"},
+            {Menu::Load, "load"},
+            {Menu::Designs, "designs"},
         }};
         QList<QAction*> all;
-        everyaction(w->menuBar()->actions(), all);
+        everyAction(w->menuBar()->actions(), all);
         for (const auto& [item, name] : items) {
             QHash<QAction*, bool> before;
             for (QAction* a : all)
                 before.insert(a, a->isEnabled());
             const bool enabled = !w->action(QString::fromLatin1(name))->isEnabled();
-            w->enablemenu(item, enabled);
+            w->enableMenu(item, enabled);
             for (QAction* a : all) {
                 const bool named = a->objectName() == QLatin1String(name);
                 QVERIFY2(a->isEnabled() == (named ? enabled : before.value(a)), name);
             }
-            w->enablemenu(item, !enabled);
+            w->enableMenu(item, !enabled);
         }
     }
 
-    void startupshowseditmode() {
+    void startupShowsEditMode() {
         for (int i = 0; i < 64; ++i) {
             const int expected = (i == 27 || i == 36) ? 2 : (i == 28 || i == 35) ? 1 : 0;
             QCOMPARE(slot(i), expected);
             QVERIFY(!w->hint(i)->isVisible());
             QCOMPARE(w->hint(i)->width(), 2);
         }
-        allcursors(Qt::CrossCursor);
-        QCOMPARE(text(Text::blackcount), QStringLiteral("2"));
-        QCOMPARE(text(Text::whitecount), QStringLiteral("2"));
-        QCOMPARE(text(Text::turn), QStringLiteral("EDIT"));
-        QCOMPARE(text(Text::message), QStringLiteral("ルモナ を楽しんでください。 "));
-        QCOMPARE(text(Text::message2), qtext(edithint));
+        allCursors(Qt::CrossCursor);
+        QCOMPARE(text(Text::BlackCount), QStringLiteral("2"));
+        QCOMPARE(text(Text::WhiteCount), QStringLiteral("2"));
+        QCOMPARE(text(Text::Turn), QStringLiteral("EDIT"));
+        QCOMPARE(text(Text::Message), QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(text(Text::Message2), qText(editHint));
         QVERIFY(w->portrait()->pixmap().isNull());
 
         // The pictures come from the compiled-in resources; a disc square shows its picture
@@ -427,14 +427,14 @@ class StageWindowTest : public QObject {
         QVERIFY(painted.pixelColor(w->square(27)->geometry().center()) !=
                 painted.pixelColor(w->square(28)->geometry().center()));
 
-        QLabel* turn = w->label(Text::turn);
+        QLabel* turn = w->label(Text::Turn);
         QCOMPARE(turn->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        QCOMPARE(paintedat(turn, QPoint(3, 3)), QColor(192, 192, 192));
+        QCOMPARE(paintedAt(turn, QPoint(3, 3)), QColor(192, 192, 192));
 
-        QVERIFY(!anytimer());
+        QVERIFY(!anyTimer());
     }
 
-    void editclickscyclethesquare() {
+    void editClicksCycleTheSquare() {
         struct Step {
             Qt::MouseButton button;
             int slot;
@@ -449,18 +449,18 @@ class StageWindowTest : public QObject {
             {Qt::LeftButton, 2, "d3 白", "2"},
             {Qt::LeftButton, 0, "d3 空き", "2"},
         }};
-        QCOMPARE(accessiblename(w->square(19)), QStringLiteral("d3 空き"));
-        QCOMPARE(accessiblename(w->square(27)), QStringLiteral("d4 白"));
-        QCOMPARE(accessiblename(w->square(28)), QStringLiteral("e4 黒"));
+        QCOMPARE(accessibleName(w->square(19)), QStringLiteral("d3 空き"));
+        QCOMPARE(accessibleName(w->square(27)), QStringLiteral("d4 白"));
+        QCOMPARE(accessibleName(w->square(28)), QStringLiteral("e4 黒"));
         for (const Step& s : steps) {
             QTest::mouseClick(w->square(19), s.button);
             QCOMPARE(slot(19), s.slot);
-            QCOMPARE(accessiblename(w->square(19)), QString::fromUtf8(s.name));
-            QCOMPARE(text(Text::blackcount), QString::fromUtf8(s.black));
+            QCOMPARE(accessibleName(w->square(19)), QString::fromUtf8(s.name));
+            QCOMPARE(text(Text::BlackCount), QString::fromUtf8(s.black));
         }
     }
 
-    void keyboardmovesfocusandclicks() {
+    void keyboardMovesFocusAndClicks() {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->square(27)->setFocus(Qt::TabFocusReason);
@@ -505,8 +505,8 @@ class StageWindowTest : public QObject {
 
     // The game's next step on one precise single-shot timer: a new schedule replaces the one
     // before, a cancel leaves none, and no delay is shorter than a millisecond.
-    void schedulefollowstheviewoperations() {
-        const QTimer& t = w->steptimer();
+    void scheduleFollowsTheViewOperations() {
+        const QTimer& t = w->stepTimer();
         QCOMPARE(t.timerType(), Qt::PreciseTimer);
         QVERIFY(t.isSingleShot());
         // Long delays keep the game's step out of it.
@@ -525,36 +525,36 @@ class StageWindowTest : public QObject {
         QVERIFY(!t.isActive());
     }
 
-    void humanmatchplaysthroughtherealtimers() {
+    void humanMatchPlaysThroughTheRealTimers() {
         w->action(QStringLiteral("humans"))->trigger();
         QVERIFY(w->action(QStringLiteral("stopmatch"))->isEnabled());
         QVERIFY(!w->action(QStringLiteral("matches"))->isEnabled());
-        QTRY_VERIFY(!anytimer());
-        QCOMPARE(text(Text::turn), QStringLiteral("黒"));
-        QCOMPARE(paintedat(w->label(Text::turn), QPoint(3, 3)), QColor(0, 0, 0));
-        allcursors(Qt::UpArrowCursor);
-        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(smileportrait).toImage());
+        QTRY_VERIFY(!anyTimer());
+        QCOMPARE(text(Text::Turn), QStringLiteral("黒"));
+        QCOMPARE(paintedAt(w->label(Text::Turn), QPoint(3, 3)), QColor(0, 0, 0));
+        allCursors(Qt::UpArrowCursor);
+        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(SmilePortrait).toImage());
 
         // Black on d3 turns d4.
         QTest::mouseClick(w->square(19), Qt::LeftButton);
-        QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
-        QTRY_VERIFY(!anytimer());
+        QTRY_COMPARE(text(Text::Turn), QStringLiteral("白"));
+        QTRY_VERIFY(!anyTimer());
         QCOMPARE(slot(19), 1);
         QCOMPARE(slot(27), 1);
-        QCOMPARE(text(Text::blackcount), QStringLiteral("4"));
-        QCOMPARE(text(Text::whitecount), QStringLiteral("1"));
-        QCOMPARE(accessiblename(w->square(27)), QStringLiteral("d4 黒"));
-        allcursors(Qt::UpArrowCursor);
+        QCOMPARE(text(Text::BlackCount), QStringLiteral("4"));
+        QCOMPARE(text(Text::WhiteCount), QStringLiteral("1"));
+        QCOMPARE(accessibleName(w->square(27)), QStringLiteral("d4 黒"));
+        allCursors(Qt::UpArrowCursor);
     }
 
-    void startupchangeswhatthewindowwasbuiltwith() {
+    void startupChangesWhatTheWindowWasBuiltWith() {
         // The window is built neutral: nothing the game shows is there before the start-up,
         // so each value read afterwards is one the start-up wrote.
         StageWindow fresh(clock);
-        QLabel* turn = fresh.label(Text::turn);
+        QLabel* turn = fresh.label(Text::Turn);
         QVERIFY(turn->text().isEmpty());
         QVERIFY(!turn->autoFillBackground());
-        QVERIFY(!fresh.boardrect()->fill().isValid());
+        QVERIFY(!fresh.boardRect()->fill().isValid());
         const QColor unset = fresh.client()->palette().color(QPalette::Window);
         QVERIFY(unset != QColor(255, 255, 192));
         for (int i = 0; i < 64; ++i) {
@@ -563,21 +563,21 @@ class StageWindowTest : public QObject {
             QVERIFY(fresh.hint(i)->isVisibleTo(fresh.client()));
             QVERIFY(fresh.hint(i)->width() != 2);
         }
-        for (Text t : {Text::message, Text::message2, Text::blackcount, Text::whitecount})
+        for (Text t : {Text::Message, Text::Message2, Text::BlackCount, Text::WhiteCount})
             QVERIFY(fresh.label(t)->text().isEmpty());
         QVERIFY(fresh.portrait()->accessibleName().isEmpty());
         QList<QAction*> all;
-        everyaction(fresh.menuBar()->actions(), all);
+        everyAction(fresh.menuBar()->actions(), all);
         for (QAction* a : all)
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        QVERIFY(!fresh.steptimer().isActive());
+        QVERIFY(!fresh.stepTimer().isActive());
 
         fresh.open();
         QCOMPARE(turn->text(), QStringLiteral("EDIT"));
         QVERIFY(turn->autoFillBackground());
         QCOMPARE(turn->palette().color(QPalette::Window), QColor(192, 192, 192));
         QCOMPARE(turn->palette().color(turn->foregroundRole()), QColor(0, 0, 128));
-        QCOMPARE(fresh.boardrect()->fill(), QColor(128, 128, 0));
+        QCOMPARE(fresh.boardRect()->fill(), QColor(128, 128, 0));
         QCOMPARE(fresh.client()->palette().color(QPalette::Window), QColor(255, 255, 192));
         for (int i = 0; i < 64; ++i) {
             const int expected = (i == 27 || i == 36) ? 2 : (i == 28 || i == 35) ? 1 : 0;
@@ -586,17 +586,17 @@ class StageWindowTest : public QObject {
             QVERIFY(!fresh.hint(i)->isVisibleTo(fresh.client()));
             QCOMPARE(fresh.hint(i)->width(), 2);
         }
-        QCOMPARE(fresh.label(Text::blackcount)->text(), QStringLiteral("2"));
-        QCOMPARE(fresh.label(Text::whitecount)->text(), QStringLiteral("2"));
-        QCOMPARE(fresh.label(Text::message)->text(),
+        QCOMPARE(fresh.label(Text::BlackCount)->text(), QStringLiteral("2"));
+        QCOMPARE(fresh.label(Text::WhiteCount)->text(), QStringLiteral("2"));
+        QCOMPARE(fresh.label(Text::Message)->text(),
                  QStringLiteral("ルモナ を楽しんでください。 "));
-        QCOMPARE(fresh.label(Text::message2)->text(), qtext(edithint));
+        QCOMPARE(fresh.label(Text::Message2)->text(), qText(editHint));
         QCOMPARE(fresh.portrait()->accessibleName(), QStringLiteral("対戦者 なし"));
         QVERIFY(!fresh.action(QStringLiteral("stopmatch"))->isEnabled());
-        QVERIFY(!fresh.steptimer().isActive());
+        QVERIFY(!fresh.stepTimer().isActive());
     }
 
-    void pressreleasedelsewhereisnotaclick_data() {
+    void pressReleasedElsewhereIsNotAClick_data() {
         QTest::addColumn<int>("pressed");
         QTest::addColumn<QPoint>("released");  // in the client area
         QTest::addColumn<int>("clicked");      // the square that takes an edit step, or -1
@@ -611,7 +611,7 @@ class StageWindowTest : public QObject {
         QTest::newRow("pressed elsewhere, released on a square") << 20 << middle(19) << -1;
     }
 
-    void pressreleasedelsewhereisnotaclick() {
+    void pressReleasedElsewhereIsNotAClick() {
         QFETCH(int, pressed);
         QFETCH(QPoint, released);
         QFETCH(int, clicked);
@@ -631,31 +631,31 @@ class StageWindowTest : public QObject {
         }
     }
 
-    void stoppedtimerneverticks_data() {
+    void stoppedTimerNeverTicks_data() {
         QTest::addColumn<QString>("stop");
         QTest::newRow("left running: the tick comes") << QString();
         QTest::newRow("stopped before the events run") << QStringLiteral("now");
         QTest::newRow("stopped by a tick due before it") << QStringLiteral("tick");
     }
 
-    void stoppedtimerneverticks() {
+    void stoppedTimerNeverTicks() {
         QFETCH(QString, stop);
         // A human match with black to move: a click on d3 enables the animation, whose first
         // tick puts the black piece on d3.
         w->action(QStringLiteral("humans"))->trigger();
-        QTRY_VERIFY(!anytimer());
+        QTRY_VERIFY(!anyTimer());
         QTimer first;
-        bool firstticked = false;
+        bool firstTicked = false;
         first.setTimerType(Qt::PreciseTimer);
         first.setSingleShot(true);
         first.setInterval(1);
         connect(&first, &QTimer::timeout, this, [&] {
-            firstticked = true;
+            firstTicked = true;
             w->cancel();
         });
         if (stop == QStringLiteral("tick")) first.start();
-        w->game().squareclicked(19);
-        QVERIFY(anytimer());
+        w->game().squareClicked(19);
+        QVERIFY(anyTimer());
         QCOMPARE(slot(19), 0);
 
         // Both ticks fall due while no event is handled.
@@ -666,33 +666,33 @@ class StageWindowTest : public QObject {
             QCOMPARE(slot(19), 1);
             return;
         }
-        QCOMPARE(firstticked, stop == QStringLiteral("tick"));
-        QVERIFY(!anytimer());
+        QCOMPARE(firstTicked, stop == QStringLiteral("tick"));
+        QVERIFY(!anyTimer());
         QCOMPARE(slot(19), 0);
-        QCOMPARE(text(Text::blackcount), QStringLiteral("2"));
+        QCOMPARE(text(Text::BlackCount), QStringLiteral("2"));
     }
 
     // Each side control is read by its heading and then what it shows, and the heading is tied
     // to it; the turn is read in whole words. The message lines read as they show.
-    void sidecontrolsreadwiththeirheadings() {
-        const auto named = [&](Text t) { return accessiblename(w->label(t)); };
-        QCOMPARE(named(Text::blackcount), QStringLiteral("黒コマ 2"));
-        QCOMPARE(named(Text::whitecount), QStringLiteral("白コマ 2"));
-        QCOMPARE(named(Text::turn), QStringLiteral("順番 編集中"));
-        QCOMPARE(named(Text::message), QStringLiteral("ルモナ を楽しんでください。 "));
-        QCOMPARE(accessiblename(w->portrait()), QStringLiteral("対戦者 なし"));
+    void sideControlsReadWithTheirHeadings() {
+        const auto named = [&](Text t) { return accessibleName(w->label(t)); };
+        QCOMPARE(named(Text::BlackCount), QStringLiteral("黒コマ 2"));
+        QCOMPARE(named(Text::WhiteCount), QStringLiteral("白コマ 2"));
+        QCOMPARE(named(Text::Turn), QStringLiteral("順番 編集中"));
+        QCOMPARE(named(Text::Message), QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(accessibleName(w->portrait()), QStringLiteral("対戦者 なし"));
         w->action(QStringLiteral("humans"))->trigger();
-        QTRY_COMPARE(named(Text::turn), QStringLiteral("順番 黒"));
+        QTRY_COMPARE(named(Text::Turn), QStringLiteral("順番 黒"));
         QTest::mouseClick(w->square(19), Qt::LeftButton);
-        QTRY_COMPARE(named(Text::turn), QStringLiteral("順番 白"));
-        QCOMPARE(named(Text::blackcount), QStringLiteral("黒コマ 4"));
-        QCOMPARE(named(Text::whitecount), QStringLiteral("白コマ 1"));
+        QTRY_COMPARE(named(Text::Turn), QStringLiteral("順番 白"));
+        QCOMPARE(named(Text::BlackCount), QStringLiteral("黒コマ 4"));
+        QCOMPARE(named(Text::WhiteCount), QStringLiteral("白コマ 1"));
         // Beside its name, each reads as it shows, and as what it is.
-        const auto shown = [&](Text t) { return accessibletext(w->label(t)); };
-        QCOMPARE(shown(Text::turn), QStringLiteral("白"));
-        QCOMPARE(shown(Text::blackcount), QStringLiteral("4"));
-        QCOMPARE(shown(Text::whitecount), QStringLiteral("1"));
-        for (const Text t : {Text::turn, Text::blackcount, Text::whitecount}) {
+        const auto shown = [&](Text t) { return accessibleText(w->label(t)); };
+        QCOMPARE(shown(Text::Turn), QStringLiteral("白"));
+        QCOMPARE(shown(Text::BlackCount), QStringLiteral("4"));
+        QCOMPARE(shown(Text::WhiteCount), QStringLiteral("1"));
+        for (const Text t : {Text::Turn, Text::BlackCount, Text::WhiteCount}) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->label(t));
             QCOMPARE(face->role(), QAccessible::StaticText);
             QVERIFY(face->state().readOnly);
@@ -700,16 +700,16 @@ class StageWindowTest : public QObject {
         QCOMPARE(QAccessible::queryAccessibleInterface(w->portrait())->role(),
                  QAccessible::Graphic);
         // A caption the game never writes is still read after the heading.
-        w->settext(Text::turn, "？");
-        QCOMPARE(named(Text::turn), QStringLiteral("順番 ？"));
-        QCOMPARE(text(Text::turn), QStringLiteral("？"));
+        w->setText(Text::Turn, "？");
+        QCOMPARE(named(Text::Turn), QStringLiteral("順番 ？"));
+        QCOMPARE(text(Text::Turn), QStringLiteral("？"));
 
         const struct {
             const char* heading;
             QWidget* control;
-        } ties[] = {{"turnheading", w->label(Text::turn)},
-                    {"blackheading", w->label(Text::blackcount)},
-                    {"whiteheading", w->label(Text::whitecount)},
+        } ties[] = {{"turnheading", w->label(Text::Turn)},
+                    {"blackheading", w->label(Text::BlackCount)},
+                    {"whiteheading", w->label(Text::WhiteCount)},
                     {"portraitheading", w->portrait()}};
         for (const auto& tie : ties) {
             auto* heading = w->client()->findChild<QLabel*>(QString::fromLatin1(tie.heading));
@@ -719,16 +719,16 @@ class StageWindowTest : public QObject {
             QVERIFY2(!heading->text().contains(QLatin1Char('&')), tie.heading);
         }
         QVERIFY(!labels(w->client()->findChild<QLabel*>(QStringLiteral("turnheading")),
-                        w->label(Text::blackcount)));
+                        w->label(Text::BlackCount)));
     }
 
     // Under the offscreen platform nothing listens, and an announcement is dropped before
     // anything is made of it.
-    void announcementsareskippedwithoutalistener() {
+    void announcementsAreSkippedWithoutAListener() {
         QVERIFY(!QAccessible::isActive());
         w->announce("黒の番です。");
         w->action(QStringLiteral("humans"))->trigger();
-        QTRY_VERIFY(!anytimer());
+        QTRY_VERIFY(!anyTimer());
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         for (int i = 0; i < Announcer::turns; ++i)
             QVERIFY(w->announcer()->line(i)->text().isEmpty());
@@ -740,7 +740,7 @@ class StageWindowTest : public QObject {
     // with its text in a label, and to the eye nothing: they stand at no size and draw nothing
     // whatever they hold. Hidden until their first announcement, so the window's show tells of
     // none, they stay visible from then on, as a screen reader reads only what shows.
-    void announcementsareheardandnotseen() {
+    void announcementsAreHeardAndNotSeen() {
         Announcer* announcer = w->announcer();
         QCOMPARE(announcer->parentWidget(), w->client());
         QCOMPARE(announcer->geometry(), QRect(0, 0, 0, 0));
@@ -772,7 +772,7 @@ class StageWindowTest : public QObject {
             announcer->say(said[k]);
             const int turn = k % Announcer::turns;
             QCOMPARE(announcer->last(), turn);
-            QCOMPARE(accessiblename(announcer->line(turn)), said[k]);
+            QCOMPARE(accessibleName(announcer->line(turn)), said[k]);
             QVERIFY(announcer->notification(turn)->isVisible());
             QVERIFY(announcer->line(turn)->isVisible());
             // The next is still hidden until every one has had its first turn.
@@ -788,8 +788,8 @@ class StageWindowTest : public QObject {
     // The keys for the ear reach the game from a square and from the board around the squares,
     // and each asks once; with a modifier, or held down, a key asks nothing. The focus stays
     // where it was, and the board as it was.
-    void keysforthearaskthegame_data() {
-        QTest::addColumn<bool>("onasquare");
+    void keysForTheEarAskTheGame_data() {
+        QTest::addColumn<bool>("onASquare");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("held");
@@ -828,8 +828,8 @@ class StageWindowTest : public QObject {
         QTest::newRow("S held down") << true << int(Qt::Key_S) << none << true << QStringList{};
     }
 
-    void keysforthearaskthegame() {
-        QFETCH(bool, onasquare);
+    void keysForTheEarAskTheGame() {
+        QFETCH(bool, onASquare);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, held);
@@ -840,7 +840,7 @@ class StageWindowTest : public QObject {
         listened.show();
         listened.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&listened));
-        QWidget* focus = onasquare ? static_cast<QWidget*>(listened.square(27)) : listened.client();
+        QWidget* focus = onASquare ? static_cast<QWidget*>(listened.square(27)) : listened.client();
         focus->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(focus->hasFocus());
         std::array<int, 64> before{};
@@ -862,7 +862,7 @@ class StageWindowTest : public QObject {
     }
 
     // In a match the keys answer for the match, and the arrows, Space and Enter still play.
-    void keysforthearfollowthematch() {
+    void keysForTheEarFollowTheMatch() {
         w.reset();
         ListenedWindow listened(clock);
         listened.open();
@@ -870,7 +870,7 @@ class StageWindowTest : public QObject {
         listened.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&listened));
         listened.action(QStringLiteral("humans"))->trigger();
-        QTRY_VERIFY(!listened.steptimer().isActive());
+        QTRY_VERIFY(!listened.stepTimer().isActive());
         // Tab takes the focus from the board around the squares to a1.
         QVERIFY(listened.client()->hasFocus());
         QTest::keyClick(listened.windowHandle(), Qt::Key_Tab);
@@ -884,8 +884,8 @@ class StageWindowTest : public QObject {
             QTest::keyClick(listened.windowHandle(), key);
         QVERIFY(listened.square(19)->hasFocus());
         QTest::keyClick(listened.windowHandle(), Qt::Key_Space);
-        QTRY_COMPARE(listened.label(Text::turn)->text(), QStringLiteral("白"));
-        QTRY_VERIFY(!listened.steptimer().isActive());
+        QTRY_COMPARE(listened.label(Text::Turn)->text(), QStringLiteral("白"));
+        QTRY_VERIFY(!listened.stepTimer().isActive());
         listened.heard.clear();
         QTest::keyClick(listened.windowHandle(), Qt::Key_S);
         QTest::keyClick(listened.windowHandle(), Qt::Key_3);
@@ -897,23 +897,23 @@ class StageWindowTest : public QObject {
     // A focused square tells its new content once it has settled: a piece played on it, and a
     // piece turned over on it, but not the pictures of the turn and not from squares without
     // the focus.
-    void focusedsquaretellsitsnewcontent() {
+    void focusedSquareTellsItsNewContent() {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->action(QStringLiteral("humans"))->trigger();
-        QTRY_VERIFY(!anytimer());
+        QTRY_VERIFY(!anyTimer());
         std::array<std::unique_ptr<QSignalSpy>, 64> spies;
         for (int i = 0; i < 64; ++i)
             spies[static_cast<std::size_t>(i)] =
-                std::make_unique<QSignalSpy>(w->square(i), &SquareWidget::focusedsettled);
+                std::make_unique<QSignalSpy>(w->square(i), &SquareWidget::focusedSettled);
         // A click gives the focus to the board around the squares; d4, white, which d3 turns,
         // takes it back before the piece turns.
         QTest::mouseClick(w->square(19), Qt::LeftButton);
         w->square(27)->setFocus(Qt::TabFocusReason);
         QVERIFY(w->square(27)->hasFocus());
         QCOMPARE(slot(27), 2);
-        QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
-        QTRY_VERIFY(!anytimer());
+        QTRY_COMPARE(text(Text::Turn), QStringLiteral("白"));
+        QTRY_VERIFY(!anyTimer());
         for (int i = 0; i < 64; ++i) {
             const QSignalSpy& spy = *spies[static_cast<std::size_t>(i)];
             if (i != 27) {
@@ -926,16 +926,16 @@ class StageWindowTest : public QObject {
         // White plays c3 from the keyboard, on the square it has the focus of.
         w->square(18)->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->square(18)->hasFocus());
-        QSignalSpy played(w->square(18), &SquareWidget::focusedsettled);
+        QSignalSpy played(w->square(18), &SquareWidget::focusedSettled);
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
-        QTRY_COMPARE(text(Text::turn), QStringLiteral("黒"));
+        QTRY_COMPARE(text(Text::Turn), QStringLiteral("黒"));
         QCOMPARE(played.size(), 1);
         QCOMPARE(played.at(0).at(0).toString(), QStringLiteral("c3 白"));
     }
 
     // A square that a hand-edited board file gave another digit is read as a piece that is not
     // known, with its digit; a 3 or a 4 shows a piece turning over, and is read so.
-    void unknownpiecesareread_data() {
+    void unknownPiecesAreRead_data() {
         QTest::addColumn<QString>("row");  // row 1 of the board the game sets up
         QTest::addColumn<int>("square");
         QTest::addColumn<QString>("name");
@@ -949,26 +949,26 @@ class StageWindowTest : public QObject {
         QTest::newRow("1") << QStringLiteral("1") << 0 << QStringLiteral("a1 黒");
     }
 
-    void unknownpiecesareread() {
+    void unknownPiecesAreRead() {
         QFETCH(QString, row);
         QFETCH(int, square);
         QFETCH(QString, name);
         const QByteArray bytes = row.toUtf8();
-        w->game().setposition({std::string_view(bytes.constData(), bytes.size())});
-        QCOMPARE(accessiblename(w->square(square)), name);
+        w->game().setPosition({std::string_view(bytes.constData(), bytes.size())});
+        QCOMPARE(accessibleName(w->square(square)), name);
         // A value no board file can hold still names its number.
-        w->showpicture(static_cast<int>(square), 12);
-        QCOMPARE(accessiblename(w->square(square)),
+        w->showPicture(static_cast<int>(square), 12);
+        QCOMPARE(accessibleName(w->square(square)),
                  name.left(2) + QStringLiteral(" 不明なコマ 12"));
     }
 
-    void computerthinksunderthehourglass() {
+    void computerThinksUnderTheHourglass() {
         // The dog plays black; what the squares show while its move is chosen is recorded on
         // the step itself, which runs after the window has handed it to the game: the one after
         // which the dog's piece is about to be placed.
         std::vector<Qt::CursorShape> seen;
-        connect(&w->steptimer(), &QTimer::timeout, this, [&] {
-            if (!seen.empty() || w->game().snapshot().phase != Phase::placing) return;
+        connect(&w->stepTimer(), &QTimer::timeout, this, [&] {
+            if (!seen.empty() || w->game().snapshot().phase != Phase::Placing) return;
             for (int i = 0; i < 64; ++i)
                 seen.push_back(w->square(i)->cursor().shape());
         });
@@ -976,14 +976,14 @@ class StageWindowTest : public QObject {
         QTRY_VERIFY(!seen.empty());
         for (Qt::CursorShape shape : seen)
             QCOMPARE(shape, Qt::WaitCursor);
-        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(dogportrait).toImage());
+        QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(DogPortrait).toImage());
         QVERIFY(!w->action(QStringLiteral("stopmatch"))->isEnabled());
 
-        QTRY_COMPARE(text(Text::turn), QStringLiteral("白"));
-        QTRY_VERIFY(!anytimer());
-        allcursors(Qt::UpArrowCursor);
-        QCOMPARE(text(Text::blackcount), QStringLiteral("4"));
-        QCOMPARE(text(Text::whitecount), QStringLiteral("1"));
+        QTRY_COMPARE(text(Text::Turn), QStringLiteral("白"));
+        QTRY_VERIFY(!anyTimer());
+        allCursors(Qt::UpArrowCursor);
+        QCOMPARE(text(Text::BlackCount), QStringLiteral("4"));
+        QCOMPARE(text(Text::WhiteCount), QStringLiteral("1"));
         QVERIFY(w->action(QStringLiteral("stopmatch"))->isEnabled());
     }
 };

@@ -27,20 +27,20 @@ using namespace rumona::qttest;
 namespace {
 
 // The splash's own timer, fired now instead of two seconds from now.
-StageWindow* passsplash(Program& program) {
+StageWindow* passSplash(Program& program) {
     Splash* splash = program.splash();
     if (splash == nullptr) return nullptr;
-    if (splash->gameopen().interval() != 2000) return nullptr;
-    QMetaObject::invokeMethod(&splash->gameopen(), "timeout");
+    if (splash->gameOpen().interval() != 2000) return nullptr;
+    QMetaObject::invokeMethod(&splash->gameOpen(), "timeout");
     return program.mainwindow();
 }
 
-bool timersidle(StageWindow* w) {
-    return !w->steptimer().isActive();
+bool timersIdle(StageWindow* w) {
+    return !w->stepTimer().isActive();
 }
 
 // Everything of the main window a design must leave alone.
-QStringList matchstate(StageWindow* w) {
+QStringList matchState(StageWindow* w) {
     QStringList state;
     for (int i = 0; i < 64; ++i) {
         state << QStringLiteral("%1:%2:%3:%4")
@@ -49,16 +49,16 @@ QStringList matchstate(StageWindow* w) {
                      .arg(w->square(i)->cursor().shape())
                      .arg(w->hint(i)->isVisible());
     }
-    for (Text t : {Text::message, Text::message2, Text::turn, Text::blackcount, Text::whitecount}) {
+    for (Text t : {Text::Message, Text::Message2, Text::Turn, Text::BlackCount, Text::WhiteCount}) {
         state << w->label(t)->text();
     }
-    state << w->label(Text::turn)->palette().color(QPalette::Window).name();
+    state << w->label(Text::Turn)->palette().color(QPalette::Window).name();
     state << QString::number(w->portrait()->pixmap().cacheKey());
     for (QAction* a : w->findChildren<QAction*>()) {
         state << a->objectName() +
                      (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
     }
-    state << QStringLiteral("%1/%2").arg(w->steptimer().isActive()).arg(w->steptimer().interval());
+    state << QStringLiteral("%1/%2").arg(w->stepTimer().isActive()).arg(w->stepTimer().interval());
     return state;
 }
 
@@ -70,11 +70,11 @@ class WindowsTest : public QObject {
   private:
     FixedClock clock;
 
-    QColor boardcolour(StageWindow* w) { return w->boardrect()->fill(); }
-    QColor windowcolour(StageWindow* w) { return w->client()->palette().color(QPalette::Window); }
+    QColor boardColour(StageWindow* w) { return w->boardRect()->fill(); }
+    QColor windowColour(StageWindow* w) { return w->client()->palette().color(QPalette::Window); }
 
   private slots:
-    void splashopensthestage() {
+    void splashOpensTheStage() {
         Program program(clock);
         QPointer<Splash> splash = program.splash();
         QVERIFY(splash);
@@ -92,18 +92,18 @@ class WindowsTest : public QObject {
         QCOMPARE(splash->frameGeometry().size(), QSize(265, 126));
         QCOMPARE(splash->minimumSize(), splash->maximumSize());
         const QRect outer = splash->frameGeometry();
-        QCOMPARE(outer.topLeft(), centredon(splash->screen()->geometry(), outer.size()));
+        QCOMPARE(outer.topLeft(), centredOn(splash->screen()->geometry(), outer.size()));
 
         QCOMPARE(splash->logo()->parentWidget(), splash->client());
         QCOMPARE(splash->logo()->geometry(), QRect(0, -8, 261, 130));
         QCOMPARE(splash->logo()->pixmap().size(), QSize(261, 130));
         // The logo stops two pixels short of the right and lower edges; the background shows.
-        QCOMPARE(paintedat(splash->client(), QPoint(262, 123)), QColor(Qt::white));
+        QCOMPARE(paintedAt(splash->client(), QPoint(262, 123)), QColor(Qt::white));
 
-        QTimer& gameopen = splash->gameopen();
-        QCOMPARE(gameopen.interval(), 2000);
-        QVERIFY(gameopen.isActive());
-        StageWindow* w = passsplash(program);
+        QTimer& gameOpen = splash->gameOpen();
+        QCOMPARE(gameOpen.interval(), 2000);
+        QVERIFY(gameOpen.isActive());
+        StageWindow* w = passSplash(program);
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->square(27)->picture(), 2);  // the start-up has run
@@ -112,19 +112,19 @@ class WindowsTest : public QObject {
         QTRY_VERIFY(splash.isNull());
     }
 
-    void centringisnotclamped() {
+    void centringIsNotClamped() {
         // A screen smaller than the window: the window reaches past both edges.
         const QRect screen(0, 0, 200, 100);
         const QSize outer(263, 124);
         const QPoint at = centred(screen, outer);
-        QCOMPARE(at, centredon(screen, outer));
+        QCOMPARE(at, centredOn(screen, outer));
         QVERIFY(at.x() < 0 && at.x() + outer.width() > screen.width());
         QVERIFY(at.y() < 0 && at.y() + outer.height() > screen.height());
     }
 
-    void versiondialog() {
+    void versionDialog() {
         Program program(clock);
-        StageWindow* w = passsplash(program);
+        StageWindow* w = passSplash(program);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(program.version() == nullptr);
@@ -173,14 +173,14 @@ class WindowsTest : public QObject {
             QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
             QCOMPARE(label->parentWidget(), v->client());
         }
-        QCOMPARE(v->okbutton()->text(), QStringLiteral("確認"));
+        QCOMPARE(v->okButton()->text(), QStringLiteral("確認"));
 
         // Each line and the button stand where the layout puts them: inside the client area,
         // in order from the top, the button last.
         std::vector<const layout::Place*> places;
         for (const layout::Place& p : layout::version::lines)
             places.push_back(&p);
-        places.push_back(&layout::version::okbutton);
+        places.push_back(&layout::version::okButton);
         const QRect area(QPoint(0, 0), v->client()->size());
         int above = -1;
         for (const layout::Place* p : places) {
@@ -194,10 +194,10 @@ class WindowsTest : public QObject {
 
         // Centred when first loaded, and only then.
         const QRect outer = v->frameGeometry();
-        QCOMPARE(outer.topLeft(), centredon(v->screen()->geometry(), outer.size()));
+        QCOMPARE(outer.topLeft(), centredOn(v->screen()->geometry(), outer.size()));
         const QPoint moved = v->pos() + QPoint(-37, 23);
         v->move(moved);
-        QTest::mouseClick(v->okbutton(), Qt::LeftButton);
+        QTest::mouseClick(v->okButton(), Qt::LeftButton);
         QVERIFY(!v->isVisible());
         QVERIFY(w->isVisible());
 
@@ -213,20 +213,20 @@ class WindowsTest : public QObject {
         QVERIFY(w->isVisible());
     }
 
-    void matchgoesonbehindtheversiondialog() {
+    void matchGoesOnBehindTheVersionDialog() {
         Program program(clock);
-        StageWindow* w = passsplash(program);
+        StageWindow* w = passSplash(program);
         QVERIFY(w);
         w->action(QStringLiteral("dogvsowner"))->trigger();
         w->action(QStringLiteral("versioninfo"))->trigger();
         QVERIFY(!w->isVisible());
         const auto pieces = [w] {
-            return w->label(Text::blackcount)->text().toInt() +
-                   w->label(Text::whitecount)->text().toInt();
+            return w->label(Text::BlackCount)->text().toInt() +
+                   w->label(Text::WhiteCount)->text().toInt();
         };
         QTRY_VERIFY(pieces() >= 6);
         QVERIFY(!w->isVisible());
-        QTest::mouseClick(program.version()->okbutton(), Qt::LeftButton);
+        QTest::mouseClick(program.version()->okButton(), Qt::LeftButton);
         QVERIFY(w->isVisible());
     }
 
@@ -235,7 +235,7 @@ class WindowsTest : public QObject {
     // it was left.
     void help() {
         Program program(clock);
-        StageWindow* w = passsplash(program);
+        StageWindow* w = passSplash(program);
         QVERIFY(w);
         QVERIFY(program.help() == nullptr);
         w->action(QStringLiteral("helpcontents"))->trigger();
@@ -251,13 +251,13 @@ class WindowsTest : public QObject {
         const QMargins frame(
             help->geometry().left() - outer.left(), help->geometry().top() - outer.top(),
             outer.right() - help->geometry().right(), outer.bottom() - help->geometry().bottom());
-        QCOMPARE(help->size(), helpsize(free, frame));
+        QCOMPARE(help->size(), helpSize(free, frame));
         QVERIFY2(free.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                       .arg(outer.x())
                                                       .arg(outer.y())
                                                       .arg(outer.width())
                                                       .arg(outer.height())));
-        QCOMPARE(outer.topLeft(), centredon(free, outer.size()));
+        QCOMPARE(outer.topLeft(), centredOn(free, outer.size()));
 
         const QPoint moved = help->pos() + QPoint(-29, 17);
         help->move(moved);
@@ -270,7 +270,7 @@ class WindowsTest : public QObject {
 
     // The help's own size where the screen has room for the whole window, frame and all, and
     // as much as fits where it has not; worked out by hand.
-    void helpsizefitsthescreen_data() {
+    void helpSizeFitsTheScreen_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QSize>("size");
@@ -288,11 +288,11 @@ class WindowsTest : public QObject {
             << QRect(1024, 0, 480, 800) << QMargins(2, 20, 2, 2) << QSize(476, 620);
     }
 
-    void helpsizefitsthescreen() {
+    void helpSizeFitsTheScreen() {
         QFETCH(QRect, available);
         QFETCH(QMargins, frame);
         QFETCH(QSize, size);
-        QCOMPARE(helpsize(available, frame), size);
+        QCOMPARE(helpSize(available, frame), size);
         QVERIFY(size.grownBy(frame).width() <= available.width());
         QVERIFY(size.grownBy(frame).height() <= available.height());
     }
@@ -300,9 +300,9 @@ class WindowsTest : public QObject {
     // The help's links answer the keyboard: it opens with the focus in the text, Tab and
     // Shift+Tab select one link after the other, and Enter follows the selected one. A screen
     // reader learns which through the text's selection; Qt gives it no link objects of their own.
-    void helplinkstakethekeyboard() {
+    void helpLinksTakeTheKeyboard() {
         Program program(clock);
-        StageWindow* w = passsplash(program);
+        StageWindow* w = passSplash(program);
         QVERIFY(w);
         w->action(QStringLiteral("helpcontents"))->trigger();
         HelpWindow* help = program.help();
@@ -313,7 +313,7 @@ class WindowsTest : public QObject {
 
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(browser);
         QVERIFY(face && face->textInterface());
-        const auto selectedlink = [&] {
+        const auto selectedLink = [&] {
             const QTextCursor cursor = browser->textCursor();
             int start = -1;
             int end = -1;
@@ -336,7 +336,7 @@ class WindowsTest : public QObject {
         }};
         for (const Step& step : steps) {
             QTest::keyClick(help->windowHandle(), step.key, step.modifiers);
-            QCOMPARE(selectedlink(), (QStringList{step.text, step.href, step.text}));
+            QCOMPARE(selectedLink(), (QStringList{step.text, step.href, step.text}));
             QVERIFY(browser->hasFocus());
         }
 
@@ -375,61 +375,61 @@ class WindowsTest : public QObject {
         w.open();
         // Start from another design, so that each one is seen to change both colours.
         w.action(QStringLiteral("design%1").arg(index % 5 + 1))->trigger();
-        QVERIFY(boardcolour(&w) != board && windowcolour(&w) != window);
+        QVERIFY(boardColour(&w) != board && windowColour(&w) != window);
 
         w.action(QStringLiteral("design%1").arg(index))->trigger();
-        QCOMPARE(boardcolour(&w), board);
-        QCOMPARE(windowcolour(&w), window);
+        QCOMPARE(boardColour(&w), board);
+        QCOMPARE(windowColour(&w), window);
         // What the user sees: the board through an empty square, the window right of the labels.
-        const QPoint emptysquare = w.square(0)->geometry().center();
-        QCOMPARE(paintedat(w.client(), emptysquare), board);
-        QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
+        const QPoint emptySquare = w.square(0)->geometry().center();
+        QCOMPARE(paintedAt(w.client(), emptySquare), board);
+        QCOMPARE(paintedAt(w.client(), QPoint(325, 5)), window);
 
         for (int invalid : {int{0}, int{6}}) {
-            w.game().command(Command::design, invalid);
-            QCOMPARE(boardcolour(&w), board);
-            QCOMPARE(windowcolour(&w), window);
+            w.game().command(Command::Design, invalid);
+            QCOMPARE(boardColour(&w), board);
+            QCOMPARE(windowColour(&w), window);
         }
     }
 
-    void startupcoloursaredesignone() {
+    void startupColoursAreDesignOne() {
         StageWindow w(clock);
         w.open();
-        const QColor board = boardcolour(&w);
-        const QColor window = windowcolour(&w);
+        const QColor board = boardColour(&w);
+        const QColor window = windowColour(&w);
         QCOMPARE(board, QColor(128, 128, 0));
         QCOMPARE(window, QColor(255, 255, 192));
-        QCOMPARE(paintedat(w.client(), QPoint(325, 5)), window);
+        QCOMPARE(paintedAt(w.client(), QPoint(325, 5)), window);
         w.action(QStringLiteral("design2"))->trigger();
         w.action(QStringLiteral("design1"))->trigger();
-        QCOMPARE(boardcolour(&w), board);
-        QCOMPARE(windowcolour(&w), window);
+        QCOMPARE(boardColour(&w), board);
+        QCOMPARE(windowColour(&w), window);
     }
 
-    void designduringamatchchangesonlythecolours() {
+    void designDuringAMatchChangesOnlyTheColours() {
         StageWindow w(clock);
         w.open();
         w.show();
         w.action(QStringLiteral("dogfirstblack"))->trigger();
-        QTRY_VERIFY(timersidle(&w));
-        QCOMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
-        const QStringList before = matchstate(&w);
+        QTRY_VERIFY(timersIdle(&w));
+        QCOMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+        const QStringList before = matchState(&w);
         w.action(QStringLiteral("design3"))->trigger();
-        QCOMPARE(boardcolour(&w), QColor(0, 128, 0));
-        QCOMPARE(windowcolour(&w), QColor(128, 128, 128));
-        QCOMPARE(matchstate(&w), before);
+        QCOMPARE(boardColour(&w), QColor(0, 128, 0));
+        QCOMPARE(windowColour(&w), QColor(128, 128, 128));
+        QCOMPARE(matchState(&w), before);
 
         // And the match goes on: black on d3, then the dog answers.
         QTest::mouseClick(w.square(19), Qt::LeftButton);
-        QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("白"));
-        QTRY_COMPARE(w.label(Text::turn)->text(), QStringLiteral("黒"));
-        QTRY_VERIFY(timersidle(&w));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("白"));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+        QTRY_VERIFY(timersIdle(&w));
         QCOMPARE(
-            w.label(Text::blackcount)->text().toInt() + w.label(Text::whitecount)->text().toInt(),
+            w.label(Text::BlackCount)->text().toInt() + w.label(Text::WhiteCount)->text().toInt(),
             6);
     }
 
-    void closingthestageendstheprogram_data() {
+    void closingTheStageEndsTheProgram_data() {
         QTest::addColumn<bool>("version");
         QTest::addColumn<QString>("match");
         QTest::newRow("after the version dialog") << true << QString();
@@ -438,18 +438,18 @@ class WindowsTest : public QObject {
         QTest::newRow("version dialog, then a match") << true << QStringLiteral("dogfirstblack");
     }
 
-    void closingthestageendstheprogram() {
+    void closingTheStageEndsTheProgram() {
         QFETCH(bool, version);
         QFETCH(QString, match);
         Program program(clock);
-        StageWindow* w = passsplash(program);
+        StageWindow* w = passSplash(program);
         QVERIFY(w);
         QPointer<VersionDialog> dialog;
         if (version) {
             w->action(QStringLiteral("versioninfo"))->trigger();
             dialog = program.version();
             QVERIFY(dialog);
-            QTest::mouseClick(dialog->okbutton(), Qt::LeftButton);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
             QVERIFY(w->isVisible());
         }
         w->action(QStringLiteral("helpcontents"))->trigger();
@@ -457,9 +457,9 @@ class WindowsTest : public QObject {
         QVERIFY(help && help->isVisible());
         if (!match.isEmpty()) {
             w->action(match)->trigger();
-            QVERIFY(!timersidle(w));
+            QVERIFY(!timersIdle(w));
             if (match == QStringLiteral("dogvsowner"))
-                QTRY_VERIFY(w->game().snapshot().phase == Phase::turning);
+                QTRY_VERIFY(w->game().snapshot().phase == Phase::Turning);
         }
 
         QSignalSpy ended(&program, &Program::ended);
@@ -469,7 +469,7 @@ class WindowsTest : public QObject {
         QVERIFY(program.version() == nullptr);
         QVERIFY(dialog.isNull() || !dialog->isVisible());
         QVERIFY(help.isNull() || !help->isVisible());
-        QVERIFY(timersidle(w));
+        QVERIFY(timersIdle(w));
         for (QWidget* top : QApplication::topLevelWidgets()) {
             QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
         }

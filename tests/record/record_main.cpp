@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    for (int i = 0; i < rumona::record::runcount; ++i) {
+    for (int i = 0; i < rumona::record::runCount; ++i) {
         const rumona::record::Recorded run = rumona::record::record(i);
         std::ofstream out(folder / run.file, std::ios::binary | std::ios::trunc);
         for (const std::string& line : run.lines)
@@ -30,6 +30,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("%d runs written to %s\n", rumona::record::runcount, folder.c_str());
+    std::printf("%d runs written to %s\n", rumona::record::runCount, folder.c_str());
     return 0;
 }

@@ -13,56 +13,56 @@ namespace {
 
 std::string_view word(Text label) {
     switch (label) {
-        case Text::message: return "message";
-        case Text::message2: return "message2";
-        case Text::turn: return "turn";
-        case Text::blackcount: return "blackscore";
-        case Text::whitecount: return "whitescore";
+        case Text::Message: return "message";
+        case Text::Message2: return "message2";
+        case Text::Turn: return "turn";
+        case Text::BlackCount: return "blackscore";
+        case Text::WhiteCount: return "whitescore";
     }
     return "unknown-label";
 }
 
 std::string_view word(Menu item) {
     switch (item) {
-        case Menu::matches: return "game";
-        case Menu::resetboard: return "allclear";
-        case Menu::stopmatch: return "stop";
-        case Menu::save: return "save";
-        case Menu::load: return "load";
-        case Menu::designs: return "colour";
+        case Menu::Matches: return "game";
+        case Menu::ResetBoard: return "allclear";
+        case Menu::StopMatch: return "stop";
+        case Menu::Save: return "save";
+        case Menu::Load: return "load";
+        case Menu::Designs: return "colour";
     }
     return "unknown-menu";
 }
 
 std::string_view word(Phase phase) {
     switch (phase) {
-        case Phase::editing: return "editing";
-        case Phase::turnpending: return "turnpending";
-        case Phase::humantomove: return "humantomove";
-        case Phase::computertomove: return "computertomove";
-        case Phase::placing: return "placing";
-        case Phase::turning: return "turning";
+        case Phase::Editing: return "editing";
+        case Phase::TurnPending: return "turnpending";
+        case Phase::HumanToMove: return "humantomove";
+        case Phase::ComputerToMove: return "computertomove";
+        case Phase::Placing: return "placing";
+        case Phase::Turning: return "turning";
     }
     return "unknown-phase";
 }
 
 std::string_view word(Pointer pointer) {
     switch (pointer) {
-        case Pointer::crosshair: return "crosshair";
-        case Pointer::uparrow: return "uparrow";
-        case Pointer::hourglass: return "hourglass";
+        case Pointer::Crosshair: return "crosshair";
+        case Pointer::UpArrow: return "uparrow";
+        case Pointer::Hourglass: return "hourglass";
     }
     return "unknown-pointer";
 }
 
 // The commands the runs choose, with their players.
-constexpr Command dogagainstowner = Command::dogvsowner;  // dog black, owner white
-constexpr Command owneragainstdog = Command::ownervsdog;  // owner black, dog white
-constexpr Command missions = Command::missions;
+constexpr Command dogAgainstOwner = Command::DogVsOwner;  // dog black, owner white
+constexpr Command ownerAgainstDog = Command::OwnerVsDog;  // owner black, dog white
+constexpr Command missions = Command::Missions;
 
 std::string_view word(Command item) {
-    if (item == dogagainstowner) return "dog-black-owner-white";
-    if (item == owneragainstdog) return "owner-black-dog-white";
+    if (item == dogAgainstOwner) return "dog-black-owner-white";
+    if (item == ownerAgainstDog) return "owner-black-dog-white";
     if (item == missions) return "mission";
     return "unknown-command";
 }
@@ -75,7 +75,7 @@ void choose(Stage& stage, Command item) {
     stage.command(item);
 }
 void click(Stage& stage, int square) {
-    stage.squareclicked(square);
+    stage.squareClicked(square);
 }
 // The steps reach the game through the fake's own Stage::proceed.
 
@@ -99,36 +99,36 @@ std::string quoted(std::string_view text) {
 // ---- RecordingView --------------------------------------------------------------------------
 
 RecordingView::RecordingView() {
-    beforetick = [this] {
+    beforeTick = [this] {
         note("step " + std::string(stage != nullptr ? word(stage->snapshot().phase) : "") + " at " +
              number(now));
     };
 }
 
-void RecordingView::squareop(std::string_view op, int square, std::string argument) {
-    if (op == runop && argument == runargument && square == runlast + 1) {
-        runlast = square;
+void RecordingView::squareOp(std::string_view op, int square, std::string argument) {
+    if (op == runOp && argument == runArgument && square == runLast + 1) {
+        runLast = square;
         return;
     }
     flush();
-    runop = op;
-    runargument = std::move(argument);
-    runfirst = square;
-    runlast = square;
+    runOp = op;
+    runArgument = std::move(argument);
+    runFirst = square;
+    runLast = square;
 }
 
 void RecordingView::flush() {
-    if (runop.empty()) return;
-    std::string line = runop;
-    if (runfirst == runlast) {
-        line += " square " + number(runfirst);
+    if (runOp.empty()) return;
+    std::string line = runOp;
+    if (runFirst == runLast) {
+        line += " square " + number(runFirst);
     } else {
-        line += " squares " + number(runfirst) + ".." + number(runlast);
+        line += " squares " + number(runFirst) + ".." + number(runLast);
     }
-    lines.push_back(line + " " + runargument);
-    runop.clear();
-    runargument.clear();
-    runlast = -2;
+    lines.push_back(line + " " + runArgument);
+    runOp.clear();
+    runArgument.clear();
+    runLast = -2;
 }
 
 void RecordingView::note(std::string line) {
@@ -141,54 +141,54 @@ std::vector<std::string> RecordingView::take() {
     return std::move(lines);
 }
 
-void RecordingView::showpicture(int square, int slot) {
-    squareop("picture", square, "slot " + number(slot));
-    FakeView::showpicture(square, slot);
+void RecordingView::showPicture(int square, int slot) {
+    squareOp("picture", square, "slot " + number(slot));
+    FakeView::showPicture(square, slot);
 }
 
-void RecordingView::showhint(int square, bool shown) {
-    squareop("hint", square, shown ? "shown" : "hidden");
-    FakeView::showhint(square, shown);
+void RecordingView::showHint(int square, bool shown) {
+    squareOp("hint", square, shown ? "shown" : "hidden");
+    FakeView::showHint(square, shown);
 }
 
-void RecordingView::sethintwidth(int square, int pixels) {
-    squareop("hintwidth", square, "pixels " + number(pixels));
-    FakeView::sethintwidth(square, pixels);
+void RecordingView::setHintWidth(int square, int pixels) {
+    squareOp("hintwidth", square, "pixels " + number(pixels));
+    FakeView::setHintWidth(square, pixels);
 }
 
-void RecordingView::setpointer(int square, Pointer pointer) {
-    squareop("pointer", square, std::string(word(pointer)));
-    FakeView::setpointer(square, pointer);
+void RecordingView::setPointer(int square, Pointer pointer) {
+    squareOp("pointer", square, std::string(word(pointer)));
+    FakeView::setPointer(square, pointer);
 }
 
-void RecordingView::settext(Text label, std::string_view utf8) {
+void RecordingView::setText(Text label, std::string_view utf8) {
     note("text " + std::string(word(label)) + " " + quoted(utf8));
-    FakeView::settext(label, utf8);
+    FakeView::setText(label, utf8);
 }
 
-void RecordingView::setturncolours(Rgb background, Rgb text) {
+void RecordingView::setTurnColours(Rgb background, Rgb text) {
     note("turncolours background " + colour(background) + " text " + colour(text));
-    FakeView::setturncolours(background, text);
+    FakeView::setTurnColours(background, text);
 }
 
-void RecordingView::showportrait(int slot) {
+void RecordingView::showPortrait(int slot) {
     note("portrait slot " + number(slot));
-    FakeView::showportrait(slot);
+    FakeView::showPortrait(slot);
 }
 
-void RecordingView::setboardcolour(Rgb c) {
+void RecordingView::setBoardColour(Rgb c) {
     note("boardcolour " + colour(c));
-    FakeView::setboardcolour(c);
+    FakeView::setBoardColour(c);
 }
 
-void RecordingView::setwindowcolour(Rgb c) {
+void RecordingView::setWindowColour(Rgb c) {
     note("windowcolour " + colour(c));
-    FakeView::setwindowcolour(c);
+    FakeView::setWindowColour(c);
 }
 
-void RecordingView::enablemenu(Menu item, bool enabled) {
+void RecordingView::enableMenu(Menu item, bool enabled) {
     note("menu " + std::string(word(item)) + (enabled ? " enabled" : " disabled"));
-    FakeView::enablemenu(item, enabled);
+    FakeView::enableMenu(item, enabled);
 }
 
 void RecordingView::announce(std::string_view utf8) {
@@ -217,15 +217,15 @@ namespace {
 // Feeds one event and lets the game run until it waits; a run that never comes to rest is
 // written down as such, so the comparison fails on it.
 void settle(RecordingView& view) {
-    if (!view.rununtilidle()) view.note("still running after a million ticks");
+    if (!view.runUntilIdle()) view.note("still running after a million ticks");
 }
 
 // The human's clicks through all seven missions against the dog, one text of squares (column
 // letter, row number) a mission, found by a search over the human's moves with the dog's replies
 // taken from the game itself. Before them comes a click on an occupied square, which shows the
 // legal moves instead of playing.
-constexpr int occupiedsquare = 0;
-constexpr std::array<std::string_view, 7> missionclicks{
+constexpr int occupiedSquare = 0;
+constexpr std::array<std::string_view, 7> missionClicks{
     "d3 b3 f5 f3 b1 c4 a2 c2 b5 a5 d2 b7 e2 f1 g2 g3 g5 h4 e6 d7 f6 h2 a8 e7 c8 e8 g8 h7 h6",
     "a4 a2 e1 d4 e4 h1 h4 h2 f6 b1 d3 a1 c6 a6 a8 h5 f8 c8 c7 h8 g7 h6 d7",
     "d3 b3 c4 f5 e6 g7 e3 f3 e2 b5 g2 g6 d6 d7 b7 e7",
@@ -235,18 +235,18 @@ constexpr std::array<std::string_view, 7> missionclicks{
     "d3 f5 c2 c4 f2 e2 g3 b2 b4 g2 d6 b6 b7 b5 d7 f7 a8 h8 h1",
 };
 
-int squareof(std::string_view name) {
+int squareOf(std::string_view name) {
     return static_cast<int>((name[1] - '1') * 8 + (name[0] - 'a'));
 }
 
 }  // namespace
 
-Recorded spectatormatch(bool dogblack, int digit) {
+Recorded spectatorMatch(bool dogBlack, int digit) {
     RecordingView view;
     RecordingClock clock(digit);
     Stage stage(view, clock);
     view.stage = &stage;
-    const Command item = dogblack ? dogagainstowner : owneragainstdog;
+    const Command item = dogBlack ? dogAgainstOwner : ownerAgainstDog;
     Recorded run;
     view.note("# " + std::string(word(item)) + ", seconds digit " + number(digit));
     view.note("event startup");
@@ -259,7 +259,7 @@ Recorded spectatormatch(bool dogblack, int digit) {
     return run;
 }
 
-Recorded missionrun() {
+Recorded missionRun() {
     constexpr int digit = 7;
     RecordingView view;
     RecordingClock clock(digit);
@@ -272,22 +272,22 @@ Recorded missionrun() {
     view.note("event command " + std::string(word(missions)));
     choose(stage, missions);
     settle(view);
-    const auto clickon = [&](int square) {
+    const auto clickOn = [&](int square) {
         view.note("event click square " + number(square));
         click(stage, square);
         settle(view);
     };
-    clickon(occupiedsquare);
-    for (const std::string_view clicks : missionclicks) {
+    clickOn(occupiedSquare);
+    for (const std::string_view clicks : missionClicks) {
         for (std::size_t at = 0; at + 2 <= clicks.size(); at += 3)
-            clickon(squareof(clicks.substr(at, 2)));
+            clickOn(squareOf(clicks.substr(at, 2)));
     }
     view.note("# idle at " + number(view.now));
     run.lines = view.take();
     return run;
 }
 
-std::string runfile(int index) {
+std::string runFile(int index) {
     if (index >= 20) return "mission-run.log";
     return std::string(index < 10 ? "dog-black-owner-white" : "owner-black-dog-white") + "-digit" +
            number(index % 10) + ".log";
@@ -295,8 +295,8 @@ std::string runfile(int index) {
 
 Recorded record(int index) {
     Recorded run =
-        index >= 20 ? missionrun() : spectatormatch(index < 10, static_cast<int>(index % 10));
-    run.file = runfile(index);
+        index >= 20 ? missionRun() : spectatorMatch(index < 10, static_cast<int>(index % 10));
+    run.file = runFile(index);
     return run;
 }
 

@@ -23,16 +23,16 @@ class RecordingView : public test::FakeView {
   public:
     RecordingView();
 
-    void showpicture(int square, int slot) override;
-    void showhint(int square, bool shown) override;
-    void sethintwidth(int square, int pixels) override;
-    void setpointer(int square, Pointer pointer) override;
-    void settext(Text label, std::string_view utf8) override;
-    void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int slot) override;
-    void setboardcolour(Rgb colour) override;
-    void setwindowcolour(Rgb colour) override;
-    void enablemenu(Menu item, bool enabled) override;
+    void showPicture(int square, int slot) override;
+    void showHint(int square, bool shown) override;
+    void setHintWidth(int square, int pixels) override;
+    void setPointer(int square, Pointer pointer) override;
+    void setText(Text label, std::string_view utf8) override;
+    void setTurnColours(Rgb background, Rgb text) override;
+    void showPortrait(int slot) override;
+    void setBoardColour(Rgb colour) override;
+    void setWindowColour(Rgb colour) override;
+    void enableMenu(Menu item, bool enabled) override;
     void announce(std::string_view utf8) override;
     void schedule(int milliseconds) override;
     void cancel() override;
@@ -43,15 +43,15 @@ class RecordingView : public test::FakeView {
     std::vector<std::string> take();
 
   private:
-    void squareop(std::string_view op, int square, std::string argument);
+    void squareOp(std::string_view op, int square, std::string argument);
     void flush();
 
     std::vector<std::string> lines;
     // A run of squares first..last under one operation and argument, not yet written.
-    std::string runop;
-    std::string runargument;
-    int runfirst = 0;
-    int runlast = -2;
+    std::string runOp;
+    std::string runArgument;
+    int runFirst = 0;
+    int runLast = -2;
 };
 
 // A clock whose seconds digit stays fixed; its seeds differ from one reading to the next, as
@@ -60,7 +60,7 @@ class RecordingView : public test::FakeView {
 class RecordingClock : public Clock {
   public:
     explicit RecordingClock(int digit) : digit(digit) {}
-    int secondsdigit() override { return digit; }
+    int secondsDigit() override { return digit; }
     std::uint32_t seed() override;
 
   private:
@@ -75,16 +75,16 @@ struct Recorded {
 };
 
 // Start-up, then a match between the two computers played out, with the seconds digit fixed.
-// `dogblack` chooses the match with the dog on black; otherwise the owner has black.
-Recorded spectatormatch(bool dogblack, int digit);
+// `dogBlack` chooses the match with the dog on black; otherwise the owner has black.
+Recorded spectatorMatch(bool dogBlack, int digit);
 
 // Start-up, then the mission command and a human's clicks that win all seven missions.
-Recorded missionrun();
+Recorded missionRun();
 
-// The recorded runs by number 0..runcount - 1: first the dog on black at digits 0 to 9, then the
+// The recorded runs by number 0..runCount - 1: first the dog on black at digits 0 to 9, then the
 // owner on black at digits 0 to 9, then the mission run.
-inline constexpr int runcount = 21;
-std::string runfile(int index);
+inline constexpr int runCount = 21;
+std::string runFile(int index);
 Recorded record(int index);
 
 }  // namespace rumona::record

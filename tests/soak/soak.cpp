@@ -27,7 +27,7 @@ namespace {
 struct MissionCounts {
     int black, white;
 };
-constexpr std::array<MissionCounts, 7> missioncounts{{
+constexpr std::array<MissionCounts, 7> missionCounts{{
     {2, 3},
     {4, 20},
     {2, 30},
@@ -37,8 +37,8 @@ constexpr std::array<MissionCounts, 7> missioncounts{{
     {2, 26},
 }};
 
-constexpr Rgb defaultboard{128, 128, 0}, defaultwindow{255, 255, 192};
-constexpr Rgb setupmission{255, 255, 0}, missionwindow{0, 0, 0};
+constexpr Rgb defaultBoard{128, 128, 0}, defaultWindow{255, 255, 192};
+constexpr Rgb setupMission{255, 255, 0}, missionWindow{0, 0, 0};
 constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
     {{128, 128, 0}, {255, 255, 192}},
     {{255, 255, 0}, {0, 0, 0}},
@@ -47,12 +47,12 @@ constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
     {{192, 192, 192}, {128, 255, 255}},
 }};
 
-constexpr std::string_view blacklook = "黒", whitelook = "白", editlook = "EDIT";
-constexpr std::string_view alldone = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
-constexpr std::string_view alldone2 = "あなたのリバースの腕はプロ級です。";
+constexpr std::string_view blackLook = "黒", whiteLook = "白", editLook = "EDIT";
+constexpr std::string_view allDone = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
+constexpr std::string_view allDone2 = "あなたのリバースの腕はプロ級です。";
 
-std::string_view lookof(int side) {
-    return side == black ? blacklook : whitelook;
+std::string_view lookOf(int side) {
+    return side == black ? blackLook : whiteLook;
 }
 
 struct Pick {
@@ -63,43 +63,43 @@ struct Pick {
 
 // Every command of the menus, each with the menu that must be enabled for a person to choose it.
 constexpr std::array<Pick, 26> picks{{
-    {Command::humans, 0, Menu::matches},
-    {Command::ownerfirstblack, 0, Menu::matches},
-    {Command::ownersecondwhite, 0, Menu::matches},
-    {Command::ownerfirstwhite, 0, Menu::matches},
-    {Command::ownersecondblack, 0, Menu::matches},
-    {Command::dogfirstblack, 0, Menu::matches},
-    {Command::dogsecondwhite, 0, Menu::matches},
-    {Command::dogfirstwhite, 0, Menu::matches},
-    {Command::dogsecondblack, 0, Menu::matches},
-    {Command::dogvsowner, 0, Menu::matches},
-    {Command::ownervsdog, 0, Menu::matches},
-    {Command::missions, 0, Menu::matches},
-    {Command::resetboard, 0, Menu::resetboard},
-    {Command::stopmatch, 0, Menu::stopmatch},
-    {Command::save, 1, Menu::save},
-    {Command::save, 2, Menu::save},
-    {Command::save, 3, Menu::save},
-    {Command::load, 1, Menu::load},
-    {Command::load, 2, Menu::load},
-    {Command::load, 3, Menu::load},
-    {Command::design, 1, Menu::designs},
-    {Command::design, 2, Menu::designs},
-    {Command::design, 3, Menu::designs},
-    {Command::design, 4, Menu::designs},
-    {Command::design, 5, Menu::designs},
+    {Command::Humans, 0, Menu::Matches},
+    {Command::OwnerFirstBlack, 0, Menu::Matches},
+    {Command::OwnerSecondWhite, 0, Menu::Matches},
+    {Command::OwnerFirstWhite, 0, Menu::Matches},
+    {Command::OwnerSecondBlack, 0, Menu::Matches},
+    {Command::DogFirstBlack, 0, Menu::Matches},
+    {Command::DogSecondWhite, 0, Menu::Matches},
+    {Command::DogFirstWhite, 0, Menu::Matches},
+    {Command::DogSecondBlack, 0, Menu::Matches},
+    {Command::DogVsOwner, 0, Menu::Matches},
+    {Command::OwnerVsDog, 0, Menu::Matches},
+    {Command::Missions, 0, Menu::Matches},
+    {Command::ResetBoard, 0, Menu::ResetBoard},
+    {Command::StopMatch, 0, Menu::StopMatch},
+    {Command::Save, 1, Menu::Save},
+    {Command::Save, 2, Menu::Save},
+    {Command::Save, 3, Menu::Save},
+    {Command::Load, 1, Menu::Load},
+    {Command::Load, 2, Menu::Load},
+    {Command::Load, 3, Menu::Load},
+    {Command::Design, 1, Menu::Designs},
+    {Command::Design, 2, Menu::Designs},
+    {Command::Design, 3, Menu::Designs},
+    {Command::Design, 4, Menu::Designs},
+    {Command::Design, 5, Menu::Designs},
 }};
 
-constexpr std::array<const char*, 17> commandnames{
+constexpr std::array<const char*, 17> commandNames{
     "humans",        "ownerfirstblack", "ownersecondwhite", "ownerfirstwhite", "ownersecondblack",
     "dogfirstblack", "dogsecondwhite",  "dogfirstwhite",    "dogsecondblack",  "dogvsowner",
     "ownervsdog",    "missions",        "resetboard",       "stopmatch",       "save",
     "load",          "design"};
 // The game's phases, by their order in Phase.
-constexpr std::array<const char*, 6> phasenames{"editing",        "turnpending", "humantomove",
+constexpr std::array<const char*, 6> phaseNames{"editing",        "turnpending", "humantomove",
                                                 "computertomove", "placing",     "turning"};
 
-std::string rowsof(const Cells& board) {
+std::string rowsOf(const Cells& board) {
     std::string text;
     for (int r = 1; r <= 8; ++r) {
         text += r == 1 ? "" : "/";
@@ -109,24 +109,24 @@ std::string rowsof(const Cells& board) {
     return text;
 }
 
-std::string slotname(int slot) {
+std::string slotName(int slot) {
     return "data" + std::to_string(slot) + ".dat";
 }
 
-std::string slotmessage(int slot, std::string_view rest) {
+std::string slotMessage(int slot, std::string_view rest) {
     return "データ " + std::to_string(slot) + " " + std::string(rest);
 }
 
-std::string fileof(const fs::path& name) {
+std::string fileOf(const fs::path& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string countof(int n) {
+std::string countOf(int n) {
     return std::to_string(n);
 }
 
-bool oddcells(const Cells& board) {
+bool oddCells(const Cells& board) {
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
             if (board(r, c) > white) return true;
@@ -135,20 +135,20 @@ bool oddcells(const Cells& board) {
     return false;
 }
 
-std::vector<int> legalsquares(const Cells& board, int side) {
+std::vector<int> legalSquares(const Cells& board, int side) {
     std::vector<int> moves;
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
-        if (islegal(board, s.column, s.row, side)) moves.push_back(i);
+        const Square s = squarePos(i);
+        if (isLegal(board, s.column, s.row, side)) moves.push_back(i);
     }
     return moves;
 }
 
 Cells played(const Cells& board, int square, int side) {
     Cells after = board;
-    const Square s = squarepos(square);
+    const Square s = squarePos(square);
     FlipCount flips;
-    trymove(board, flips, s.column, s.row, side);
+    tryMove(board, flips, s.column, s.row, side);
     after(s.row, s.column) = side;
     for (const Direction d : directions) {
         for (int k = 1; k <= flips(d.dy, d.dx); ++k) {
@@ -168,7 +168,7 @@ Stats& Stats::operator+=(const Stats& o) {
     clicks += o.clicks;
     commands += o.commands;
     refused += o.refused;
-    filechanges += o.filechanges;
+    fileChanges += o.fileChanges;
     matches += o.matches;
     spectator += o.spectator;
     missions += o.missions;
@@ -176,9 +176,9 @@ Stats& Stats::operator+=(const Stats& o) {
     passes += o.passes;
     results += o.results;
     stops += o.stops;
-    missionswon += o.missionswon;
-    missionsfailed += o.missionsfailed;
-    allmissions += o.allmissions;
+    missionsWon += o.missionsWon;
+    missionsFailed += o.missionsFailed;
+    allMissions += o.allMissions;
     saves += o.saves;
     loads += o.loads;
     edits += o.edits;
@@ -197,13 +197,13 @@ std::string Stats::summary() const {
         static_cast<unsigned long long>(events), static_cast<unsigned long long>(ticks),
         static_cast<unsigned long long>(clicks), static_cast<unsigned long long>(edits),
         static_cast<unsigned long long>(commands), static_cast<unsigned long long>(refused),
-        static_cast<unsigned long long>(filechanges), static_cast<unsigned long long>(matches),
+        static_cast<unsigned long long>(fileChanges), static_cast<unsigned long long>(matches),
         static_cast<unsigned long long>(spectator), static_cast<unsigned long long>(missions),
         static_cast<unsigned long long>(moves), static_cast<unsigned long long>(passes),
         static_cast<unsigned long long>(results), static_cast<unsigned long long>(stops),
-        static_cast<unsigned long long>(missionswon),
-        static_cast<unsigned long long>(missionsfailed),
-        static_cast<unsigned long long>(allmissions), static_cast<unsigned long long>(saves),
+        static_cast<unsigned long long>(missionsWon),
+        static_cast<unsigned long long>(missionsFailed),
+        static_cast<unsigned long long>(allMissions), static_cast<unsigned long long>(saves),
         static_cast<unsigned long long>(loads));
     return text;
 }
@@ -239,22 +239,22 @@ bool Soak::run(std::uint64_t events) {
 void Soak::note(std::string what) {
     ++stats.events;
     current = std::move(what);
-    recent[recentcount++ % recent.size()] = current;
+    recent[recentCount++ % recent.size()] = current;
 }
 
 void Soak::expect(bool holds, std::string_view rule) {
     if (holds || !failure.empty()) return;
     failure = "soak seed " + std::to_string(seed) + ", event " + std::to_string(stats.events) +
               " (" + current + "): " + std::string(rule) + "\n  phase " +
-              phasenames[static_cast<std::size_t>(stage.snapshot().phase)] + " turnside " +
-              std::to_string(stage.snapshot().match.turnside) + " passed " +
+              phaseNames[static_cast<std::size_t>(stage.snapshot().phase)] + " turnside " +
+              std::to_string(stage.snapshot().match.turnSide) + " passed " +
               std::to_string(stage.snapshot().match.passed) + " mission " +
               std::to_string(stage.snapshot().mission.number) + " players " +
-              std::string(nameof(stage.snapshot().match.blackplayer)) + "/" +
-              std::string(nameof(stage.snapshot().match.whiteplayer)) + " board " +
-              rowsof(stage.snapshot().board) + "\n  recent events, oldest first:";
-    const std::uint64_t first = recentcount > recent.size() ? recentcount - recent.size() : 0;
-    for (std::uint64_t i = first; i < recentcount; ++i) {
+              std::string(nameOf(stage.snapshot().match.blackPlayer)) + "/" +
+              std::string(nameOf(stage.snapshot().match.whitePlayer)) + " board " +
+              rowsOf(stage.snapshot().board) + "\n  recent events, oldest first:";
+    const std::uint64_t first = recentCount > recent.size() ? recentCount - recent.size() : 0;
+    for (std::uint64_t i = first; i < recentCount; ++i) {
         failure += "\n    " + recent[i % recent.size()];
     }
 }
@@ -262,8 +262,8 @@ void Soak::expect(bool holds, std::string_view rule) {
 void Soak::event() {
     // The clock moves on between events like the time of day.
     clock.digit = static_cast<int>(rng() % 10);
-    clock.seedvalue = static_cast<std::uint32_t>(rng());
-    const bool editing = stage.snapshot().phase == Phase::editing;
+    clock.seedValue = static_cast<std::uint32_t>(rng());
+    const bool editing = stage.snapshot().phase == Phase::Editing;
     const unsigned r = rng() % 1000;
     if (editing) {
         if (r < 300) {
@@ -271,7 +271,7 @@ void Soak::event() {
         } else if (r < 940) {
             command();
         } else if (r < 980) {
-            changefile();
+            changeFile();
         } else {
             wait(static_cast<std::int64_t>(rng() % 1000));
         }
@@ -288,7 +288,7 @@ void Soak::event() {
     } else if (r < 995) {
         command();
     } else {
-        changefile();
+        changeFile();
     }
 }
 
@@ -302,70 +302,70 @@ void Soak::wait(std::int64_t milliseconds) {
     view.now = std::max(view.now, end);
     if (!any) {
         note("wait " + std::to_string(milliseconds) + " ms");
-        checkall();
+        checkAll();
     }
 }
 
 void Soak::tick() {
     const Before b = snapshot();
-    note(std::string("step ") + phasenames[static_cast<std::size_t>(b.phase)] + " at " +
+    note(std::string("step ") + phaseNames[static_cast<std::size_t>(b.phase)] + " at " +
          std::to_string(view.due));
     ++stats.ticks;
     view.step();
-    aftertick(b);
-    checkall();
+    afterTick(b);
+    checkAll();
 }
 
-bool Soak::hasmove(int side) const {
-    return !legalsquares(stage.snapshot().board, side).empty();
+bool Soak::hasMove(int side) const {
+    return !legalSquares(stage.snapshot().board, side).empty();
 }
 
-int Soak::pickmove(int side) {
-    const std::vector<int> moves = legalsquares(stage.snapshot().board, side);
+int Soak::pickMove(int side) {
+    const std::vector<int> moves = legalSquares(stage.snapshot().board, side);
     if (moves.empty()) return static_cast<int>(rng() % 64);
-    if (policy == Policy::random) return moves[rng() % moves.size()];
-    if (policy == Policy::dog) {
+    if (policy == Policy::Random) return moves[rng() % moves.size()];
+    if (policy == Policy::Dog) {
         // The dog's own choice, as its computer's tick would make it.
-        return dogchoice(stage.snapshot().board, side, clock).square;
+        return dogChoice(stage.snapshot().board, side, clock).square;
     }
     int best = moves[rng() % moves.size()];
-    int bestvalue = -1000;
+    int bestValue = -1000;
     for (const int m : moves) {
         int value = 0;
-        if (policy == Policy::greedy) {
+        if (policy == Policy::Greedy) {
             FlipCount flips;
-            const Square s = squarepos(m);
-            value = trymove(stage.snapshot().board, flips, s.column, s.row, side);
+            const Square s = squarePos(m);
+            value = tryMove(stage.snapshot().board, flips, s.column, s.row, side);
         } else {
             // Corners first, then as few replies as possible, away from the X-squares.
             const Cells after = played(stage.snapshot().board, m, side);
-            value = -static_cast<int>(legalsquares(after, opponent(side)).size());
+            value = -static_cast<int>(legalSquares(after, opponent(side)).size());
             if (m == 0 || m == 7 || m == 56 || m == 63) value += 100;
             if (m == 9 || m == 14 || m == 49 || m == 54) value -= 20;
         }
-        if (value > bestvalue || (value == bestvalue && rng() % 2 == 0)) {
+        if (value > bestValue || (value == bestValue && rng() % 2 == 0)) {
             best = m;
-            bestvalue = value;
+            bestValue = value;
         }
     }
     return best;
 }
 
 void Soak::click() {
-    const bool humanturn = stage.snapshot().phase == Phase::humantomove;
-    const int square = humanturn && rng() % 10 < 7 ? pickmove(stage.snapshot().match.turnside)
+    const bool humanTurn = stage.snapshot().phase == Phase::HumanToMove;
+    const int square = humanTurn && rng() % 10 < 7 ? pickMove(stage.snapshot().match.turnSide)
                                                    : static_cast<int>(rng() % 64);
     const Before b = snapshot();
     note("click " + std::to_string(square));
     ++stats.clicks;
-    stage.squareclicked(square);
-    afterclick(square, b);
-    checkall();
+    stage.squareClicked(square);
+    afterClick(square, b);
+    checkAll();
 }
 
 void Soak::command() {
     Pick pick{};
-    if (stage.snapshot().phase == Phase::editing) {
+    if (stage.snapshot().phase == Phase::Editing) {
         // In edit mode mostly what leads on to a match worth playing.
         const unsigned r = rng() % 100;
         if (r < 30) {
@@ -382,12 +382,12 @@ void Soak::command() {
         pick = rng() % 120 == 0 ? picks[13] : picks[rng() % picks.size()];
     }
     // An index out of range, as no menu sends, must change nothing either.
-    if ((pick.item == Command::save || pick.item == Command::load ||
-         pick.item == Command::design) &&
+    if ((pick.item == Command::Save || pick.item == Command::Load ||
+         pick.item == Command::Design) &&
         rng() % 50 == 0) {
-        pick.index = rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::design ? 6 : 4);
+        pick.index = rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::Design ? 6 : 4);
     }
-    std::string name = commandnames[static_cast<int>(pick.item)];
+    std::string name = commandNames[static_cast<int>(pick.item)];
     if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
     if (!view.menu(pick.menu)) {
         // Now and then sent all the same, as a caller that skips the menus would: the game
@@ -395,37 +395,37 @@ void Soak::command() {
         if (rng() % 4 != 0) {
             note("command " + name + " (its menu is disabled, nothing sent)");
             ++stats.refused;
-            checkall();
+            checkAll();
             return;
         }
         const Before b = snapshot();
-        const std::string message(view.text(Text::message));
+        const std::string message(view.text(Text::Message));
         const std::int64_t said = view.announcements;
         note("command " + name + " (its menu is disabled, sent all the same)");
         ++stats.refused;
         stage.command(pick.item, pick.index);
         expect(stage.snapshot().board == b.board && stage.snapshot().phase == b.phase &&
                    stage.snapshot().mission.number == b.mission &&
-                   stage.snapshot().match.blackplayer == b.blackplayer &&
-                   stage.snapshot().match.whiteplayer == b.whiteplayer &&
-                   view.text(Text::message) == message && view.announcements == said &&
+                   stage.snapshot().match.blackPlayer == b.blackPlayer &&
+                   stage.snapshot().match.whitePlayer == b.whitePlayer &&
+                   view.text(Text::Message) == message && view.announcements == said &&
                    !view.menu(pick.menu),
                "a command whose menu is disabled does nothing");
-        checkall();
+        checkAll();
         return;
     }
     const Before b = snapshot();
     note("command " + name);
     ++stats.commands;
     stage.command(pick.item, pick.index);
-    aftercommand(pick.item, pick.index, b);
-    checkall();
+    afterCommand(pick.item, pick.index, b);
+    checkAll();
 }
 
 // Someone changes a board file behind the game's back.
-void Soak::changefile() {
+void Soak::changeFile() {
     const int slot = static_cast<int>(1 + rng() % 3);
-    const fs::path path = slotname(slot);
+    const fs::path path = slotName(slot);
     std::error_code ignored;
     fs::remove_all(path, ignored);
     const unsigned kind = rng() % 10;
@@ -465,165 +465,165 @@ void Soak::changefile() {
         what = "removed";
     }
     note("board file " + path.string() + " made " + what);
-    ++stats.filechanges;
-    checkall();
+    ++stats.fileChanges;
+    checkAll();
 }
 
 Soak::Before Soak::snapshot() const {
     const State& s = stage.snapshot();
     Before b{s.board,
              s.phase,
-             s.match.turnside,
+             s.match.turnSide,
              s.match.passed,
              s.mission.number,
-             s.match.blackplayer,
-             s.match.whiteplayer,
+             s.match.blackPlayer,
+             s.match.whitePlayer,
              false,
-             std::string(view.text(Text::message2))};
-    b.hasmove = s.phase != Phase::editing && hasmove(s.match.turnside);
+             std::string(view.text(Text::Message2))};
+    b.hasMove = s.phase != Phase::Editing && hasMove(s.match.turnSide);
     return b;
 }
 
 // ---- What each event must do -----------------------------------------------------------------
 
-void Soak::aftertick(const Before& b) {
+void Soak::afterTick(const Before& b) {
     switch (b.phase) {
-        case Phase::turnpending: aftercontroller(b); return;
-        case Phase::computertomove: aftercomputer(b); return;
-        case Phase::placing:
-        case Phase::turning: afterflip(b); return;
-        case Phase::editing:
-        case Phase::humantomove: expect(false, "a step runs only where one was scheduled"); return;
+        case Phase::TurnPending: afterController(b); return;
+        case Phase::ComputerToMove: afterComputer(b); return;
+        case Phase::Placing:
+        case Phase::Turning: afterFlip(b); return;
+        case Phase::Editing:
+        case Phase::HumanToMove: expect(false, "a step runs only where one was scheduled"); return;
     }
 }
 
-void Soak::aftercontroller(const Before& b) {
-    const auto playerof = [&](int side) { return side == black ? b.blackplayer : b.whiteplayer; };
+void Soak::afterController(const Before& b) {
+    const auto playerOf = [&](int side) { return side == black ? b.blackPlayer : b.whitePlayer; };
     // Only a won mission brings a new board.
     expect(stage.snapshot().board == b.board || stage.snapshot().mission.number == b.mission + 1,
            "the controller changes no cell");
-    if (b.hasmove) {
+    if (b.hasMove) {
         // Hand-off to the side to move.
-        expect(stage.snapshot().match.turnside == b.turnside && !stage.snapshot().match.passed,
+        expect(stage.snapshot().match.turnSide == b.turnSide && !stage.snapshot().match.passed,
                "a hand-off keeps the side");
-        const bool computer = playerof(b.turnside) != human;
-        expected = {lookof(b.turnside), computer ? Pointer::hourglass : Pointer::uparrow,
+        const bool computer = playerOf(b.turnSide) != Human;
+        expected = {lookOf(b.turnSide), computer ? Pointer::Hourglass : Pointer::UpArrow,
                     !computer};
-        expect(computer ? view.computerdue()
-                        : stage.snapshot().phase == Phase::humantomove && !view.scheduled,
+        expect(computer ? view.computerDue()
+                        : stage.snapshot().phase == Phase::HumanToMove && !view.scheduled,
                "after a hand-off the computer's move is due, or the human's click awaited");
         return;
     }
     if (!b.passed) {
         // A pass: the other side is to move.
         ++stats.passes;
-        const int next = opponent(b.turnside);
-        expect(stage.snapshot().match.turnside == next && stage.snapshot().match.passed,
+        const int next = opponent(b.turnSide);
+        expect(stage.snapshot().match.turnSide == next && stage.snapshot().match.passed,
                "a pass switches the side");
-        expect(view.text(Text::message) == (b.turnside == black ? "黒パス" : "白パス") &&
-                   view.text(Text::message2).empty(),
+        expect(view.text(Text::Message) == (b.turnSide == black ? "黒パス" : "白パス") &&
+                   view.text(Text::Message2).empty(),
                "a pass is announced");
-        const bool computer = playerof(next) != human;
-        expected = {lookof(next), computer ? Pointer::hourglass : Pointer::uparrow, !computer};
-        expect(computer ? view.computerdue() : view.controllerdue(),
+        const bool computer = playerOf(next) != Human;
+        expected = {lookOf(next), computer ? Pointer::Hourglass : Pointer::UpArrow, !computer};
+        expect(computer ? view.computerDue() : view.controllerDue(),
                "after a pass a computer chooses, or the controller tests the human again");
         return;
     }
-    afterresult(b);
+    afterResult(b);
 }
 
 // Neither side can move: the result, or a mission's judgement.
-void Soak::afterresult(const Before& b) {
-    const Counts counts = countpieces(stage.snapshot().board);
+void Soak::afterResult(const Before& b) {
+    const Counts counts = countPieces(stage.snapshot().board);
     if (b.mission == 0) {
         ++stats.results;
-        expect(stage.snapshot().phase == Phase::editing,
+        expect(stage.snapshot().phase == Phase::Editing,
                "the second side without a move ends the match");
         std::string_view result = "勝敗！  白の勝ち！";
         if (counts.black == counts.white) result = "勝敗！  同点！ ";
         if (counts.black > counts.white) result = "勝敗！  黒の勝ち！";
-        expect(view.text(Text::message) == result, "the result follows the counts");
-        expect(view.text(Text::message2) == edithint, "the edit hint follows the result");
-        expected = {editlook, Pointer::crosshair, false};
+        expect(view.text(Text::Message) == result, "the result follows the counts");
+        expect(view.text(Text::Message2) == editHint, "the edit hint follows the result");
+        expected = {editLook, Pointer::Crosshair, false};
         return;
     }
-    const Counts judged = countpieces(b.board);
+    const Counts judged = countPieces(b.board);
     const bool won = achieved(missions[b.mission - 1].goal, judged);
     if (won && b.mission < 7) {
-        ++stats.missionswon;
-        const MissionCounts& next = missioncounts[b.mission];
+        ++stats.missionsWon;
+        const MissionCounts& next = missionCounts[b.mission];
         expect(stage.snapshot().mission.number == b.mission + 1 &&
-                   stage.snapshot().match.turnside == black,
+                   stage.snapshot().match.turnSide == black,
                "a won mission leads on to the next");
         expect(counts.black == next.black && counts.white == next.white,
                "the next mission's board is shown");
-        expect(view.controllerdue(), "the next mission's controller is due");
-        expected.look = blacklook;  // the pointers and the stop menu stay as they were
+        expect(view.controllerDue(), "the next mission's controller is due");
+        expected.look = blackLook;  // the pointers and the stop menu stay as they were
         return;
     }
-    expect(stage.snapshot().phase == Phase::editing && stage.snapshot().mission.number == 0,
+    expect(stage.snapshot().phase == Phase::Editing && stage.snapshot().mission.number == 0,
            "the mission run ends");
-    expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
+    expect(view.boardColour == defaultBoard && view.windowColour == defaultWindow,
            "the run ends in the default colours");
     if (won) {
-        ++stats.missionswon;
-        ++stats.allmissions;
-        expect(view.text(Text::message) == alldone && view.text(Text::message2) == alldone2,
+        ++stats.missionsWon;
+        ++stats.allMissions;
+        expect(view.text(Text::Message) == allDone && view.text(Text::Message2) == allDone2,
                "the completion is announced");
     } else {
-        ++stats.missionsfailed;
+        ++stats.missionsFailed;
         expect(
-            view.text(Text::message) == "ミッション失敗" && view.text(Text::message2) == edithint,
+            view.text(Text::Message) == "ミッション失敗" && view.text(Text::Message2) == editHint,
             "a lost mission is announced");
     }
-    expected = {editlook, Pointer::crosshair, false};
+    expected = {editLook, Pointer::Crosshair, false};
 }
 
-void Soak::aftercomputer(const Before& b) {
+void Soak::afterComputer(const Before& b) {
     expect(stage.snapshot().board == b.board, "the computer's step changes no cell");
     expect(
-        stage.snapshot().match.turnside == b.turnside && stage.snapshot().match.passed == b.passed,
+        stage.snapshot().match.turnSide == b.turnSide && stage.snapshot().match.passed == b.passed,
         "the computer's step keeps the side");
-    expect(!view.computerdue(), "the computer moves once");
-    if (!b.hasmove) {
-        expect(view.controllerdue(), "without a move the controller runs");
+    expect(!view.computerDue(), "the computer moves once");
+    if (!b.hasMove) {
+        expect(view.controllerDue(), "without a move the controller runs");
         return;
     }
     const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
-    expect(view.flipdue() && stage.snapshot().phase == Phase::placing && view.delay == 1,
+    expect(view.flipDue() && stage.snapshot().phase == Phase::Placing && view.delay == 1,
            "a chosen move is animated, its piece placed at once");
     expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
-               islegal(b.board, s.column, s.row, b.turnside),
+               isLegal(b.board, s.column, s.row, b.turnSide),
            "the computer chooses a legal move");
     if (!failure.empty()) return;
     FlipCount flips;
-    trymove(b.board, flips, s.column, s.row, b.turnside);
+    tryMove(b.board, flips, s.column, s.row, b.turnSide);
     expect(stage.snapshot().move.flips.count == flips.count,
            "the animation gets the chosen move's flips only");
     ++stats.moves;
 }
 
-void Soak::afterflip(const Before& b) {
-    if (b.phase == Phase::placing) {
+void Soak::afterFlip(const Before& b) {
+    if (b.phase == Phase::Placing) {
         expect(stage.snapshot().board(stage.snapshot().move.row, stage.snapshot().move.column) ==
-                       b.turnside &&
-                   stage.snapshot().phase == Phase::turning && view.delay == 170 &&
+                       b.turnSide &&
+                   stage.snapshot().phase == Phase::Turning && view.delay == 170 &&
                    !stage.snapshot().match.passed,
                "the first step places the piece, and the pieces turn 170 ms apart");
         return;
     }
-    const Counts counts = countpieces(stage.snapshot().board);
+    const Counts counts = countPieces(stage.snapshot().board);
     const int before =
-        b.turnside == black ? countpieces(b.board).black : countpieces(b.board).white;
-    const int now = b.turnside == black ? counts.black : counts.white;
-    if (view.flipdue()) {
+        b.turnSide == black ? countPieces(b.board).black : countPieces(b.board).white;
+    const int now = b.turnSide == black ? counts.black : counts.white;
+    if (view.flipDue()) {
         expect(
-            now == before + 1 && stage.snapshot().match.turnside == b.turnside && view.delay == 170,
+            now == before + 1 && stage.snapshot().match.turnSide == b.turnSide && view.delay == 170,
             "a step turns one piece");
         return;
     }
     expect(stage.snapshot().board == b.board, "the last step turns nothing");
-    expect(stage.snapshot().match.turnside == opponent(b.turnside) && view.controllerdue() &&
+    expect(stage.snapshot().match.turnSide == opponent(b.turnSide) && view.controllerDue() &&
                view.delay == 1,
            "the last step passes the turn to the controller");
     // Every captured piece has turned.
@@ -631,125 +631,125 @@ void Soak::afterflip(const Before& b) {
     for (const Direction d : directions) {
         for (int k = 1; k <= stage.snapshot().move.flips(d.dy, d.dx); ++k) {
             const int cell = stage.snapshot().board(s.row + k * d.dy, s.column + k * d.dx);
-            expect(cell == b.turnside || cell > white, "every captured piece has turned");
+            expect(cell == b.turnSide || cell > white, "every captured piece has turned");
         }
     }
 }
 
-void Soak::afterclick(int square, const Before& b) {
-    const Square s = squarepos(square);
-    const bool busy = b.phase != Phase::editing && b.phase != Phase::humantomove;
+void Soak::afterClick(int square, const Before& b) {
+    const Square s = squarePos(square);
+    const bool busy = b.phase != Phase::Editing && b.phase != Phase::HumanToMove;
     if (busy) {
         expect(stage.snapshot().board == b.board && stage.snapshot().phase == b.phase &&
-                   view.stepsdue() == 1,
+                   view.stepsDue() == 1,
                "a click while the game is busy or the computer is to move does nothing");
         return;
     }
-    if (b.phase == Phase::editing) {
+    if (b.phase == Phase::Editing) {
         Cells edited = b.board;
         int& cell = edited(s.row, s.column);
         if (cell <= white) {
             cell = static_cast<int>((cell + 1) % 3);
             ++stats.edits;
         }
-        expect(stage.snapshot().board == edited && view.stepsdue() == 0,
+        expect(stage.snapshot().board == edited && view.stepsDue() == 0,
                "an edit click cycles empty, black and white");
         return;
     }
     expect(stage.snapshot().board == b.board, "a move click changes no cell itself");
-    if (islegal(b.board, s.column, s.row, b.turnside)) {
-        expect(view.flipdue() && stage.snapshot().move.column == s.column &&
-                   stage.snapshot().move.row == s.row && view.hintsshown() == 0,
+    if (isLegal(b.board, s.column, s.row, b.turnSide)) {
+        expect(view.flipDue() && stage.snapshot().move.column == s.column &&
+                   stage.snapshot().move.row == s.row && view.hintsShown() == 0,
                "a legal click starts the move");
         ++stats.moves;
         return;
     }
-    expect(view.stepsdue() == 0 && view.hintsshown() > 0, "any other click shows the hints");
+    expect(view.stepsDue() == 0 && view.hintsShown() > 0, "any other click shows the hints");
 }
 
-void Soak::aftercommand(Command item, int index, const Before& b) {
-    if (const MatchRow* row = matchrow(item)) {
-        aftermatch(item, *row, b);
+void Soak::afterCommand(Command item, int index, const Before& b) {
+    if (const MatchRow* row = matchRow(item)) {
+        afterMatch(item, *row, b);
         return;
     }
     switch (item) {
-        case Command::missions: aftermissions(); return;
-        case Command::stopmatch: afterstop(b); return;
-        case Command::resetboard: afterreset(); return;
-        case Command::save: aftersave(index, b); return;
-        case Command::load: afterload(index, b); return;
-        case Command::design: afterdesign(index); return;
+        case Command::Missions: afterMissions(); return;
+        case Command::StopMatch: afterStop(b); return;
+        case Command::ResetBoard: afterReset(); return;
+        case Command::Save: afterSave(index, b); return;
+        case Command::Load: afterLoad(index, b); return;
+        case Command::Design: afterDesign(index); return;
         default: return;
     }
 }
 
-void Soak::aftermatch(Command item, const MatchRow& row, const Before& b) {
-    const std::string message(view.text(Text::message));
-    const bool spectator = row.blackplayer != human && row.whiteplayer != human;
+void Soak::afterMatch(Command item, const MatchRow& row, const Before& b) {
+    const std::string message(view.text(Text::Message));
+    const bool spectator = row.blackPlayer != Human && row.whitePlayer != Human;
     ++stats.matches;
     stats.spectator += spectator ? 1 : 0;
     policy = static_cast<Policy>(rng() % 4);
-    expect(stage.snapshot().match.blackplayer == row.blackplayer &&
-               stage.snapshot().match.whiteplayer == row.whiteplayer &&
-               stage.snapshot().match.turnside == row.firstside,
+    expect(stage.snapshot().match.blackPlayer == row.blackPlayer &&
+               stage.snapshot().match.whitePlayer == row.whitePlayer &&
+               stage.snapshot().match.turnSide == row.firstSide,
            "the match command sets the players and the first side");
     expect(stage.snapshot().board == b.board, "a match starts from the board as it is");
-    expect(message.empty() && view.text(Text::message2).empty(), "both message lines are emptied");
+    expect(message.empty() && view.text(Text::Message2).empty(), "both message lines are emptied");
     expect(view.portrait == row.portrait, "the opponent's portrait is shown");
-    expect(view.stepsdue() == 1 && view.controllerdue(), "the controller is due");
-    expected = {item == Command::humans ? expected.look : blacklook, Pointer::uparrow, !spectator};
+    expect(view.stepsDue() == 1 && view.controllerDue(), "the controller is due");
+    expected = {item == Command::Humans ? expected.look : blackLook, Pointer::UpArrow, !spectator};
 }
 
-void Soak::aftermissions() {
+void Soak::afterMissions() {
     ++stats.missions;
     policy = static_cast<Policy>(rng() % 4);
-    expect(stage.snapshot().mission.number == 1 && stage.snapshot().match.turnside == black &&
-               stage.snapshot().match.blackplayer == human &&
-               stage.snapshot().match.whiteplayer == dog,
+    expect(stage.snapshot().mission.number == 1 && stage.snapshot().match.turnSide == black &&
+               stage.snapshot().match.blackPlayer == Human &&
+               stage.snapshot().match.whitePlayer == Dog,
            "the mission command starts mission 1, the human black against the robot");
-    expect(countpieces(stage.snapshot().board).black == 2 &&
-               countpieces(stage.snapshot().board).white == 3,
+    expect(countPieces(stage.snapshot().board).black == 2 &&
+               countPieces(stage.snapshot().board).white == 3,
            "mission 1's board is shown");
-    expect(view.boardcolour == setupmission && view.windowcolour == missionwindow,
+    expect(view.boardColour == setupMission && view.windowColour == missionWindow,
            "a mission run shows its colours");
-    expect(view.controllerdue(), "the controller is due");
-    expected = {blacklook, Pointer::uparrow, true};
+    expect(view.controllerDue(), "the controller is due");
+    expected = {blackLook, Pointer::UpArrow, true};
 }
 
-void Soak::afterstop(const Before& b) {
-    const std::string message(view.text(Text::message));
+void Soak::afterStop(const Before& b) {
+    const std::string message(view.text(Text::Message));
     ++stats.stops;
-    expect(stage.snapshot().phase == Phase::editing && stage.snapshot().mission.number == 0 &&
-               view.stepsdue() == 0,
+    expect(stage.snapshot().phase == Phase::Editing && stage.snapshot().mission.number == 0 &&
+               view.stepsDue() == 0,
            "the stop returns to edit mode and ends any animation");
     expect(stage.snapshot().board == b.board, "the board keeps what was played before the stop");
     expect(message == "試合を中止しました。", "the stop is announced");
     if (b.mission > 0) {
-        expect(view.boardcolour == defaultboard && view.windowcolour == defaultwindow,
+        expect(view.boardColour == defaultBoard && view.windowColour == defaultWindow,
                "stopping a mission run restores the default colours");
     }
-    expected = {editlook, Pointer::crosshair, false};
+    expected = {editLook, Pointer::Crosshair, false};
 }
 
-void Soak::afterreset() {
-    const Counts counts = countpieces(stage.snapshot().board);
+void Soak::afterReset() {
+    const Counts counts = countPieces(stage.snapshot().board);
     expect(counts.black == 2 && counts.white == 2 && stage.snapshot().board(4, 4) == white &&
                stage.snapshot().board(4, 5) == black && stage.snapshot().board(5, 4) == black &&
                stage.snapshot().board(5, 5) == white,
            "the reset shows the start position");
 }
 
-void Soak::aftersave(int index, const Before& b) {
-    const std::string message(view.text(Text::message));
+void Soak::afterSave(int index, const Before& b) {
+    const std::string message(view.text(Text::Message));
     if (index < 1 || index > 3) {
         expect(stage.snapshot().board == b.board, "a save to no slot does nothing");
         return;
     }
     ++stats.saves;
-    const fs::path path = slotname(index);
+    const fs::path path = slotName(index);
     std::error_code error;
     if (fs::is_directory(fs::symlink_status(path, error))) {
-        expect(message == slotmessage(index, "を保存できませんでした。"), "a failed save says so");
+        expect(message == slotMessage(index, "を保存できませんでした。"), "a failed save says so");
         return;
     }
     std::string want;
@@ -758,7 +758,7 @@ void Soak::aftersave(int index, const Before& b) {
             want += static_cast<char>('0' + stage.snapshot().board(r, c));
         want += "\r\n";
     }
-    expect(fs::is_regular_file(fs::symlink_status(path, error)) && fileof(path) == want,
+    expect(fs::is_regular_file(fs::symlink_status(path, error)) && fileOf(path) == want,
            "the save writes the board as eight lines of digits");
     for (const fs::directory_entry& e : fs::directory_iterator(".")) {
         expect(e.path().filename().string().find(".dat.") == std::string::npos,
@@ -766,51 +766,51 @@ void Soak::aftersave(int index, const Before& b) {
     }
 }
 
-void Soak::afterload(int index, const Before& b) {
-    const std::string message(view.text(Text::message));
+void Soak::afterLoad(int index, const Before& b) {
+    const std::string message(view.text(Text::Message));
     if (index < 1 || index > 3) {
         expect(stage.snapshot().board == b.board, "a load from no slot does nothing");
         return;
     }
     ++stats.loads;
-    const fs::path path = slotname(index);
+    const fs::path path = slotName(index);
     std::error_code error;
     if (!fs::is_regular_file(fs::status(path, error))) {
-        expect(message == slotmessage(index, "を読み込めませんでした。") &&
+        expect(message == slotMessage(index, "を読み込めませんでした。") &&
                    stage.snapshot().board == b.board,
                "a slot that is no file loads nothing and says so");
         return;
     }
-    const test::FileRows rows = test::readreference(fileof(path));
+    const test::FileRows rows = test::readReference(fileOf(path));
     Cells want;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            want(r, c) = static_cast<int>(test::cellof(rows.rows[r - 1], c - 1));
+            want(r, c) = static_cast<int>(test::cellOf(rows.rows[r - 1], c - 1));
         }
     }
     expect(stage.snapshot().board == want, "the load shows the file's rows");
-    expect(message == slotmessage(index, "を読み込みました。"), "the load is announced");
+    expect(message == slotMessage(index, "を読み込みました。"), "the load is announced");
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
+        const Square s = squarePos(i);
         expect(view.pictures[i] == stage.snapshot().board(s.row, s.column),
                "a load draws every square");
     }
 }
 
-void Soak::afterdesign(int index) {
+void Soak::afterDesign(int index) {
     if (index >= 1 && index <= 5) {
-        expect(view.boardcolour == designs[index - 1].first &&
-                   view.windowcolour == designs[index - 1].second,
+        expect(view.boardColour == designs[index - 1].first &&
+                   view.windowColour == designs[index - 1].second,
                "a design sets its colours");
     }
 }
 
 // ---- What holds after every event --------------------------------------------------------------
 
-void Soak::checkall() {
+void Soak::checkAll() {
     if (!failure.empty()) return;
     const State& s = stage.snapshot();
-    const bool waits = s.phase == Phase::editing || s.phase == Phase::humantomove;
+    const bool waits = s.phase == Phase::Editing || s.phase == Phase::HumanToMove;
     expect(view.scheduled == !waits, "a step is scheduled exactly where the phase waits for one");
 
     for (int r = 0; r <= 9; ++r) {
@@ -823,94 +823,94 @@ void Soak::checkall() {
     }
 
     // The turn label, the pointers and the stop menu, as the events so far make them.
-    const Rgb background = expected.look == blacklook   ? Rgb{0, 0, 0}
-                           : expected.look == whitelook ? Rgb{255, 255, 255}
+    const Rgb background = expected.look == blackLook   ? Rgb{0, 0, 0}
+                           : expected.look == whiteLook ? Rgb{255, 255, 255}
                                                         : Rgb{192, 192, 192};
-    const Rgb text = expected.look == blacklook   ? Rgb{255, 255, 255}
-                     : expected.look == whitelook ? Rgb{0, 0, 0}
+    const Rgb text = expected.look == blackLook   ? Rgb{255, 255, 255}
+                     : expected.look == whiteLook ? Rgb{0, 0, 0}
                                                   : Rgb{0, 0, 128};
-    expect(view.text(Text::turn) == expected.look && view.turnbackground == background &&
-               view.turntext == text,
+    expect(view.text(Text::Turn) == expected.look && view.turnBackground == background &&
+               view.turnText == text,
            "the turn label shows the expected look");
-    expect(view.allpointers(expected.pointer), "every square shows the expected pointer");
-    expect(view.menu(Menu::stopmatch) == expected.gamestop, "the stop menu is as expected");
+    expect(view.allPointers(expected.pointer), "every square shows the expected pointer");
+    expect(view.menu(Menu::StopMatch) == expected.gameStop, "the stop menu is as expected");
 
-    const bool animating = view.flipdue();
-    const bool editing = s.phase == Phase::editing;
-    const bool editmenus = view.menu(Menu::matches) && view.menu(Menu::resetboard) &&
-                           view.menu(Menu::save) && view.menu(Menu::load);
-    const bool nomenus = !view.menu(Menu::matches) && !view.menu(Menu::resetboard) &&
-                         !view.menu(Menu::save) && !view.menu(Menu::load);
+    const bool animating = view.flipDue();
+    const bool editing = s.phase == Phase::Editing;
+    const bool editMenus = view.menu(Menu::Matches) && view.menu(Menu::ResetBoard) &&
+                           view.menu(Menu::Save) && view.menu(Menu::Load);
+    const bool noMenus = !view.menu(Menu::Matches) && !view.menu(Menu::ResetBoard) &&
+                         !view.menu(Menu::Save) && !view.menu(Menu::Load);
     if (editing) {
-        expect(view.stepsdue() == 0, "nothing is scheduled in edit mode");
-        expect(editmenus && !view.menu(Menu::stopmatch) && view.menu(Menu::designs),
+        expect(view.stepsDue() == 0, "nothing is scheduled in edit mode");
+        expect(editMenus && !view.menu(Menu::StopMatch) && view.menu(Menu::Designs),
                "edit mode offers game, reset, save, load and design, and no stop");
-        expect(view.allpointers(Pointer::crosshair) && view.text(Text::turn) == editlook,
+        expect(view.allPointers(Pointer::Crosshair) && view.text(Text::Turn) == editLook,
                "edit mode shows the crosshair and the edit look");
         expect(s.mission.number == 0 && !s.match.passed && view.portrait == 0 &&
-                   view.hintsshown() == 0,
+                   view.hintsShown() == 0,
                "edit mode keeps no match state");
-        expect(view.text(Text::message2) == edithint || view.text(Text::message2) == alldone2,
+        expect(view.text(Text::Message2) == editHint || view.text(Text::Message2) == allDone2,
                "edit mode shows the edit hint");
     } else {
-        expect(s.match.turnside == black || s.match.turnside == white,
+        expect(s.match.turnSide == black || s.match.turnSide == white,
                "the side to move is black or white");
-        expect(nomenus, "a match disables game, reset, save and load");
-        expect(view.menu(Menu::designs) == (s.mission.number == 0),
+        expect(noMenus, "a match disables game, reset, save and load");
+        expect(view.menu(Menu::Designs) == (s.mission.number == 0),
                "only a mission run locks the design");
         expect(s.mission.number >= 0 && s.mission.number <= 7, "the match state is in range");
         if (s.mission.number > 0) {
-            expect(view.boardcolour == setupmission && view.windowcolour == missionwindow &&
-                       view.portrait == robotportrait,
+            expect(view.boardColour == setupMission && view.windowColour == missionWindow &&
+                       view.portrait == RobotPortrait,
                    "a mission run shows its colours and the robot");
         }
-        const bool spectator = s.match.blackplayer != human && s.match.whiteplayer != human;
-        if (view.computerdue()) {
+        const bool spectator = s.match.blackPlayer != Human && s.match.whitePlayer != Human;
+        if (view.computerDue()) {
             expect(view.delay == (spectator ? 300 : 1),
                    "only a spectator match waits before each computer move");
         }
-        const bool computer = s.match.computertomove();
-        if (animating || view.computerdue()) {
+        const bool computer = s.match.computerToMove();
+        if (animating || view.computerDue()) {
             // A move being chosen or animated: the table of situations applies as it stands.
-            expect(view.text(Text::turn) == lookof(s.match.turnside),
+            expect(view.text(Text::Turn) == lookOf(s.match.turnSide),
                    "the turn label shows the mover");
             expect(
-                view.allpointers(computer ? Pointer::hourglass : Pointer::uparrow) &&
-                    view.menu(Menu::stopmatch) == !computer,
+                view.allPointers(computer ? Pointer::Hourglass : Pointer::UpArrow) &&
+                    view.menu(Menu::StopMatch) == !computer,
                 "a computer's move shows the hourglass and no stop, a human's the arrow and stop");
         }
-        if (view.computerdue()) {
+        if (view.computerDue()) {
             expect(computer, "only a computer's move is scheduled");
         }
-        if (s.phase == Phase::humantomove) {
-            expect(!computer && hasmove(s.match.turnside),
+        if (s.phase == Phase::HumanToMove) {
+            expect(!computer && hasMove(s.match.turnSide),
                    "a human is handed the move only with a move");
-            expect(view.text(Text::turn) == lookof(s.match.turnside) &&
-                       view.allpointers(Pointer::uparrow) && view.menu(Menu::stopmatch),
+            expect(view.text(Text::Turn) == lookOf(s.match.turnSide) &&
+                       view.allPointers(Pointer::UpArrow) && view.menu(Menu::StopMatch),
                    "a human to move sees the arrow, the side and the stop");
         }
     }
 
     if (!animating) {
-        const Counts counts = countpieces(s.board);
-        expect(view.text(Text::blackcount) == countof(counts.black) &&
-                   view.text(Text::whitecount) == countof(counts.white),
+        const Counts counts = countPieces(s.board);
+        expect(view.text(Text::BlackCount) == countOf(counts.black) &&
+                   view.text(Text::WhiteCount) == countOf(counts.white),
                "the count labels show the board's counts");
         // Cells 3..9 in a captured line get the mover's picture from the animation, so only a
         // board of the three ordinary values must show exactly its cells.
-        if (!oddcells(s.board)) {
+        if (!oddCells(s.board)) {
             for (int i = 0; i < 64 && failure.empty(); ++i) {
-                const Square q = squarepos(i);
+                const Square q = squarePos(i);
                 expect(view.pictures[i] == s.board(q.row, q.column), "every square shows its cell");
             }
         }
     }
 
-    if (view.hintsshown() > 0) {
-        bool same = !editing && view.stepsdue() == 0;
+    if (view.hintsShown() > 0) {
+        bool same = !editing && view.stepsDue() == 0;
         for (int i = 0; i < 64 && same; ++i) {
-            const Square q = squarepos(i);
-            same = view.hints[i] == islegal(s.board, q.column, q.row, s.match.turnside);
+            const Square q = squarePos(i);
+            same = view.hints[i] == isLegal(s.board, q.column, q.row, s.match.turnSide);
         }
         expect(same, "hints show exactly the legal moves of a human to move");
     }

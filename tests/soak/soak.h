@@ -22,7 +22,7 @@ struct Stats {
     std::uint64_t clicks = 0;
     std::uint64_t commands = 0;  // commands chosen while their menu was enabled
     std::uint64_t refused = 0;   // commands whose menu was disabled, so nothing was sent
-    std::uint64_t filechanges = 0;
+    std::uint64_t fileChanges = 0;
     std::uint64_t matches = 0;  // match commands run
     std::uint64_t spectator = 0;
     std::uint64_t missions = 0;  // mission runs started
@@ -30,9 +30,9 @@ struct Stats {
     std::uint64_t passes = 0;
     std::uint64_t results = 0;
     std::uint64_t stops = 0;
-    std::uint64_t missionswon = 0;
-    std::uint64_t missionsfailed = 0;
-    std::uint64_t allmissions = 0;
+    std::uint64_t missionsWon = 0;
+    std::uint64_t missionsFailed = 0;
+    std::uint64_t allMissions = 0;
     std::uint64_t saves = 0;
     std::uint64_t loads = 0;
     std::uint64_t edits = 0;
@@ -58,22 +58,22 @@ class Soak {
     Stats stats;
 
   private:
-    enum class Policy : int { random, greedy, mobility, dog };
+    enum class Policy : int { Random, Greedy, Mobility, Dog };
 
     struct Expected {  // what the turn label, the pointers and the stop menu must show
         std::string_view look;
-        Pointer pointer = Pointer::crosshair;
-        bool gamestop = false;
+        Pointer pointer = Pointer::Crosshair;
+        bool gameStop = false;
     };
 
     struct Before {
         Cells board;
         Phase phase;
-        int turnside;
+        int turnSide;
         bool passed;
         int mission;
-        Player blackplayer, whiteplayer;
-        bool hasmove;
+        Player blackPlayer, whitePlayer;
+        bool hasMove;
         std::string message2;
     };
 
@@ -81,27 +81,27 @@ class Soak {
     void tick();
     void click();
     void command();
-    void changefile();
+    void changeFile();
     void wait(std::int64_t milliseconds);
 
     Before snapshot() const;
-    bool hasmove(int side) const;
-    int pickmove(int side);
-    void aftertick(const Before& b);
-    void aftercontroller(const Before& b);
-    void afterresult(const Before& b);
-    void aftercomputer(const Before& b);
-    void afterflip(const Before& b);
-    void afterclick(int square, const Before& b);
-    void aftercommand(Command item, int index, const Before& b);
-    void aftermatch(Command item, const MatchRow& row, const Before& b);
-    void aftermissions();
-    void afterstop(const Before& b);
-    void afterreset();
-    void aftersave(int index, const Before& b);
-    void afterload(int index, const Before& b);
-    void afterdesign(int index);
-    void checkall();
+    bool hasMove(int side) const;
+    int pickMove(int side);
+    void afterTick(const Before& b);
+    void afterController(const Before& b);
+    void afterResult(const Before& b);
+    void afterComputer(const Before& b);
+    void afterFlip(const Before& b);
+    void afterClick(int square, const Before& b);
+    void afterCommand(Command item, int index, const Before& b);
+    void afterMatch(Command item, const MatchRow& row, const Before& b);
+    void afterMissions();
+    void afterStop(const Before& b);
+    void afterReset();
+    void afterSave(int index, const Before& b);
+    void afterLoad(int index, const Before& b);
+    void afterDesign(int index);
+    void checkAll();
 
     void note(std::string what);
     void expect(bool holds, std::string_view rule);
@@ -112,11 +112,11 @@ class Soak {
 
     std::uint32_t seed;
     std::mt19937 rng;
-    Expected expected{"EDIT", Pointer::crosshair, false};
-    Policy policy = Policy::random;
+    Expected expected{"EDIT", Pointer::Crosshair, false};
+    Policy policy = Policy::Random;
 
     std::array<std::string, 16> recent;  // a ring of the last events, for the report
-    std::uint64_t recentcount = 0;
+    std::uint64_t recentCount = 0;
     std::string current;
 
     std::filesystem::path previous;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = 1;
     std::uint64_t events = 1'000'000;
     double seconds = 0;
-    std::uint64_t perseed = 200'000;
+    std::uint64_t perSeed = 200'000;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const char* value = argv[i + 1];
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         } else if (option == "--seconds") {
             seconds = std::strtod(value, nullptr);
         } else if (option == "--per-seed") {
-            perseed = std::strtoull(value, nullptr, 10);
+            perSeed = std::strtoull(value, nullptr, 10);
         } else {
             std::fprintf(stderr,
                          "usage: soak [--seed N] [--events N] [--seconds S] [--per-seed N]\n");
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: soak [--seed N] [--events N] [--seconds S] [--per-seed N]\n");
         return 2;
     }
-    if (perseed == 0) perseed = 1;
+    if (perSeed == 0) perSeed = 1;
 
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
@@ -44,15 +44,15 @@ int main(int argc, char** argv) {
     rumona::soak::Stats total;
     std::uint64_t done = 0;
     for (;; ++seed) {
-        const bool bytime = seconds > 0;
-        if (bytime ? elapsed() >= seconds : done >= events) break;
+        const bool byTime = seconds > 0;
+        if (byTime ? elapsed() >= seconds : done >= events) break;
         rumona::soak::Soak soak(seed);
         // With a time budget, a seed runs in slices so the budget is kept.
         std::uint64_t ran = 0;
         bool ok = true;
-        while (ok && ran < perseed && (bytime ? elapsed() < seconds : done + ran < events)) {
+        while (ok && ran < perSeed && (byTime ? elapsed() < seconds : done + ran < events)) {
             const std::uint64_t slice =
-                std::min<std::uint64_t>(bytime ? 10'000 : events - done - ran, perseed - ran);
+                std::min<std::uint64_t>(byTime ? 10'000 : events - done - ran, perSeed - ran);
             ok = soak.run(slice);
             ran = soak.stats.events;
         }

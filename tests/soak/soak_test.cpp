@@ -23,7 +23,7 @@ TEST(Soak, RandomEventsBreakNoRule) {
     EXPECT_GT(total.saves, 20u) << total.summary();
     EXPECT_GT(total.loads, 20u) << total.summary();
     EXPECT_GT(total.edits, 100u) << total.summary();
-    EXPECT_GT(total.missionswon, 0u) << total.summary();
+    EXPECT_GT(total.missionsWon, 0u) << total.summary();
     std::printf("%s\n", total.summary().c_str());
 }
 

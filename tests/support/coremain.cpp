@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
     }
     // As the program does before play, whatever the locale: the game's texts are answered from
     // then on without asking gettext.
-    rumona::warmtexts();
+    rumona::warmTexts();
     return RUN_ALL_TESTS();
 }

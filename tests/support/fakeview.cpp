@@ -7,13 +7,13 @@ namespace rumona::test {
 
 namespace {
 
-const char* textname(Text t) {
+const char* textName(Text t) {
     static constexpr const char* names[] = {"message", "message2", "turn", "blackcount",
                                             "whitecount"};
     return names[static_cast<int>(t)];
 }
 
-const char* menuname(Menu m) {
+const char* menuName(Menu m) {
     static constexpr const char* names[] = {"matches", "resetboard", "stopmatch",
                                             "save",    "load",       "designs"};
     return names[static_cast<int>(m)];
@@ -25,88 +25,88 @@ void FakeView::note(std::string entry) {
     if (logging) log.push_back(std::move(entry));
 }
 
-void FakeView::showpicture(int square, int picture) {
+void FakeView::showPicture(int square, int picture) {
     pictures[square] = picture;
     if (logging) note("picture " + std::to_string(square) + " " + std::to_string(picture));
 }
 
-void FakeView::showhint(int square, bool shown) {
+void FakeView::showHint(int square, bool shown) {
     hints[square] = shown;
     if (logging && shown) note("hint " + std::to_string(square));
 }
 
-void FakeView::sethintwidth(int square, int pixels) {
-    hintwidths[square] = pixels;
+void FakeView::setHintWidth(int square, int pixels) {
+    hintWidths[square] = pixels;
 }
 
-void FakeView::setpointer(int square, Pointer pointer) {
+void FakeView::setPointer(int square, Pointer pointer) {
     pointers[square] = pointer;
 }
 
-void FakeView::settext(Text label, std::string_view utf8) {
+void FakeView::setText(Text label, std::string_view utf8) {
     const auto i = static_cast<std::size_t>(label);
     const std::size_t length = std::min(utf8.size(), texts[i].size());
     std::copy_n(utf8.data(), length, texts[i].data());
-    textlengths[i] = length;
-    if (logging) note(std::string(textname(label)) + " " + std::string(utf8));
+    textLengths[i] = length;
+    if (logging) note(std::string(textName(label)) + " " + std::string(utf8));
 }
 
 std::string_view FakeView::text(Text label) const {
     const auto i = static_cast<std::size_t>(label);
-    return {texts[i].data(), textlengths[i]};
+    return {texts[i].data(), textLengths[i]};
 }
 
-void FakeView::setturncolours(Rgb background, Rgb text) {
-    turnbackground = background;
-    turntext = text;
+void FakeView::setTurnColours(Rgb background, Rgb text) {
+    turnBackground = background;
+    turnText = text;
     if (logging) note("turncolours");
 }
 
-void FakeView::showportrait(int picture) {
+void FakeView::showPortrait(int picture) {
     portrait = picture;
     if (logging) note("portrait " + std::to_string(picture));
 }
 
-void FakeView::setboardcolour(Rgb colour) {
-    boardcolour = colour;
+void FakeView::setBoardColour(Rgb colour) {
+    boardColour = colour;
     if (logging) note("boardcolour");
 }
 
-void FakeView::setwindowcolour(Rgb colour) {
-    windowcolour = colour;
+void FakeView::setWindowColour(Rgb colour) {
+    windowColour = colour;
     if (logging) note("windowcolour");
 }
 
-void FakeView::enablemenu(Menu item, bool enabled) {
+void FakeView::enableMenu(Menu item, bool enabled) {
     menus[static_cast<int>(item)] = enabled;
-    if (logging) note(std::string(enabled ? "enable " : "disable ") + menuname(item));
+    if (logging) note(std::string(enabled ? "enable " : "disable ") + menuName(item));
 }
 
 void FakeView::announce(std::string_view utf8) {
-    const auto i = static_cast<std::size_t>(announcements % keptannouncements);
+    const auto i = static_cast<std::size_t>(announcements % keptAnnouncements);
     const std::size_t length = std::min(utf8.size(), spoken[i].size());
     std::copy_n(utf8.data(), length, spoken[i].data());
-    spokenlengths[i] = length;
+    spokenLengths[i] = length;
     ++announcements;
     if (logging) note("announce " + std::string(utf8));
 }
 
 std::string_view FakeView::announcement(std::int64_t number) const {
     if (number < 0 || number >= announcements ||
-        announcements - number > static_cast<std::int64_t>(keptannouncements))
+        announcements - number > static_cast<std::int64_t>(keptAnnouncements))
         return {};
-    const auto i = static_cast<std::size_t>(number % keptannouncements);
-    return {spoken[i].data(), spokenlengths[i]};
+    const auto i = static_cast<std::size_t>(number % keptAnnouncements);
+    return {spoken[i].data(), spokenLengths[i]};
 }
 
-std::string_view FakeView::lastannouncement() const {
+std::string_view FakeView::lastAnnouncement() const {
     return announcement(announcements - 1);
 }
 
-std::vector<std::string> FakeView::announcedsince(std::int64_t from) const {
+std::vector<std::string> FakeView::announcedSince(std::int64_t from) const {
     std::vector<std::string> said;
     const std::int64_t oldest = std::max(
-        {from, announcements - static_cast<std::int64_t>(keptannouncements), std::int64_t{0}});
+        {from, announcements - static_cast<std::int64_t>(keptAnnouncements), std::int64_t{0}});
     for (std::int64_t n = oldest; n < announcements; ++n)
         said.emplace_back(announcement(n));
     return said;
@@ -124,11 +124,11 @@ void FakeView::cancel() {
     scheduled = false;
 }
 
-int FakeView::hintsshown() const {
+int FakeView::hintsShown() const {
     return static_cast<int>(std::count(hints.begin(), hints.end(), true));
 }
 
-bool FakeView::allpointers(Pointer pointer) const {
+bool FakeView::allPointers(Pointer pointer) const {
     return std::all_of(pointers.begin(), pointers.end(),
                        [pointer](Pointer p) { return p == pointer; });
 }
@@ -138,28 +138,28 @@ bool FakeView::step() {
     now = std::max(now, due);
     scheduled = false;
     ++ticks;
-    if (beforetick) beforetick();
+    if (beforeTick) beforeTick();
     if (stage != nullptr) stage->proceed();
-    if (aftertick) aftertick();
+    if (afterTick) afterTick();
     return true;
 }
 
-void FakeView::runfor(std::int64_t milliseconds) {
+void FakeView::runFor(std::int64_t milliseconds) {
     const std::int64_t end = now + milliseconds;
     while (scheduled && due <= end)
         step();
     now = end;
 }
 
-bool FakeView::rununtilidle(std::int64_t limit) {
+bool FakeView::runUntilIdle(std::int64_t limit) {
     for (std::int64_t i = 0; i < limit; ++i) {
         if (!step()) return true;
     }
     return !scheduled;
 }
 
-int FakeClock::secondsdigit() {
-    const auto reading = static_cast<std::size_t>(digitreads++);
+int FakeClock::secondsDigit() {
+    const auto reading = static_cast<std::size_t>(digitReads++);
     if (script.empty()) return digit;
     return script[std::min(reading, script.size() - 1)];
 }

@@ -17,16 +17,16 @@
 namespace rumona {
 
 // A player by name, in what the tests write of a failure.
-inline std::string_view nameof(Player player) {
+inline std::string_view nameOf(Player player) {
     switch (player) {
-        case human: return "human";
-        case owner: return "owner";
-        case dog: return "dog";
+        case Human: return "human";
+        case Owner: return "owner";
+        case Dog: return "dog";
     }
     return "unknown player";
 }
 inline std::ostream& operator<<(std::ostream& out, Player player) {
-    return out << nameof(player);
+    return out << nameOf(player);
 }
 
 }  // namespace rumona
@@ -35,19 +35,19 @@ namespace rumona::test {
 
 class FakeView : public View {
   public:
-    static constexpr int nopicture = -1;
+    static constexpr int noPicture = -1;
 
     // ---- View ---------------------------------------------------------------------------
-    void showpicture(int square, int picture) override;
-    void showhint(int square, bool shown) override;
-    void sethintwidth(int square, int pixels) override;
-    void setpointer(int square, Pointer pointer) override;
-    void settext(Text label, std::string_view utf8) override;
-    void setturncolours(Rgb background, Rgb text) override;
-    void showportrait(int picture) override;
-    void setboardcolour(Rgb colour) override;
-    void setwindowcolour(Rgb colour) override;
-    void enablemenu(Menu item, bool enabled) override;
+    void showPicture(int square, int picture) override;
+    void showHint(int square, bool shown) override;
+    void setHintWidth(int square, int pixels) override;
+    void setPointer(int square, Pointer pointer) override;
+    void setText(Text label, std::string_view utf8) override;
+    void setTurnColours(Rgb background, Rgb text) override;
+    void showPortrait(int picture) override;
+    void setBoardColour(Rgb colour) override;
+    void setWindowColour(Rgb colour) override;
+    void enableMenu(Menu item, bool enabled) override;
     void announce(std::string_view utf8) override;
     void schedule(int milliseconds) override;
     void cancel() override;
@@ -56,58 +56,58 @@ class FakeView : public View {
     // Everything starts out as values the game never writes, so that only what the start-up
     // writes shows: the opening state of the window is the start-up's alone. Menus start the
     // other way round from how the start-up leaves them; no step is scheduled.
-    static constexpr int nowidth = -1;
-    static constexpr int noportrait = -1;
-    static constexpr int nodelay = -1;
-    static constexpr Rgb nocolour{1, 2, 3};
-    static constexpr std::string_view notext = "(nothing written)";
+    static constexpr int noWidth = -1;
+    static constexpr int noPortrait = -1;
+    static constexpr int noDelay = -1;
+    static constexpr Rgb noColour{1, 2, 3};
+    static constexpr std::string_view noText = "(nothing written)";
     std::array<int, 64> pictures;
     std::array<bool, 64> hints;
-    std::array<int, 64> hintwidths;
+    std::array<int, 64> hintWidths;
     std::array<Pointer, 64> pointers;
-    Rgb turnbackground = nocolour;
-    Rgb turntext = nocolour;
-    int portrait = noportrait;
-    Rgb boardcolour = nocolour;
-    Rgb windowcolour = nocolour;
-    std::array<bool, menucount> menus{false, false, true, false, false, false};
+    Rgb turnBackground = noColour;
+    Rgb turnText = noColour;
+    int portrait = noPortrait;
+    Rgb boardColour = noColour;
+    Rgb windowColour = noColour;
+    std::array<bool, menuCount> menus{false, false, true, false, false, false};
     // The step scheduled, if one is: when it is due, and the delay it was scheduled with.
     bool scheduled = false;
     std::int64_t due = 0;
-    int delay = nodelay;
+    int delay = noDelay;
 
-    // The announcements, counted from the start, of which the last `keptannouncements` are
+    // The announcements, counted from the start, of which the last `keptAnnouncements` are
     // kept whole: the game gathers none longer than its Speech holds.
-    static constexpr std::size_t keptannouncements = 16;
-    static constexpr std::size_t announcementroom = Speech::room;
+    static constexpr std::size_t keptAnnouncements = 16;
+    static constexpr std::size_t announcementRoom = Speech::room;
     std::int64_t announcements = 0;
     std::string_view announcement(std::int64_t number) const;  // 0 the first, if still kept
-    std::string_view lastannouncement() const;                 // empty before the first
+    std::string_view lastAnnouncement() const;                 // empty before the first
     // Those made since the count stood at `from`, oldest first (at most the kept ones).
-    std::vector<std::string> announcedsince(std::int64_t from) const;
+    std::vector<std::string> announcedSince(std::int64_t from) const;
 
     std::string_view text(Text label) const;
     bool menu(Menu item) const { return menus[static_cast<int>(item)]; }
     // Which step is scheduled, by the phase of the game that will run it: the turn controller,
     // the computer's move, or a move's flip steps (its piece placed, then its pieces turned).
-    bool controllerdue() const { return duein(Phase::turnpending); }
-    bool computerdue() const { return duein(Phase::computertomove); }
-    bool flipdue() const { return duein(Phase::placing) || duein(Phase::turning); }
-    int stepsdue() const { return scheduled ? 1 : 0; }
-    int hintsshown() const;
-    bool allpointers(Pointer pointer) const;
+    bool controllerDue() const { return dueIn(Phase::TurnPending); }
+    bool computerDue() const { return dueIn(Phase::ComputerToMove); }
+    bool flipDue() const { return dueIn(Phase::Placing) || dueIn(Phase::Turning); }
+    int stepsDue() const { return scheduled ? 1 : 0; }
+    int hintsShown() const;
+    bool allPointers(Pointer pointer) const;
 
     // ---- Virtual time -------------------------------------------------------------------
     std::int64_t now = 0;
     std::int64_t ticks = 0;
     Stage* stage = nullptr;
-    std::function<void()> beforetick;  // runs before every step the game takes, at its time
-    std::function<void()> aftertick;   // runs after every step
+    std::function<void()> beforeTick;  // runs before every step the game takes, at its time
+    std::function<void()> afterTick;   // runs after every step
 
     // Runs every step due within the next `milliseconds`, one at a time.
-    void runfor(std::int64_t milliseconds);
+    void runFor(std::int64_t milliseconds);
     // Runs steps until none is scheduled; false if that takes more than `limit` steps.
-    bool rununtilidle(std::int64_t limit = 1'000'000);
+    bool runUntilIdle(std::int64_t limit = 1'000'000);
     // Runs the scheduled step, whenever it is due; false when none is.
     bool step();
 
@@ -116,24 +116,24 @@ class FakeView : public View {
     std::vector<std::string> log;
 
   private:
-    bool duein(Phase phase) const {
+    bool dueIn(Phase phase) const {
         return scheduled && stage != nullptr && stage->snapshot().phase == phase;
     }
     void note(std::string entry);
 
-    std::array<std::array<char, 192>, textcount> texts{};
-    std::array<std::size_t, textcount> textlengths{};
-    std::array<std::array<char, announcementroom>, keptannouncements> spoken{};
-    std::array<std::size_t, keptannouncements> spokenlengths{};
+    std::array<std::array<char, 192>, textCount> texts{};
+    std::array<std::size_t, textCount> textLengths{};
+    std::array<std::array<char, announcementRoom>, keptAnnouncements> spoken{};
+    std::array<std::size_t, keptAnnouncements> spokenLengths{};
 
   public:
     FakeView() {
-        pictures.fill(nopicture);
+        pictures.fill(noPicture);
         hints.fill(true);
-        hintwidths.fill(nowidth);
-        pointers.fill(Pointer::hourglass);
-        for (int t = 0; t < textcount; ++t)
-            settext(static_cast<Text>(t), notext);
+        hintWidths.fill(noWidth);
+        pointers.fill(Pointer::Hourglass);
+        for (int t = 0; t < textCount; ++t)
+            setText(static_cast<Text>(t), noText);
     }
 };
 
@@ -141,21 +141,21 @@ class FakeView : public View {
 // takes the next entry and the last entry repeats.
 class FakeClock : public Clock {
   public:
-    int secondsdigit() override;
-    // Each reading of the seed steps it on by `seedstep`: 0 gives the same seed every time.
+    int secondsDigit() override;
+    // Each reading of the seed steps it on by `seedStep`: 0 gives the same seed every time.
     std::uint32_t seed() override {
-        ++seedreads;
-        const std::uint32_t read = seedvalue;
-        seedvalue += seedstep;
+        ++seedReads;
+        const std::uint32_t read = seedValue;
+        seedValue += seedStep;
         return read;
     }
 
     int digit = 0;
-    std::uint32_t seedvalue = 1;
-    std::uint32_t seedstep = 0;
+    std::uint32_t seedValue = 1;
+    std::uint32_t seedStep = 0;
     std::vector<int> script;
-    int digitreads = 0;
-    int seedreads = 0;
+    int digitReads = 0;
+    int seedReads = 0;
 };
 
 }  // namespace rumona::test

@@ -13,11 +13,11 @@
 namespace rumona::test {
 
 inline int sq(char column, int row) {
-    return squareindex(static_cast<int>(column - 'a' + 1), static_cast<int>(row));
+    return squareIndex(static_cast<int>(column - 'a' + 1), static_cast<int>(row));
 }
 
 // The board as eight row texts, for comparing positions.
-inline std::array<std::string, 8> rowsof(const Cells& board) {
+inline std::array<std::string, 8> rowsOf(const Cells& board) {
     std::array<std::string, 8> rows;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c)
@@ -26,7 +26,7 @@ inline std::array<std::string, 8> rowsof(const Cells& board) {
     return rows;
 }
 
-inline std::array<std::string, 8> rowsof(const Rows& rows) {
+inline std::array<std::string, 8> rowsOf(const Rows& rows) {
     std::array<std::string, 8> out;
     for (int r = 0; r < 8; ++r)
         out[r] = std::string(rows[r]);
@@ -41,33 +41,33 @@ struct Game {
 
     Game() {
         view.stage = &stage;
-        view.aftertick = [this] { checkinvariants(); };
+        view.afterTick = [this] { checkInvariants(); };
         stage.startup();
     }
     Game(const Game&) = delete;
 
-    void checkinvariants() const {
+    void checkInvariants() const {
         if (!checking) return;
         // A step is scheduled exactly where the phase waits for one.
         const Phase phase = state().phase;
-        const bool waits = phase == Phase::editing || phase == Phase::humantomove;
+        const bool waits = phase == Phase::Editing || phase == Phase::HumanToMove;
         EXPECT_EQ(view.scheduled, !waits)
             << "phase " << static_cast<int>(phase) << " at " << view.now;
     }
 
-    void set(const Rows& rows) { stage.setposition(rows); }
+    void set(const Rows& rows) { stage.setPosition(rows); }
     const State& state() const { return stage.snapshot(); }
     const Cells& board() const { return stage.snapshot().board; }
-    int turnside() const { return stage.snapshot().match.turnside; }
+    int turnSide() const { return stage.snapshot().match.turnSide; }
     int mission() const { return stage.snapshot().mission.number; }
     void click(int square) {
-        stage.squareclicked(square);
-        checkinvariants();
+        stage.squareClicked(square);
+        checkInvariants();
     }
     void click(char column, int row) { click(sq(column, row)); }
     void command(Command item, int index = 0) {
         stage.command(item, index);
-        checkinvariants();
+        checkInvariants();
     }
     // Clicks a square and lets the move play out to the controller's hand-off.
     void play(char column, int row) {
@@ -77,13 +77,13 @@ struct Game {
     // Starts a mission run unless one is under way, and wins the missions before n on the way: each
     // on a board all black, where neither side can move and black holds every square, which meets
     // every goal. Mission n then stands as the run sets it up, black to move.
-    void reachmission(int n) {
-        if (mission() == 0) command(Command::missions);
-        static constexpr Rows allblack{"11111111", "11111111", "11111111", "11111111",
+    void reachMission(int n) {
+        if (mission() == 0) command(Command::Missions);
+        static constexpr Rows allBlack{"11111111", "11111111", "11111111", "11111111",
                                        "11111111", "11111111", "11111111", "11111111"};
         while (mission() != 0 && mission() < n) {
             const int won = mission();
-            set(allblack);
+            set(allBlack);
             while (mission() == won && view.step()) {
             }
         }
@@ -92,25 +92,25 @@ struct Game {
     // A won mission ends on a pass, which stays pending into the next one until black's first
     // move. Black and the robot make a move each, so that the mission stands with no pass
     // pending, black to move and the controller about to run, as at the start of a run.
-    void playexchange() {
+    void playExchange() {
         if (!state().match.passed) return;
         ASSERT_TRUE(view.step());  // black has a move on every mission board
-        const Squares legal = legalmoves(board(), black);
+        const Squares legal = legalMoves(board(), black);
         int move = 0;
         while (move < 64 && !contains(legal, move))
             ++move;
         ASSERT_LT(move, 64);
         click(move);
-        while (!(turnside() == black && view.controllerdue() && !state().match.passed)) {
+        while (!(turnSide() == black && view.controllerDue() && !state().match.passed)) {
             ASSERT_TRUE(view.step());
         }
     }
     // Runs ticks until the game waits for a human or has returned to edit mode.
-    void settle() { ASSERT_TRUE(view.rununtilidle()); }
+    void settle() { ASSERT_TRUE(view.runUntilIdle()); }
 
-    std::string_view message() const { return view.text(Text::message); }
-    std::string_view message2() const { return view.text(Text::message2); }
-    std::string_view turn() const { return view.text(Text::turn); }
+    std::string_view message() const { return view.text(Text::Message); }
+    std::string_view message2() const { return view.text(Text::Message2); }
+    std::string_view turn() const { return view.text(Text::Turn); }
     int cell(char column, int row) const {
         return board()(static_cast<int>(row), static_cast<int>(column - 'a' + 1));
     }

@@ -8,9 +8,9 @@
 
 namespace rumona::test {
 
-inline void playmove(Cells& board, int column, int row, int side) {
+inline void playMove(Cells& board, int column, int row, int side) {
     FlipCount flips;
-    trymove(board, flips, column, row, side);
+    tryMove(board, flips, column, row, side);
     board(row, column) = side;
     for (const Direction d : directions) {
         for (int k = 1; k <= flips(d.dy, d.dx); ++k)
@@ -23,14 +23,14 @@ inline std::uint64_t perft(const Cells& board, int side, int depth, bool passed 
     std::uint64_t leaves = 0;
     bool moved = false;
     for (int i = 0; i < 64; ++i) {
-        const Square s = squarepos(i);
+        const Square s = squarePos(i);
         FlipCount flips;
-        if (board(s.row, s.column) != empty || trymove(board, flips, s.column, s.row, side) <= 0) {
+        if (board(s.row, s.column) != empty || tryMove(board, flips, s.column, s.row, side) <= 0) {
             continue;
         }
         moved = true;
         Cells next = board;
-        playmove(next, s.column, s.row, side);
+        playMove(next, s.column, s.row, side);
         leaves += perft(next, opponent(side), depth - 1);
     }
     if (!moved) {

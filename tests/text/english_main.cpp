@@ -24,7 +24,7 @@ namespace {
 
 // Japanese script on a line: kana, kanji and the corner brackets of speech (U+3000 to U+9FFF).
 // The English keeps full-width Latin letters in the robot's banner, which are not in the range.
-bool hasjapanese(std::string_view utf8) {
+bool hasJapanese(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         if (lead < 0xE0 || lead >= 0xF0 || i + 2 >= utf8.size()) continue;
@@ -37,7 +37,7 @@ bool hasjapanese(std::string_view utf8) {
 }
 
 // The message lines as the view wrote them, from its log.
-std::vector<std::string> messageswritten(const FakeView& view) {
+std::vector<std::string> messagesWritten(const FakeView& view) {
     std::vector<std::string> lines;
     for (const std::string& entry : view.log) {
         if (entry.rfind("message ", 0) == 0 || entry.rfind("message2 ", 0) == 0)
@@ -47,20 +47,20 @@ std::vector<std::string> messageswritten(const FakeView& view) {
 }
 
 TEST(English, EveryCoreTextIsInTheCatalogue) {
-    for (const ContextText& text : coretexts()) {
+    for (const ContextText& text : coreTexts()) {
         EXPECT_TRUE(catalogued(text)) << text.context << "|" << text.text;
-        EXPECT_FALSE(hasjapanese(translate(text))) << text.text << " → " << translate(text);
+        EXPECT_FALSE(hasJapanese(translate(text))) << text.text << " → " << translate(text);
     }
 }
 
 // The core's texts are answered from what gettext gave once; that must be what it gives now,
 // each text's own translation and not a neighbour's.
 TEST(English, CoreTextsAreAnsweredAsGettextAnswersThem) {
-    for (const ContextText& text : coretexts()) {
+    for (const ContextText& text : coreTexts()) {
         std::string key;
         if (!text.context.empty()) key = std::string(text.context) + '\004';
         key += text.text;
-        EXPECT_EQ(translate(text), std::string_view(dgettext(textdomainname, key.c_str())))
+        EXPECT_EQ(translate(text), std::string_view(dgettext(textDomainName, key.c_str())))
             << text.context << "|" << text.text;
     }
 }
@@ -72,13 +72,13 @@ TEST(English, CoreTextsFollowTheLocaleAndTheBinding) {
     namespace fs = std::filesystem;
     const fs::path empty = fs::path(::testing::TempDir()) / "rumona-no-catalogues";
     fs::create_directories(empty);
-    const std::string emptyfolder = empty.string();
+    const std::string emptyFolder = empty.string();
     // Whatever fails, the tests after this one find the start's English.
     struct Restore {
         ~Restore() {
             setenv("LANGUAGE", "en", 1);
             std::setlocale(LC_ALL, "");
-            bindcatalogues(RUMONA_LOCALE_DIR);
+            bindCatalogues(RUMONA_LOCALE_DIR);
         }
     } restore;
     struct Step {
@@ -102,22 +102,22 @@ TEST(English, CoreTextsFollowTheLocaleAndTheBinding) {
              std::setlocale(LC_ALL, "");
          },
          true},
-        {"bound to a folder without catalogues", [&] { bindcatalogues(emptyfolder.c_str()); },
+        {"bound to a folder without catalogues", [&] { bindCatalogues(emptyFolder.c_str()); },
          false},
-        {"bound to the build's catalogues again", [] { bindcatalogues(RUMONA_LOCALE_DIR); }, true},
+        {"bound to the build's catalogues again", [] { bindCatalogues(RUMONA_LOCALE_DIR); }, true},
     };
     for (const Step& step : steps) {
         step.change();
         EXPECT_EQ(translate(welcome), step.english ? "Have fun with Rumona!" : welcome)
             << step.what;
-        EXPECT_EQ(translate(blackturn), step.english ? "BLK" : "黒") << step.what;
+        EXPECT_EQ(translate(blackTurn), step.english ? "BLK" : "黒") << step.what;
     }
     fs::remove_all(empty);
 }
 
 // The catalogue in use names its language, by which the help picks its page.
 TEST(English, TheCatalogueNamesItsLanguage) {
-    EXPECT_EQ(cataloguelanguage(), "en");
+    EXPECT_EQ(catalogueLanguage(), "en");
 }
 
 TEST(English, StartUp) {
@@ -137,14 +137,14 @@ TEST(English, AHumanMoveWithHints) {
         dice.reseed(seed);
         if (dice.draw() == 9) break;
     }
-    game.clock.seedvalue = seed;
-    game.command(Command::ownerfirstblack);
+    game.clock.seedValue = seed;
+    game.command(Command::OwnerFirstBlack);
     game.settle();
     EXPECT_EQ(game.turn(), "BLK");
     game.click('a', 1);
-    EXPECT_EQ(game.view.hintsshown(), 4);
+    EXPECT_EQ(game.view.hintsShown(), 4);
     game.play('d', 3);
-    ASSERT_EQ(game.turnside(), black);
+    ASSERT_EQ(game.turnSide(), black);
     EXPECT_EQ(game.message(), "“In Reversi, grabbing too many");
     EXPECT_EQ(game.message2(), "  discs isn't smart, you know.”");
     EXPECT_EQ(game.turn(), "BLK");
@@ -153,18 +153,18 @@ TEST(English, AHumanMoveWithHints) {
 // A whole match between the computers: every line of chatter and barking on the way is
 // English, and so are the result and the edit hint after it.
 TEST(English, ASpectatorMatchToItsResult) {
-    for (const Command item : {Command::dogvsowner, Command::ownervsdog}) {
+    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
         SCOPED_TRACE(static_cast<int>(item));
         Game game;
         game.view.logging = true;
         game.clock.digit = 3;
         game.command(item);
-        ASSERT_TRUE(game.view.rununtilidle());
-        ASSERT_EQ(game.state().phase, Phase::editing);
-        const std::vector<std::string> lines = messageswritten(game.view);
+        ASSERT_TRUE(game.view.runUntilIdle());
+        ASSERT_EQ(game.state().phase, Phase::Editing);
+        const std::vector<std::string> lines = messagesWritten(game.view);
         EXPECT_GT(lines.size(), 20u);
         for (const std::string& line : lines)
-            EXPECT_FALSE(hasjapanese(line)) << line;
+            EXPECT_FALSE(hasJapanese(line)) << line;
         EXPECT_TRUE(game.message() == "Game over!  Black wins!" ||
                     game.message() == "Game over!  White wins!" ||
                     game.message() == "Game over!  It's a draw!")
@@ -178,29 +178,29 @@ TEST(English, ASpectatorMatchToItsResult) {
 // whole match between the computers.
 TEST(English, Announcements) {
     Game game;
-    game.command(Command::humans);
+    game.command(Command::Humans);
     game.settle();
-    EXPECT_EQ(game.view.lastannouncement(), "Black to move.");
+    EXPECT_EQ(game.view.lastAnnouncement(), "Black to move.");
     game.click('a', 1);
-    EXPECT_EQ(game.view.lastannouncement(), "a1 cannot be played. Legal moves: c4, d3, e6, f5.");
+    EXPECT_EQ(game.view.lastAnnouncement(), "a1 cannot be played. Legal moves: c4, d3, e6, f5.");
     game.play('d', 3);
-    EXPECT_EQ(game.view.lastannouncement(), "Black d3, 1 turned. Black 4, white 1. White to move.");
+    EXPECT_EQ(game.view.lastAnnouncement(), "Black d3, 1 turned. Black 4, white 1. White to move.");
 
     Game spectator;
     spectator.view.logging = true;
-    spectator.command(Command::ownervsdog);
-    ASSERT_TRUE(spectator.view.rununtilidle());
+    spectator.command(Command::OwnerVsDog);
+    ASSERT_TRUE(spectator.view.runUntilIdle());
     int heard = 0;
     for (const std::string& entry : spectator.view.log) {
         if (!entry.starts_with("announce ")) continue;
         ++heard;
-        EXPECT_FALSE(hasjapanese(entry)) << entry;
+        EXPECT_FALSE(hasJapanese(entry)) << entry;
     }
     EXPECT_GT(heard, 20);
 }
 
 // A board with a digit of no side on it, which the board key names.
-void withunknowndisc(Game& g) {
+void withUnknownDisc(Game& g) {
     g.set({"1110009", "", "", "00021000", "00012000"});
 }
 
@@ -213,34 +213,34 @@ TEST(English, KeysForTheEar) {
         const char* heard;
     };
     const Case cases[] = {
-        {"status at start-up", [](Game&) {}, [](Stage& s) { s.askstatus(); },
+        {"status at start-up", [](Game&) {}, [](Stage& s) { s.askStatus(); },
          "No match on: editing the board. Black 2, white 2. Have fun with Rumona! No match on: "
          "click the squares to edit the board."},
-        {"status against the dog", [](Game& g) { g.command(Command::dogfirstwhite); },
-         [](Stage& s) { s.askstatus(); },
+        {"status against the dog", [](Game& g) { g.command(Command::DogFirstWhite); },
+         [](Stage& s) { s.askStatus(); },
          "White to move. Black 2, white 2. Rival: Mukuru, playing black."},
-        {"status of two computers", [](Game& g) { g.command(Command::dogvsowner); },
-         [](Stage& s) { s.askstatus(); },
+        {"status of two computers", [](Game& g) { g.command(Command::DogVsOwner); },
+         [](Stage& s) { s.askStatus(); },
          "Black to move. Black 2, white 2. Watching: Mukuru on black, Mukuru's owner on white."},
-        {"legal outside a match", [](Game&) {}, [](Stage& s) { s.asklegalsquares(); },
+        {"legal outside a match", [](Game&) {}, [](Stage& s) { s.askLegalSquares(); },
          "No match on: nowhere to play."},
         {"legal for black",
          [](Game& g) {
-             g.command(Command::humans);
+             g.command(Command::Humans);
              g.settle();
          },
-         [](Stage& s) { s.asklegalsquares(); }, "Black can play c4, d3, e6, f5."},
+         [](Stage& s) { s.askLegalSquares(); }, "Black can play c4, d3, e6, f5."},
         {"legal for a side that must pass",
          [](Game& g) {
              g.set({"21000000"});
-             g.command(Command::humans);
+             g.command(Command::Humans);
          },
-         [](Stage& s) { s.asklegalsquares(); }, "Black has nowhere to play."},
-        {"the board", withunknowndisc, [](Stage& s) { s.askboard(); },
+         [](Stage& s) { s.askLegalSquares(); }, "Black has nowhere to play."},
+        {"the board", withUnknownDisc, [](Stage& s) { s.askBoard(); },
          "a1 to c1 black, d1 to f1 empty, g1 unknown disc 9, h1 empty. a2 to h3 empty. a4 to c4 "
          "empty, d4 white, e4 black, f4 to h4 empty. a5 to c5 empty, d5 black, e5 white, f5 to "
          "h5 empty. a6 to h8 empty."},
-        {"a row", [](Game&) {}, [](Stage& s) { s.askrow(8); }, "a8 to h8 empty."},
+        {"a row", [](Game&) {}, [](Stage& s) { s.askRow(8); }, "a8 to h8 empty."},
     };
     for (const Case& c : cases) {
         Game game;
@@ -248,7 +248,7 @@ TEST(English, KeysForTheEar) {
         const std::int64_t before = game.view.announcements;
         c.ask(game.stage);
         EXPECT_EQ(game.view.announcements - before, 1) << c.name;
-        EXPECT_EQ(game.view.lastannouncement(), c.heard) << c.name;
+        EXPECT_EQ(game.view.lastAnnouncement(), c.heard) << c.name;
     }
 }
 
@@ -267,23 +267,23 @@ TEST(English, MissionBanners) {
     };
     for (const Case& c : cases) {
         Game game;
-        game.reachmission(c.mission);
+        game.reachMission(c.mission);
         EXPECT_EQ(game.message(), c.title);
         EXPECT_EQ(game.message2(), c.objective);
     }
     // A lost mission and the end of a whole run.
     Game lost;
-    lost.reachmission(1);
+    lost.reachMission(1);
     lost.set({"22222222", "22222222", "22222222", "22222222", "22222222", "22222222", "22222222",
               "2222222"});
-    ASSERT_TRUE(lost.view.rununtilidle());
+    ASSERT_TRUE(lost.view.runUntilIdle());
     EXPECT_EQ(lost.message(), "Mission failed.");
     EXPECT_EQ(lost.message2(), "No match on: click the squares to edit the board.");
     Game won;
-    won.reachmission(7);
+    won.reachMission(7);
     won.set({"11111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111111",
              "11111111"});
-    ASSERT_TRUE(won.view.rununtilidle());
+    ASSERT_TRUE(won.view.runUntilIdle());
     EXPECT_EQ(won.message(), "ＡＬＬ ＭＩＳＳＩＯＮＳ ＣＯＭＰＬＥＴＥ！");
     EXPECT_EQ(won.message2(), "You play Reversi like a pro.");
 }
@@ -298,10 +298,10 @@ TEST(English, SlotMessagesCarryTheirNumber) {
     fs::create_directories(folder);
     fs::current_path(folder);
     Game game;
-    game.command(Command::save, 2);
-    game.command(Command::load, 2);
+    game.command(Command::Save, 2);
+    game.command(Command::Load, 2);
     EXPECT_EQ(game.message(), "Board loaded from slot 2.");
-    game.command(Command::load, 3);
+    game.command(Command::Load, 3);
     EXPECT_EQ(game.message(), "Could not load slot 3.");
     fs::current_path(before);
     fs::remove_all(folder);
@@ -321,12 +321,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "en_US.UTF-8 is not generated on this machine: scripts/setup test\n");
         return 1;
     }
-    if (!rumona::bindcatalogues(RUMONA_LOCALE_DIR)) {
+    if (!rumona::bindCatalogues(RUMONA_LOCALE_DIR)) {
         std::fprintf(stderr, "gettext refused the catalogues of %s\n", RUMONA_LOCALE_DIR);
         return 1;
     }
     // As the program does before play: the game's texts are answered from then on without
     // asking gettext.
-    rumona::warmtexts();
+    rumona::warmTexts();
     return RUN_ALL_TESTS();
 }

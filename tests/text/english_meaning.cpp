@@ -26,7 +26,7 @@ namespace rumona::test {
 namespace {
 
 // The words of a text: its runs of ASCII letters, in lower case.
-std::vector<std::string> wordsof(std::string_view text) {
+std::vector<std::string> wordsOf(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
     for (const char c : std::string(text) + " ") {
@@ -66,7 +66,7 @@ struct Facts {
     }
 };
 
-void addnumbers(Facts& facts, std::string_view text) {
+void addNumbers(Facts& facts, std::string_view text) {
     std::string run;
     for (std::size_t i = 0; i <= text.size();) {
         char digit = 0;
@@ -89,42 +89,42 @@ void addnumbers(Facts& facts, std::string_view text) {
     }
 }
 
-void addside(Facts& facts, std::string_view side) {
+void addSide(Facts& facts, std::string_view side) {
     facts.sides += (facts.sides.empty() ? "" : " ") + std::string(side);
 }
 
 // The kanji of the pieces, and the katakana of the robot's objectives.
-Facts japanesefacts(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> sidewords{
+Facts japaneseFacts(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> sideWords{
         {{"黒", "black"}, {"白", "white"}, {"クロ", "black"}, {"シロ", "white"}}};
     Facts facts;
     facts.empty = text.empty();
     // Byte by byte: no character of UTF-8 starts inside another.
     for (std::size_t i = 0; i < text.size();) {
         std::size_t width = 1;
-        for (const auto& [word, side] : sidewords) {
+        for (const auto& [word, side] : sideWords) {
             if (!text.substr(i).starts_with(word)) continue;
-            addside(facts, side);
+            addSide(facts, side);
             width = word.size();
             break;
         }
         i += width;
     }
-    addnumbers(facts, text);
+    addNumbers(facts, text);
     return facts;
 }
 
 // The words "black" and "white"; on the turn label, which has no room for a whole word, what is
 // left of them cut short.
-Facts englishfacts(std::string_view text, bool turnlabel) {
+Facts englishFacts(std::string_view text, bool turnLabel) {
     Facts facts;
     facts.empty = text.empty();
-    for (const std::string& word : wordsof(text)) {
+    for (const std::string& word : wordsOf(text)) {
         for (const std::string_view side : {"black", "white"}) {
-            if (turnlabel ? shortens(word, side) : word == side) addside(facts, side);
+            if (turnLabel ? shortens(word, side) : word == side) addSide(facts, side);
         }
     }
-    addnumbers(facts, text);
+    addNumbers(facts, text);
     return facts;
 }
 
@@ -132,8 +132,8 @@ std::string quoted(const TemplateEntry& entry) {
     return entry.context.empty() ? entry.text : entry.context + "|" + entry.text;
 }
 
-std::vector<TemplateEntry> templatetexts() {
-    std::vector<TemplateEntry> entries = templateentries(RUMONA_TEMPLATE);
+std::vector<TemplateEntry> templateTexts() {
+    std::vector<TemplateEntry> entries = templateEntries(RUMONA_TEMPLATE);
     EXPECT_FALSE(entries.empty());
     return entries;
 }
@@ -141,10 +141,10 @@ std::vector<TemplateEntry> templatetexts() {
 // A text the Japanese player tells from another, the English player must too: a bark given
 // another bark's words, or a remark's line another line's, would say the wrong thing.
 TEST(EnglishMeaning, EveryTextHasAnEnglishOfItsOwn) {
-    std::map<std::string, std::string> japaneseof;
-    for (const TemplateEntry& entry : templatetexts()) {
+    std::map<std::string, std::string> japaneseOf;
+    for (const TemplateEntry& entry : templateTexts()) {
         const std::string english(translate(entry.context, entry.text));
-        const auto [first, fresh] = japaneseof.emplace(english, quoted(entry));
+        const auto [first, fresh] = japaneseOf.emplace(english, quoted(entry));
         EXPECT_TRUE(fresh) << quoted(entry) << " and " << first->second << " both read \""
                            << english << "\"";
     }
@@ -153,10 +153,10 @@ TEST(EnglishMeaning, EveryTextHasAnEnglishOfItsOwn) {
 // Black where the Japanese says black, white where it says white, and the same numbers: the
 // pass, the result and whose turn it is, shown and heard, and the menus' colours.
 TEST(EnglishMeaning, EveryTextNamesTheSidesAndNumbersOfItsJapanese) {
-    for (const TemplateEntry& entry : templatetexts()) {
+    for (const TemplateEntry& entry : templateTexts()) {
         const std::string_view english = translate(entry.context, entry.text);
-        EXPECT_EQ(englishfacts(english, entry.context == blackturn.context).told(),
-                  japanesefacts(entry.text).told())
+        EXPECT_EQ(englishFacts(english, entry.context == blackTurn.context).told(),
+                  japaneseFacts(entry.text).told())
             << quoted(entry) << " → " << english;
     }
 }
@@ -171,7 +171,7 @@ TEST(EnglishMeaning, EveryTextKeepsTheQuotesAndIndentOfItsJapanese) {
                (text.starts_with(opening) ? ", opens" : "") +
                (text.ends_with(closing) ? ", closes" : "");
     };
-    for (const TemplateEntry& entry : templatetexts()) {
+    for (const TemplateEntry& entry : templateTexts()) {
         const std::string_view english = translate(entry.context, entry.text);
         EXPECT_EQ(shape(english, "“", "”"), shape(entry.text, "「", "」"))
             << quoted(entry) << " → " << english;
@@ -183,15 +183,15 @@ TEST(EnglishMeaning, EveryTextKeepsTheQuotesAndIndentOfItsJapanese) {
 // where, it says no in Japanese. A remark turned round by a word of opposite meaning passes;
 // only a reader can catch that.
 TEST(EnglishMeaning, TheOwnersAdviceKeepsItsNot) {
-    const auto japanesesaysno = [](std::string_view text) {
+    const auto japaneseSaysNo = [](std::string_view text) {
         return text.find("ない") != std::string_view::npos ||
                text.find("ません") != std::string_view::npos;
     };
-    const auto englishsaysno = [](std::string_view text) {
+    const auto englishSaysNo = [](std::string_view text) {
         if (text.find("n't") != std::string_view::npos ||
             text.find("n’t") != std::string_view::npos)
             return true;
-        for (const std::string& word : wordsof(text)) {
+        for (const std::string& word : wordsOf(text)) {
             for (const std::string_view no :
                  {"no", "not", "never", "none", "nothing", "nowhere", "cannot"}) {
                 if (word == no) return true;
@@ -199,37 +199,37 @@ TEST(EnglishMeaning, TheOwnersAdviceKeepsItsNot) {
         }
         return false;
     };
-    std::vector<Lines> remarks{ownerlastchat, ownercorner, ownerrisk};
-    for (const ChatRow& row : ownerchatter)
+    std::vector<Lines> remarks{ownerLastChat, ownerCorner, ownerRisk};
+    for (const ChatRow& row : ownerChatter)
         remarks.push_back(row.lines);
     for (const Lines& remark : remarks) {
         const std::string japanese = std::string(remark.message) + std::string(remark.message2);
         const std::string english =
             std::string(translate(remark.message)) + " " + std::string(translate(remark.message2));
-        EXPECT_EQ(englishsaysno(english), japanesesaysno(japanese)) << japanese << " → " << english;
+        EXPECT_EQ(englishSaysNo(english), japaneseSaysNo(japanese)) << japanese << " → " << english;
     }
 }
 
 // gettext answers the empty text with the catalogue's header, and the game asks for it: a
 // remark of one line, a bark, has an empty second line.
 TEST(EnglishMeaning, TheEmptyTextStaysEmpty) {
-    ASSERT_NE(std::string_view(dgettext(textdomainname, "")), "") << "no catalogue in use";
+    ASSERT_NE(std::string_view(dgettext(textDomainName, "")), "") << "no catalogue in use";
     EXPECT_EQ(translate(""), "");
     EXPECT_EQ(translate(std::string_view{}), "");
-    EXPECT_EQ(translate(blackturn.context, ""), "");
-    EXPECT_EQ(translate(ContextText{blackturn.context, ""}), "");
+    EXPECT_EQ(translate(blackTurn.context, ""), "");
+    EXPECT_EQ(translate(ContextText{blackTurn.context, ""}), "");
 }
 
 // ---- In play ------------------------------------------------------------------------------
 
 // Black has no move; white's only move, c1, leaves black without a piece.
-const Rows blackstuck{"21000000"};
+const Rows blackStuck{"21000000"};
 // White has no move; black's only move, c1, leaves white without a piece.
-const Rows whitestuck{"12000000"};
+const Rows whiteStuck{"12000000"};
 // Black's c1 leaves white without a move, and black moves again at c8.
-const Rows whitepassesonce{"12000000", "", "", "", "", "", "", "12000000"};
+const Rows whitePassesOnce{"12000000", "", "", "", "", "", "", "12000000"};
 // Neither side can move, and each has one piece.
-const Rows nomoves{"10000000", "", "", "", "", "", "", "00000002"};
+const Rows noMoves{"10000000", "", "", "", "", "", "", "00000002"};
 
 // The games, each played once in Japanese and once in English. Between them they pass for
 // black and for white, end in a win for each side and in a draw, bark and chat, show the
@@ -241,69 +241,69 @@ struct Play {
 const Play plays[] = {
     {"black passes, white wins",
      [](Game& g) {
-         g.set(blackstuck);
-         g.command(Command::humans);
-         g.stage.asklegalsquares();
+         g.set(blackStuck);
+         g.command(Command::Humans);
+         g.stage.askLegalSquares();
          g.settle();
-         g.stage.askstatus();
-         g.stage.asklegalsquares();
-         g.stage.askboard();
+         g.stage.askStatus();
+         g.stage.askLegalSquares();
+         g.stage.askBoard();
          g.play('c', 1);
      }},
     {"white passes, the dog plays black and wins",
      [](Game& g) {
-         g.set(whitestuck);
-         g.command(Command::dogfirstwhite);
-         g.stage.asklegalsquares();
+         g.set(whiteStuck);
+         g.command(Command::DogFirstWhite);
+         g.stage.askLegalSquares();
          g.settle();
      }},
     {"white passes in the middle, black wins",
      [](Game& g) {
-         g.set(whitepassesonce);
-         g.command(Command::humans);
+         g.set(whitePassesOnce);
+         g.command(Command::Humans);
          g.settle();
          g.play('c', 1);
-         g.stage.askstatus();
+         g.stage.askStatus();
          g.play('c', 8);
      }},
     {"a draw after black passes",
      [](Game& g) {
-         g.set(nomoves);
-         g.command(Command::humans);
+         g.set(noMoves);
+         g.command(Command::Humans);
          g.settle();
      }},
     {"the owner against the dog",
      [](Game& g) {
          g.clock.digit = 3;
-         g.command(Command::ownervsdog);
-         g.stage.askstatus();
+         g.command(Command::OwnerVsDog);
+         g.stage.askStatus();
          g.settle();
      }},
     {"the dog against the owner",
      [](Game& g) {
          g.clock.digit = 3;
-         g.command(Command::dogvsowner);
+         g.command(Command::DogVsOwner);
          g.settle();
      }},
     {"the owner against a human, a refused square, the stop",
      [](Game& g) {
-         g.command(Command::ownerfirstblack);
+         g.command(Command::OwnerFirstBlack);
          g.settle();
-         g.stage.askstatus();
+         g.stage.askStatus();
          g.play('d', 3);
          g.click('h', 8);
-         g.command(Command::stopmatch);
+         g.command(Command::StopMatch);
      }},
     {"the missions won up to the sixth",
      [](Game& g) {
-         g.reachmission(6);
+         g.reachMission(6);
          g.settle();
-         g.stage.askstatus();
+         g.stage.askStatus();
      }},
 };
 
 // The view's log of a game, its texts in Japanese or in English.
-std::vector<std::string> playedlog(const Play& play, bool japanese) {
+std::vector<std::string> playedLog(const Play& play, bool japanese) {
     // Under C there is no catalogue, whatever LANGUAGE says; the English tests after this one
     // get their locale back however the game ends.
     struct Messages {
@@ -322,13 +322,13 @@ std::vector<std::string> playedlog(const Play& play, bool japanese) {
 // announcement states what its Japanese states, is empty where that is, and is never the
 // catalogue's header, which an empty text looked up would give.
 TEST(EnglishMeaning, PlaySaysWhatTheJapaneseSays) {
-    const std::string_view header = dgettext(textdomainname, "");
-    const std::string_view headerline = header.substr(0, header.find('\n'));
-    ASSERT_FALSE(headerline.empty()) << "no catalogue in use";
+    const std::string_view header = dgettext(textDomainName, "");
+    const std::string_view headerLine = header.substr(0, header.find('\n'));
+    ASSERT_FALSE(headerLine.empty()) << "no catalogue in use";
     for (const Play& play : plays) {
         SCOPED_TRACE(play.name);
-        const std::vector<std::string> japanese = playedlog(play, true);
-        const std::vector<std::string> english = playedlog(play, false);
+        const std::vector<std::string> japanese = playedLog(play, true);
+        const std::vector<std::string> english = playedLog(play, false);
         ASSERT_EQ(english.size(), japanese.size());
         for (std::size_t i = 0; i < english.size(); ++i) {
             const std::size_t space = japanese[i].find(' ');
@@ -339,10 +339,10 @@ TEST(EnglishMeaning, PlaySaysWhatTheJapaneseSays) {
             }
             ASSERT_EQ(english[i].substr(0, space + 1), japanese[i].substr(0, space + 1));
             const std::string_view shown = std::string_view(english[i]).substr(space + 1);
-            EXPECT_EQ(englishfacts(shown, kind == "turn").told(),
-                      japanesefacts(std::string_view(japanese[i]).substr(space + 1)).told())
+            EXPECT_EQ(englishFacts(shown, kind == "turn").told(),
+                      japaneseFacts(std::string_view(japanese[i]).substr(space + 1)).told())
                 << japanese[i] << "\n → " << english[i];
-            EXPECT_TRUE(shown.find(headerline) == std::string_view::npos)
+            EXPECT_TRUE(shown.find(headerLine) == std::string_view::npos)
                 << "the catalogue's header in " << english[i];
         }
     }

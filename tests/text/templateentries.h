@@ -19,7 +19,7 @@ struct TemplateEntry {
 };
 
 // The entries of the template at `path`, the header left out.
-inline std::vector<TemplateEntry> templateentries(const char* path) {
+inline std::vector<TemplateEntry> templateEntries(const char* path) {
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     std::vector<TemplateEntry> entries;

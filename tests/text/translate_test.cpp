@@ -19,7 +19,7 @@ namespace {
 TEST(Translate, WithoutACatalogueGivesTheTextItself) {
     const std::string_view locale = std::setlocale(LC_MESSAGES, nullptr);
     ASSERT_TRUE(locale == "C" || locale.starts_with("ja_JP")) << locale;
-    for (const ContextText& text : coretexts()) {
+    for (const ContextText& text : coreTexts()) {
         SCOPED_TRACE(std::string(text.context) + "|" + std::string(text.text));
         const std::string_view shown = translate(text);
         // The same bytes at the same place: a view into the table, not a copy.
@@ -34,13 +34,13 @@ TEST(Translate, WithoutACatalogueGivesTheTextItself) {
     EXPECT_EQ(translate(""), "");
     EXPECT_FALSE(catalogued(""));
     // Nor does it name a language, so the help keeps its Japanese page.
-    EXPECT_EQ(cataloguelanguage(), "");
+    EXPECT_EQ(catalogueLanguage(), "");
 }
 
 // A core text is known by its bytes, wherever they lie: a copy of one comes back as the copy
 // itself, as the table's own entry does, and not as the entry.
 TEST(Translate, KnowsACoreTextByItsBytesNotItsPlace) {
-    for (const ContextText& text : coretexts()) {
+    for (const ContextText& text : coreTexts()) {
         const std::string context(text.context);
         const std::string copy(text.text);
         const std::string_view shown = translate(context, copy);
@@ -59,7 +59,7 @@ TEST(Translate, LooksUpTheViewNotTheLiteralAroundIt) {
 
 TEST(Translate, EveryCoreTextOnceAndNoneEmpty) {
     std::set<std::pair<std::string, std::string>> seen;
-    for (const ContextText& text : coretexts()) {
+    for (const ContextText& text : coreTexts()) {
         EXPECT_FALSE(text.text.empty());
         seen.insert({std::string(text.context), std::string(text.text)});
     }
@@ -93,7 +93,7 @@ TEST(Translate, KnowsTheTextsThatAreOnlyHeard) {
         {{"turn", "黒"}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(heardonly(c.text), c.heard) << c.text.context << "|" << c.text.text;
+        EXPECT_EQ(heardOnly(c.text), c.heard) << c.text.context << "|" << c.text.text;
 }
 
 // Every text the template gathers from the core is in the list that is warmed before play, so
@@ -101,15 +101,15 @@ TEST(Translate, KnowsTheTextsThatAreOnlyHeard) {
 // looked up when its window is built.
 TEST(Translate, TheWarmedListHoldsEveryCoreTextOfTheTemplate) {
     std::set<std::pair<std::string, std::string>> listed;
-    for (const ContextText& text : coretexts())
+    for (const ContextText& text : coreTexts())
         listed.insert({std::string(text.context), std::string(text.text)});
-    const std::vector<test::TemplateEntry> entries = test::templateentries(RUMONA_TEMPLATE);
+    const std::vector<test::TemplateEntry> entries = test::templateEntries(RUMONA_TEMPLATE);
     ASSERT_FALSE(entries.empty());
     std::size_t core = 0;
     for (const test::TemplateEntry& entry : entries) {
-        const bool fromcore = entry.references.find("src/") != std::string::npos &&
+        const bool fromCore = entry.references.find("src/") != std::string::npos &&
                               entry.references.find("src/qt/") == std::string::npos;
-        if (!fromcore) continue;
+        if (!fromCore) continue;
         ++core;
         EXPECT_EQ(listed.count({entry.context, entry.text}), 1u)
             << entry.context << "|" << entry.text << " from " << entry.references;
@@ -162,7 +162,7 @@ TEST(Fill, PutsSeveralValuesInOrderOrByNumber) {
     };
     for (const Case& c : cases) {
         char out[64];
-        const std::size_t size = fillinto(out, c.pattern, values);
+        const std::size_t size = fillInto(out, c.pattern, values);
         EXPECT_EQ(std::string_view(out, size), c.filled) << c.pattern;
     }
 }
@@ -188,14 +188,14 @@ TEST(Fill, NeverCutsACharacterInTwo) {
         char out[16];
         const std::string_view value = c.value;
         const std::size_t size =
-            fillinto(std::span<char>(out, c.room), c.pattern, std::span(&value, 1));
+            fillInto(std::span<char>(out, c.room), c.pattern, std::span(&value, 1));
         EXPECT_EQ(std::string_view(out, size), c.filled) << c.pattern << " in " << c.room;
     }
 }
 
 TEST(Fill, StopsAtTheEndOfItsBuffer) {
-    const std::string longvalue(500, 'x');
-    const FilledText filled = fill("slot %s!", longvalue);
+    const std::string longValue(500, 'x');
+    const FilledText filled = fill("slot %s!", longValue);
     EXPECT_EQ(filled.text().size(), sizeof filled.bytes);
     EXPECT_EQ(filled.text().substr(0, 7), "slot xx");
 }
