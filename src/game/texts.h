@@ -44,7 +44,7 @@ inline constexpr std::string_view cannotPlay = translatable("%s には置けま�
 // "c4, d3, e6, f5".
 inline constexpr std::string_view legalSquaresSaid = translatable("置ける場所: %s。");
 
-// What the keys of a player who cannot see the window answer (play/speech.cpp), heard only.
+// What the keys of a player who cannot see the window answer (game/speech.cpp), heard only.
 // TRANSLATORS: the status key's answer outside a match, in place of whose turn it is: the
 // squares edit the board.
 inline constexpr std::string_view editingSaid = translatable("盤面の編集中です。");
