@@ -6,12 +6,13 @@
 
 #include "face/pictures.h"
 #include "qt/fonts.h"
+#include "qt/language.h"
 
 namespace rumona::qt {
 
 namespace {
 
-QColor colour(Rgb c, int alpha = 255) {
+QColor paint(Rgb c, int alpha = 255) {
     return QColor(c.r, c.g, c.b, alpha);
 }
 
@@ -19,40 +20,36 @@ QRectF box(face::logo::Box b, double dx = 0, double dy = 0) {
     return {b.left + dx, b.top + dy, b.width, b.height};
 }
 
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // The title logo of the splash: the name over a row of pieces, with the version.
 QPixmap drawLogo() {
     namespace logo = face::logo;
     QPixmap drawn(logo::width, logo::height);
-    drawn.fill(colour(logo::background));
+    drawn.fill(paint(logo::background));
     QPainter p(&drawn);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
     p.setPen(QPen(Qt::black, logo::outline));
-    p.setBrush(colour(logo::olive));
+    p.setBrush(paint(logo::olive));
     p.drawRect(box(logo::strip));
-    p.setBrush(colour(face::maroon));
+    p.setBrush(paint(face::maroon));
     p.drawRect(box(logo::base));
     for (int i = 0; i < logo::pieceCount; ++i) {
-        p.setPen(QPen(colour(logo::pieceOutline), 1));
+        p.setPen(QPen(paint(logo::pieceOutline), 1));
         p.setBrush(logo::whitePiece(i) ? Qt::white : Qt::black);
         p.drawEllipse(box(logo::firstPiece, i * logo::piecePitch));
     }
 
     p.setFont(pGothic(logo::titlePoints, true));
-    p.setPen(colour(logo::shadow, logo::shadowAlpha));
+    p.setPen(paint(logo::shadow, logo::shadowAlpha));
     p.drawText(box(logo::titleBox, logo::shadowOffset, logo::shadowOffset), Qt::AlignCenter,
-               text(logo::title));
-    p.setPen(colour(face::maroon));
-    p.drawText(box(logo::titleBox), Qt::AlignCenter, text(logo::title));
+               qText(logo::title));
+    p.setPen(paint(face::maroon));
+    p.drawText(box(logo::titleBox), Qt::AlignCenter, qText(logo::title));
 
     p.setFont(pGothic(logo::versionPoints, true));
-    p.setPen(colour(logo::versionColour));
-    p.drawText(box(logo::versionBox), Qt::AlignRight | Qt::AlignVCenter, text(logo::version));
+    p.setPen(paint(logo::versionColour));
+    p.drawText(box(logo::versionBox), Qt::AlignRight | Qt::AlignVCenter, qText(logo::version));
     return drawn;
 }
 

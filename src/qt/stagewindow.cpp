@@ -10,9 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 #include <array>
-#include <utility>
 
 #include "face/menus.h"
 #include "face/pictures.h"
@@ -21,7 +19,6 @@
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/windows.h"
-#include "view/texts.h"
 
 namespace rumona::qt {
 
@@ -236,7 +233,7 @@ void StageWindow::buildMenus() {
             case MenuRow::BoardFiles:
                 // One item for each board file: its number in the caption, the name and the
                 // command. The filled text holds its own bytes, copied before it goes.
-                for (int n = 1; n <= 3; ++n) {
+                for (int n = 1; n <= static_cast<int>(face::slotDigits.size()); ++n) {
                     const std::string_view digit =
                         face::slotDigits[static_cast<std::size_t>(n - 1)];
                     addAction(into, row, name + qText(digit),
