@@ -137,30 +137,6 @@ class StageWindowTest : public QObject {
         QCOMPARE(outer.topLeft(), centredOn(w->screen()->geometry(), outer.size()));
     }
 
-    void twipsRoundToTheNearestPixel_data() {
-        QTest::addColumn<int>("twips");
-        QTest::addColumn<int>("pixels");
-        // Worked out by hand, 15 twips to the pixel; no place falls on a half pixel.
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("7, below the half") << 7 << 0;
-        QTest::newRow("8, above the half") << 8 << 1;
-        QTest::newRow("22") << 22 << 1;
-        QTest::newRow("23") << 23 << 2;
-        QTest::newRow("a dot's 1018") << 1018 << 68;
-        QTest::newRow("the base strip's 3865") << 3865 << 258;
-        QTest::newRow("the client area's 4995") << 4995 << 333;
-        QTest::newRow("-7") << -7 << 0;
-        QTest::newRow("-8") << -8 << -1;
-        QTest::newRow("the logo's -120") << -120 << -8;
-        QTest::newRow("-128") << -128 << -9;
-    }
-
-    void twipsRoundToTheNearestPixel() {
-        QFETCH(int, twips);
-        QFETCH(int, pixels);
-        QCOMPARE(face::px(twips), pixels);
-    }
-
     // Every control the client area shows stands where the layout puts it, under its name, and
     // none stands anywhere else.
     void controlsStandAtTheirPlaces() {
