@@ -16,21 +16,25 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "face/layout.h"
+#include "face/menus.h"
 #include "qt/fonts.h"
-#include "qt/layout.h"
-#include "qt/twips.h"
+#include "qt/geometry.h"
 
 namespace {
 
 using rumona::qt::applicationFont;
 using rumona::qt::gothic;
 using rumona::qt::pGothic;
-namespace layout = rumona::qt::layout;
+namespace layout = rumona::face::layout;
+using rumona::qt::pixels;
 
 // How a control shows its text. A limit of 0 means the control grows with its text (menu
 // items, window titles, names and announcements for screen readers, the command line's usage
@@ -44,7 +48,7 @@ struct Control {
 // The pixels a control of the layout gives its text; a label with a one-pixel box frame loses
 // two.
 int room(const layout::Place& place, int frame = 0) {
-    return place.pixels().width() - frame;
+    return place.pixels().width - frame;
 }
 
 // The window's own fonts and sizes.
@@ -76,9 +80,29 @@ struct Text {
     std::vector<const char*> samples;  // what the code puts in for %s
 };
 
-// Every text the game shows, by the control that shows it.
-const std::vector<Text>& texts() {
-    static const std::vector<Text> all{
+// The menus' captions as the face's rows hold them, each once: the titles of the menu bar, in
+// their order, and the rest as menu items, a board file's with its numbers.
+void addMenus(std::vector<Text>& all) {
+    namespace face = rumona::face;
+    for (const face::MenuRow& row : face::menuRows) {
+        if (row.kind == face::MenuRow::Separator) continue;
+        const char* caption = row.caption.data();  // each one a whole literal
+        const bool listed = std::any_of(all.begin(), all.end(), [&](const Text& text) {
+            return text.context == nullptr && std::strcmp(text.japanese, caption) == 0;
+        });
+        if (listed) continue;
+        std::vector<const char*> samples;
+        if (row.kind == face::MenuRow::BoardFiles) {
+            for (const std::string_view digit : face::slotDigits)
+                samples.push_back(digit.data());
+        }
+        all.push_back({nullptr, caption, row.depth == 0 ? "menubar" : "menu", samples});
+    }
+}
+
+// Every text the game shows, by the control that shows it, but for the menus' (addMenus).
+std::vector<Text> windowTexts() {
+    return {
         {nullptr, "ルモナ", "title", {}},
         {nullptr, "ルモナ %s", "spoken", {"3.0"}},
         {nullptr, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
@@ -179,39 +203,20 @@ const std::vector<Text>& texts() {
         {nullptr, "試合中ではないので、置ける場所はありません。", "announced", {}},
         {nullptr, "%s から %s %s", "announced", {}},
         {nullptr, "%s。", "announced", {}},
-        {nullptr, "試合", "menubar", {}},
-        {nullptr, "人間同士", "menu", {}},
-        {nullptr, "ムクルの飼い主（初心者向け）", "menu", {}},
-        {nullptr, "初めに打つ（黒）", "menu", {}},
-        {nullptr, "後から打つ（白）", "menu", {}},
-        {nullptr, "初めに打つ（白）", "menu", {}},
-        {nullptr, "後から打つ（黒）", "menu", {}},
-        {nullptr, "ムクル（一般向け）", "menu", {}},
-        {nullptr, "犬 VS その飼い主", "menu", {}},
-        {nullptr, "ムクル（黒） ＶＳ 飼い主（白）（観戦）", "menu", {}},
-        {nullptr, "飼い主（黒） ＶＳ ムクル（白）（観戦）", "menu", {}},
-        {nullptr, "ロボ（ミッションモード）", "menu", {}},
-        {nullptr, "機能", "menubar", {}},
-        {nullptr, "盤面初期化", "menu", {}},
-        {nullptr, "試合中止", "menu", {}},
-        {nullptr, "盤面保存", "menu", {}},
-        {nullptr, "盤面読み込み", "menu", {}},
-        {nullptr, "Data%s", "menu", {"1", "2", "3"}},
-        {nullptr, "デザイン", "menubar", {}},
-        {nullptr, "濃い黄色", "menu", {}},
-        {nullptr, "薄い黄色", "menu", {}},
-        {nullptr, "緑色", "menu", {}},
-        {nullptr, "黄緑色", "menu", {}},
-        {nullptr, "灰色", "menu", {}},
-        {nullptr, "ヘルプ", "menubar", {}},  // also the help window's caption
-        {nullptr, "目次", "menu", {}},
-        {nullptr, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
         {nullptr, "<製品名>  ルモナ", "version0", {}},
         {nullptr, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {"3.0"}},
         {nullptr, "質問、意見は以下のアドレスまで", "version3", {}},
         {nullptr, "このソフトの最新版は以下のページで", "version5", {}},
         {nullptr, "確認", "button", {}},
     };
+}
+
+const std::vector<Text>& texts() {
+    static const std::vector<Text> all = [] {
+        std::vector<Text> all = windowTexts();
+        addMenus(all);  // "ヘルプ" is also the help window's caption
+        return all;
+    }();
     return all;
 }
 
@@ -313,7 +318,7 @@ int buttonWidth(const QString& text) {
 bool menuBarFits(const std::vector<QString>& titles, int& needed) {
     QMainWindow window;
     auto* area = new QWidget(&window);
-    area->setFixedSize(layout::stage::client.pixels());
+    area->setFixedSize(pixels(layout::stage::client));
     window.setCentralWidget(area);
     std::vector<QAction*> actions;
     for (const QString& title : titles)
@@ -421,13 +426,13 @@ int main(int argc, char** argv) {
     int needed = 0;
     if (!menuBarFits(titles, needed)) {
         std::printf("TOO WIDE    menu bar needs %d px of %d\n", needed,
-                    layout::stage::client.pixels().width());
+                    layout::stage::client.pixels().width);
         ++faults;
     } else {
         int japaneseNeeded = 0;
         menuBarFits(japaneseTitles, japaneseNeeded);
         std::printf("menu bar: %d px (ja %d) of %d\n", needed, japaneseNeeded,
-                    layout::stage::client.pixels().width());
+                    layout::stage::client.pixels().width);
     }
     std::printf("%d texts, %d faults\n", static_cast<int>(texts().size()), faults);
     return faults == 0 ? 0 : 1;

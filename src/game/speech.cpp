@@ -6,6 +6,7 @@
 #include <span>
 
 #include "ai/texts.h"
+#include "board/squarename.h"
 #include "game/stage.h"
 #include "game/texts.h"
 #include "view/texts.h"
@@ -13,16 +14,6 @@
 namespace rumona {
 
 namespace {
-
-// A square by the letter and digit on the board's edges, "d3".
-struct SquareName {
-    char bytes[2];
-    std::string_view text() const { return {bytes, sizeof bytes}; }
-};
-
-SquareName nameOf(int column, int row) {
-    return {{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)}};
-}
 
 // A number as the counts show it.
 struct Digits {
@@ -54,7 +45,7 @@ SquareList listOf(Squares squares) {
                 list.bytes[list.size++] = ',';
                 list.bytes[list.size++] = ' ';
             }
-            const SquareName name = nameOf(column, row);
+            const SquareName name = squareName({column, row});
             list.bytes[list.size++] = name.bytes[0];
             list.bytes[list.size++] = name.bytes[1];
         }
@@ -86,8 +77,8 @@ struct RunList {
     std::string_view text() const { return {bytes, size}; }
     void add(Square from, Square to, int cell) {
         const Content content = contentOf(cell);
-        const SquareName first = nameOf(from.column, from.row);
-        const SquareName last = nameOf(to.column, to.row);
+        const SquareName first = squareName(from);
+        const SquareName last = squareName(to);
         if (size > 0) put(", ");
         if (from.column == to.column && from.row == to.row) {
             put(first.text());
@@ -130,7 +121,7 @@ void Stage::sayMove() {
     }
     const Counts counts = countPieces(state.board);
     speech.say(translate(state.match.turnSide == black ? blackMoved : whiteMoved),
-               nameOf(move.column, move.row).text(), digitsOf(turned).text());
+               squareName({move.column, move.row}).text(), digitsOf(turned).text());
     speech.say(translate(countSaid), digitsOf(counts.black).text(), digitsOf(counts.white).text());
 }
 
@@ -157,7 +148,7 @@ void Stage::sayRemark() {
 void Stage::refuse(int index) {
     showHints();
     const Square pressed = squarePos(index);
-    speech.say(translate(cannotPlay), nameOf(pressed.column, pressed.row).text());
+    speech.say(translate(cannotPlay), squareName(pressed).text());
     const SquareList legal = listOf(legalMoves(state.board, state.match.turnSide));
     if (legal.size > 0) speech.say(translate(legalSquaresSaid), legal.text());
     speak();

@@ -1,4 +1,4 @@
-// Writes the windows' layout (layout.h) in pixels as JSON, for the end-to-end tests, which
+// Writes the windows' layout (face/layout.h) in pixels as JSON, for the end-to-end tests, which
 // find the program's controls by where they stand.
 //
 // Usage: rumona-layout FILE
@@ -9,18 +9,20 @@
 #include <cstdio>
 #include <span>
 
-#include "qt/layout.h"
+#include "face/layout.h"
 
 namespace {
 
-using namespace rumona::qt::layout;
+using rumona::face::Rect;
+using rumona::face::Size;
+using namespace rumona::face::layout;
 
-QJsonArray json(const QRect& r) {
-    return {r.x(), r.y(), r.width(), r.height()};
+QJsonArray json(Rect r) {
+    return {r.x, r.y, r.width, r.height};
 }
 
-QJsonArray json(const QSize& s) {
-    return {s.width(), s.height()};
+QJsonArray json(Size s) {
+    return {s.width, s.height};
 }
 
 QJsonArray json(const Grid& grid) {

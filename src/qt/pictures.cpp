@@ -4,53 +4,53 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "face/pictures.h"
 #include "qt/fonts.h"
-
-// Resources compiled into a static library must be registered by hand.
-static void registerResources() {
-    Q_INIT_RESOURCE(resources);
-}
+#include "qt/language.h"
 
 namespace rumona::qt {
 
 namespace {
 
-QPixmap picture(const char* name) {
-    return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name));
+QColor paint(Rgb c, int alpha = 255) {
+    return QColor(c.r, c.g, c.b, alpha);
+}
+
+QRectF box(face::logo::Box b, double dx = 0, double dy = 0) {
+    return {b.left + dx, b.top + dy, b.width, b.height};
 }
 
 // The title logo of the splash: the name over a row of pieces, with the version.
 QPixmap drawLogo() {
-    QPixmap logo(261, 130);
-    logo.fill(Qt::white);
-    QPainter p(&logo);
+    namespace logo = face::logo;
+    QPixmap drawn(logo::width, logo::height);
+    drawn.fill(paint(logo::background));
+    QPainter p(&drawn);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    // An olive strip of board with pieces along the bottom.
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(QColor(128, 128, 0));
-    p.drawRect(QRectF(14, 80, 233, 30));
-    p.setBrush(QColor(128, 0, 0));
-    p.drawRect(QRectF(14, 110, 233, 8));
-    for (int i = 0; i < 8; ++i) {
-        p.setPen(QPen(QColor(40, 40, 40), 1));
-        p.setBrush(i % 3 == 1 ? Qt::white : Qt::black);
-        p.drawEllipse(QRectF(20 + i * 28.5, 83, 24, 24));
+    p.setPen(QPen(Qt::black, logo::outline));
+    p.setBrush(paint(logo::olive));
+    p.drawRect(box(logo::strip));
+    p.setBrush(paint(face::maroon));
+    p.drawRect(box(logo::base));
+    for (int i = 0; i < logo::pieceCount; ++i) {
+        p.setPen(QPen(paint(logo::pieceOutline), 1));
+        p.setBrush(logo::whitePiece(i) ? Qt::white : Qt::black);
+        p.drawEllipse(box(logo::firstPiece, i * logo::piecePitch));
     }
 
-    QFont title = pGothic(30, true);
-    p.setFont(title);
-    p.setPen(QColor(0, 0, 0, 60));
-    p.drawText(QRectF(3, 14, 261, 60), Qt::AlignCenter, QStringLiteral("ルモナ"));
-    p.setPen(QColor(128, 0, 0));
-    p.drawText(QRectF(0, 11, 261, 60), Qt::AlignCenter, QStringLiteral("ルモナ"));
+    p.setFont(pGothic(logo::titlePoints, true));
+    p.setPen(paint(logo::shadow, logo::shadowAlpha));
+    p.drawText(box(logo::titleBox, logo::shadowOffset, logo::shadowOffset), Qt::AlignCenter,
+               qText(logo::title));
+    p.setPen(paint(face::maroon));
+    p.drawText(box(logo::titleBox), Qt::AlignCenter, qText(logo::title));
 
-    p.setFont(pGothic(8, true));
-    p.setPen(QColor(0, 128, 128));
-    p.drawText(QRectF(0, 62, 255, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Version 3.0"));
-    return logo;
+    p.setFont(pGothic(logo::versionPoints, true));
+    p.setPen(paint(logo::versionColour));
+    p.drawText(box(logo::versionBox), Qt::AlignRight | Qt::AlignVCenter, qText(logo::version));
+    return drawn;
 }
 
 }  // namespace
@@ -61,16 +61,9 @@ const Pictures& Pictures::get() {
 }
 
 Pictures::Pictures() {
-    registerResources();
-    numbered[1] = picture("disc_black");
-    numbered[2] = picture("disc_white");
-    numbered[3] = picture("edge_black");
-    numbered[4] = picture("edge_white");
-    numbered[5] = picture("face_smile");
-    numbered[6] = picture("owner");
-    numbered[7] = picture("dog");
-    numbered[8] = picture("robot");
-    const QPixmap icon32 = picture("icon");
+    for (const face::NumberedPicture& picture : face::pictures)
+        numbered[static_cast<std::size_t>(picture.number)] = QPixmap(picture.pixels);
+    const QPixmap icon32(face::icon);
     windowIcon.addPixmap(icon32);
     windowIcon.addPixmap(icon32.scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));
     titleLogo = drawLogo();

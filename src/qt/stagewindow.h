@@ -10,7 +10,7 @@
 
 #include "game/stage.h"
 #include "qt/accessibility.h"
-#include "qt/layout.h"
+#include "qt/geometry.h"
 #include "qt/widgets.h"
 #include "view/view.h"
 

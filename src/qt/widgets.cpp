@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 
+#include "board/squarename.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "view/texts.h"
@@ -39,9 +40,7 @@ const SquareWords& squareContents() {
 // A picture without a word of its own, from a hand-edited board file, is read as a piece that is
 // not known, with its number: the number alone would say nothing to a listener. A file's 3 or 4
 // shows the picture of a piece turning over, and is read as what the eye sees.
-QString squareName(int index, int picture) {
-    const QChar column = QChar(u'a' + index % 8);
-    const int row = index / 8 + 1;
+QString spokenName(int index, int picture) {
     const SquareWords& words = squareContents();
     QString content;
     if (picture >= 0 && static_cast<std::size_t>(picture) < words.pictures.size()) {
@@ -53,10 +52,23 @@ QString squareName(int index, int picture) {
             fill(words.unknown, std::string_view(digits, static_cast<std::size_t>(end - digits)))
                 .text());
     }
-    return QStringLiteral("%1%2 %3").arg(column).arg(row).arg(content);
+    const SquareName name = squareName(squarePos(index));
+    return QString::fromLatin1(name.bytes, sizeof name.bytes) + QLatin1Char(' ') + content;
 }
 
 }  // namespace
+
+QColor colour(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+void setColours(QWidget* widget, QColor background, QColor text) {
+    QPalette palette = widget->palette();
+    if (background.isValid()) palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(background.isValid());
+}
 
 SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent), square(index) {
     setObjectName(QStringLiteral("square%1").arg(index));
@@ -74,7 +86,7 @@ void SquareWidget::setPicture(int picture) {
 }
 
 void SquareWidget::nameForAccessibility() {
-    setAccessibleName(squareName(square, current));
+    setAccessibleName(spokenName(square, current));
 }
 
 void SquareWidget::paintEvent(QPaintEvent*) {

@@ -11,7 +11,14 @@
 #include <QtGlobal>
 #include <array>
 
+#include "view/view.h"
+
 namespace rumona::qt {
+
+QColor colour(Rgb c);
+
+// Text in `text` on `background`, or on what lies behind where the background is invalid.
+void setColours(QWidget* widget, QColor background, QColor text);
 
 // One square of the board: a single-line border around a 32 x 32 picture that lets the board
 // colour show through. A button: a primary click, a double click (two clicks), the keyboard and

@@ -11,11 +11,15 @@
 #include <optional>
 
 #include "qt/fonts.h"
+#include "qt/geometry.h"
 #include "qt/language.h"
-#include "qt/layout.h"
 #include "qt/pictures.h"
-#include "qt/twips.h"
 #include "qt/windowsystem.h"
+
+// Resources compiled into a static library must be registered by hand: the help pages.
+static void registerResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace rumona::qt {
 
@@ -74,7 +78,7 @@ void FramedWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-Splash::Splash() : FramedWindow(layout::splash::client.pixels(), Qt::SplashScreen) {
+Splash::Splash() : FramedWindow(pixels(layout::splash::client), Qt::SplashScreen) {
     setObjectName(QStringLiteral("splash"));
     setWindowIcon(Pictures::get().icon());
     QWidget* area = client();
@@ -85,7 +89,7 @@ Splash::Splash() : FramedWindow(layout::splash::client.pixels(), Qt::SplashScree
 
     logoLabel = new QLabel(area);
     logoLabel->setObjectName(QString::fromLatin1(layout::splash::logo.name));
-    logoLabel->setGeometry(layout::splash::logo.pixels());
+    logoLabel->setGeometry(pixels(layout::splash::logo));
     logoLabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logoLabel->devicePixelRatio()));
     // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
     // e.g. 3.0.
@@ -117,7 +121,7 @@ void Splash::paintEvent(QPaintEvent* event) {
 }
 
 VersionDialog::VersionDialog(QWidget* mainwindow)
-    : FramedWindow(layout::version::client.pixels(), Qt::Tool, mainwindow) {
+    : FramedWindow(pixels(layout::version::client), Qt::Tool, mainwindow) {
     namespace at = layout::version;
     setObjectName(QStringLiteral("versiondialog"));
     setWindowIcon(Pictures::get().icon());
@@ -151,7 +155,7 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         label->setObjectName(QString::fromLatin1(l.place.name));
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
-        label->setGeometry(l.place.pixels());
+        label->setGeometry(pixels(l.place));
         label->setFont(pGothic(9, true));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, l.colour);
@@ -161,7 +165,7 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
     // TRANSLATORS: the version dialog's button that closes it.
     ok = new QPushButton(qText(translate("確認")), area);
     ok->setObjectName(QString::fromLatin1(at::okButton.name));
-    ok->setGeometry(at::okButton.pixels());
+    ok->setGeometry(pixels(at::okButton));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         hide();
@@ -209,6 +213,8 @@ QSize helpSize(const QRect& available, const QMargins& frame) {
 }
 
 QString helpPage() {
+    static const bool registered = (registerResources(), true);
+    Q_UNUSED(registered);
     // Each language names its page by the catalogue's Language field: en, or en_GB falling
     // back to en.
     const QString language = qText(catalogueLanguage());

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <array>
 
+#include "qt/geometry.h"
+
 namespace rumona::qt {
 
 // A window without a title bar that draws its own thin, fixed frame: one line of pixels around
@@ -83,7 +85,7 @@ class HelpWindow : public QWidget {
     Q_OBJECT
   public:
     // Its own size, where the screen has room for it.
-    static constexpr QSize preferred{560, 620};
+    static constexpr QSize preferred = qSize(layout::help::preferred);
 
     HelpWindow();
     // Sizes the window for the primary screen's free area, less its panels and docks, and

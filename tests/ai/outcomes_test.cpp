@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/texts.h"
+#include "board/squarename.h"
 #include "game/texts.h"
 #include "support/game.h"
 
@@ -40,10 +41,6 @@ std::string remarkName(std::string_view line) {
     return "unknown(" + std::string(line) + ")";
 }
 
-std::string squareName(int column, int row) {
-    return {static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
-}
-
 struct Outcome {
     std::string moves;    // every move of both sides, black's first: "f5 d6 ..."
     std::string remarks;  // the remark each computer move came with, by name
@@ -61,7 +58,8 @@ Outcome watch(Command item, int digit) {
     game.view.beforeTick = [&] {
         if (game.state().phase != Phase::Placing) return;
         const Move& move = game.state().move;
-        seen.moves += (seen.moves.empty() ? "" : " ") + squareName(move.column, move.row);
+        seen.moves += (seen.moves.empty() ? "" : " ") +
+                      std::string(squareName({move.column, move.row}).text());
     };
     game.view.afterTick = [&] {
         game.checkInvariants();

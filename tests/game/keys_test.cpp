@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/squarename.h"
 #include "files/boardfile.h"
 #include "game/playtest.h"
 
@@ -219,8 +220,7 @@ TEST(Keys, TheLongestBoardIsHeardWhole) {
     for (int row = 1; row <= 8; ++row) {
         for (int column = 1; column <= 8; ++column) {
             expected += column == 1 ? (row == 1 ? "" : " ") : ", ";
-            expected +=
-                std::string{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)};
+            expected += squareName({column, row}).text();
             expected += (row + column) % 2 == 0 ? " 不明なコマ 9" : " 不明なコマ 8";
         }
         expected += "。";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/squarename.h"
 #include "files/boardfile.h"
 #include "game/playtest.h"
 
@@ -202,7 +203,7 @@ TEST(Speech, TheComputersLinesFollowItsMove) {
             const Square s = squarePos(i);
             const bool started = (i == 27 || i == 28 || i == 35 || i == 36);
             if (!started && board(s.row, s.column) == black) {
-                square = {static_cast<char>('a' + s.column - 1), static_cast<char>('0' + s.row)};
+                square = squareName(s).text();
             }
         }
         ASSERT_EQ(square.size(), 2u);

@@ -17,11 +17,10 @@
 #include <vector>
 
 #include "game/texts.h"
+#include "qt/geometry.h"
 #include "qt/language.h"
-#include "qt/layout.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
-#include "qt/twips.h"
 #include "qttest.h"
 
 using namespace rumona;
@@ -138,43 +137,19 @@ class StageWindowTest : public QObject {
         QCOMPARE(outer.topLeft(), centredOn(w->screen()->geometry(), outer.size()));
     }
 
-    void twipsRoundToTheNearestPixel_data() {
-        QTest::addColumn<int>("twips");
-        QTest::addColumn<int>("pixels");
-        // Worked out by hand, 15 twips to the pixel; no place falls on a half pixel.
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("7, below the half") << 7 << 0;
-        QTest::newRow("8, above the half") << 8 << 1;
-        QTest::newRow("22") << 22 << 1;
-        QTest::newRow("23") << 23 << 2;
-        QTest::newRow("a dot's 1018") << 1018 << 68;
-        QTest::newRow("the base strip's 3865") << 3865 << 258;
-        QTest::newRow("the client area's 4995") << 4995 << 333;
-        QTest::newRow("-7") << -7 << 0;
-        QTest::newRow("-8") << -8 << -1;
-        QTest::newRow("the logo's -120") << -120 << -8;
-        QTest::newRow("-128") << -128 << -9;
-    }
-
-    void twipsRoundToTheNearestPixel() {
-        QFETCH(int, twips);
-        QFETCH(int, pixels);
-        QCOMPARE(px(twips), pixels);
-    }
-
     // Every control the client area shows stands where the layout puts it, under its name, and
     // none stands anywhere else.
     void controlsStandAtTheirPlaces() {
         namespace at = layout::stage;
-        QCOMPARE(w->client()->size(), at::client.pixels());
+        QCOMPARE(w->client()->size(), pixels(at::client));
         QHash<QString, QRect> places;
         for (const layout::Place* p : at::places)
-            places.insert(QString::fromLatin1(p->name), p->pixels());
+            places.insert(QString::fromLatin1(p->name), pixels(*p));
         for (int i = 0; i < 64; ++i) {
             places.insert(QString::fromLatin1(at::squares.prefix) + QString::number(i),
-                          at::squares.pixels(i));
+                          pixels(at::squares, i));
             places.insert(QString::fromLatin1(at::hints.prefix) + QString::number(i),
-                          at::hints.pixels(i));
+                          pixels(at::hints, i));
         }
         QCOMPARE(places.size(), 17 + 128);
         for (auto p = places.cbegin(); p != places.cend(); ++p) {
@@ -201,38 +176,38 @@ class StageWindowTest : public QObject {
     // its numbers.
     void layoutHoldsTogether() {
         namespace at = layout::stage;
-        const QRect area(QPoint(0, 0), at::client.pixels());
+        const QRect area(QPoint(0, 0), pixels(at::client));
         for (const layout::Place* p : at::places)
-            QVERIFY2(area.contains(p->pixels()), p->name);
-        const QRect board = at::board.pixels();
+            QVERIFY2(area.contains(pixels(*p)), p->name);
+        const QRect board = pixels(at::board);
         for (int i = 0; i < 64; ++i) {
-            const QRect square = at::squares.pixels(i);
+            const QRect square = pixels(at::squares, i);
             QVERIFY2(area.contains(square), qPrintable(QString::number(i)));
             // The pictures, one pixel inside the squares' borders, tile the board: each meets
             // its neighbour to the right and the one below, with no gap and no overlap.
             const QRect picture = square.adjusted(1, 1, -1, -1);
             QCOMPARE(picture.size(), QSize(32, 32));
             if (i % 8 < 7) {
-                QCOMPARE(at::squares.pixels(i + 1).adjusted(1, 1, -1, -1).topLeft(),
+                QCOMPARE(pixels(at::squares, i + 1).adjusted(1, 1, -1, -1).topLeft(),
                          picture.topRight() + QPoint(1, 0));
             }
             if (i < 56) {
-                QCOMPARE(at::squares.pixels(i + 8).adjusted(1, 1, -1, -1).topLeft(),
+                QCOMPARE(pixels(at::squares, i + 8).adjusted(1, 1, -1, -1).topLeft(),
                          picture.bottomLeft() + QPoint(0, 1));
             }
             // A hint circle stands inside its square, on its middle.
-            const QRect hint = at::hints.pixels(i);
+            const QRect hint = pixels(at::hints, i);
             QVERIFY(square.contains(hint));
             QCOMPARE(hint.center(), square.center());
         }
         // The board frames the squares across, from a1's left border to h1's right one.
-        QCOMPARE(board.left(), at::squares.pixels(0).left());
-        QCOMPARE(board.right(), at::squares.pixels(7).right());
-        QCOMPARE(board.top(), at::squares.pixels(0).top());
+        QCOMPARE(board.left(), pixels(at::squares, 0).left());
+        QCOMPARE(board.right(), pixels(at::squares, 7).right());
+        QCOMPARE(board.top(), pixels(at::squares, 0).top());
         // The dots mark the grid's crossings at the corners of c3, g3, c7 and g7.
         const std::array<int, 4> corners{18, 50, 22, 54};
         for (std::size_t k = 0; k < corners.size(); ++k) {
-            QCOMPARE(at::dots[k].pixels().center(), at::squares.pixels(corners[k]).topLeft());
+            QCOMPARE(pixels(at::dots[k]).center(), pixels(at::squares, corners[k]).topLeft());
         }
 
         // The side column stands right of the board, each heading over the control it names,
@@ -245,8 +220,8 @@ class StageWindowTest : public QObject {
         }};
         std::vector<QRect> column;
         for (const auto& [heading, control] : side) {
-            const QRect over = heading->pixels();
-            const QRect under = control->pixels();
+            const QRect over = pixels(*heading);
+            const QRect under = pixels(*control);
             QVERIFY2(over.bottom() < under.top(), heading->name);
             QVERIFY2(qAbs(over.center().x() - under.center().x()) <= 1, heading->name);
             column.push_back(over);
@@ -261,11 +236,11 @@ class StageWindowTest : public QObject {
 
         // The message lines lie inside the message frame's two-pixel border, one under the
         // other, below the board.
-        const QRect inside = at::messageFrame.pixels().adjusted(2, 2, -2, -2);
-        QVERIFY(inside.contains(at::message.pixels()));
-        QVERIFY(inside.contains(at::message2.pixels()));
-        QVERIFY(at::message2.pixels().top() > at::message.pixels().top());
-        QVERIFY(at::messageFrame.pixels().top() > at::baseStrip.pixels().bottom());
+        const QRect inside = pixels(at::messageFrame).adjusted(2, 2, -2, -2);
+        QVERIFY(inside.contains(pixels(at::message)));
+        QVERIFY(inside.contains(pixels(at::message2)));
+        QVERIFY(pixels(at::message2).top() > pixels(at::message).top());
+        QVERIFY(pixels(at::messageFrame).top() > pixels(at::baseStrip).bottom());
     }
 
     void stackingAndMouseTransparency() {

@@ -14,9 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "qt/layout.h"
+#include "qt/geometry.h"
 #include "qt/program.h"
-#include "qt/twips.h"
 #include "qt/windowsystem.h"
 #include "qttest.h"
 
@@ -186,10 +185,10 @@ class WindowsTest : public QObject {
         for (const layout::Place* p : places) {
             auto* control = v->client()->findChild<QWidget*>(QString::fromLatin1(p->name));
             QVERIFY2(control, p->name);
-            QCOMPARE(control->geometry(), p->pixels());
-            QVERIFY2(area.contains(p->pixels()), p->name);
-            QVERIFY2(p->pixels().top() > above, p->name);
-            above = p->pixels().top();
+            QCOMPARE(control->geometry(), pixels(*p));
+            QVERIFY2(area.contains(pixels(*p)), p->name);
+            QVERIFY2(pixels(*p).top() > above, p->name);
+            above = pixels(*p).top();
         }
 
         // Centred when first loaded, and only then.

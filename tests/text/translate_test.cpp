@@ -97,8 +97,8 @@ TEST(Translate, KnowsTheTextsThatAreOnlyHeard) {
 }
 
 // Every text the template gathers from the core is in the list that is warmed before play, so
-// none is first looked up, and allocated for, during a match. The Qt binding's texts are
-// looked up when its window is built.
+// none is first looked up, and allocated for, during a match. The face's and the Qt binding's
+// texts are looked up when the window is built.
 TEST(Translate, TheWarmedListHoldsEveryCoreTextOfTheTemplate) {
     std::set<std::pair<std::string, std::string>> listed;
     for (const ContextText& text : coreTexts())
@@ -108,7 +108,8 @@ TEST(Translate, TheWarmedListHoldsEveryCoreTextOfTheTemplate) {
     std::size_t core = 0;
     for (const test::TemplateEntry& entry : entries) {
         const bool fromCore = entry.references.find("src/") != std::string::npos &&
-                              entry.references.find("src/qt/") == std::string::npos;
+                              entry.references.find("src/qt/") == std::string::npos &&
+                              entry.references.find("src/face/") == std::string::npos;
         if (!fromCore) continue;
         ++core;
         EXPECT_EQ(listed.count({entry.context, entry.text}), 1u)

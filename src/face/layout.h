@@ -1,16 +1,14 @@
 // Where the controls of the main window, the splash and the version dialog stand, in twips
-// (twips.h turns them into pixels). The windows are built from these tables, the fit tool
-// measures texts against them, and rumona-layout writes them out for the end-to-end tests, so
-// that a place is written once.
+// (twips.h turns them into pixels). Every view builds its windows from these tables, the fit
+// tool measures texts against them, and rumona-layout writes them out for the end-to-end tests,
+// so that a place is written once.
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <array>
 
-#include "qt/twips.h"
+#include "face/twips.h"
 
-namespace rumona::qt::layout {
+namespace rumona::face::layout {
 
 // A control's place in its window's client area, under the control's object name.
 struct Place {
@@ -19,13 +17,13 @@ struct Place {
     int top;
     int width;
     int height;
-    constexpr QRect pixels() const { return twipRect(left, top, width, height); }
+    constexpr Rect pixels() const { return twipRect(left, top, width, height); }
 };
 
 struct Extent {
     int width;
     int height;
-    constexpr QSize pixels() const { return {px(width), px(height)}; }
+    constexpr Size pixels() const { return {px(width), px(height)}; }
 };
 
 // Eight by eight controls of one size, a1 at the top left and h8 at the bottom right, each
@@ -36,7 +34,7 @@ struct Grid {
     int top;    // of a1
     int pitch;  // from one column or row to the next
     int size;   // each control's width and height
-    constexpr QRect pixels(int index) const {
+    constexpr Rect pixels(int index) const {
         return twipRect(left + pitch * (index % 8), top + pitch * (index / 8), size, size);
     }
 };
@@ -117,4 +115,14 @@ inline constexpr Place okButton{"okbutton", 120, 2040, 3375, 375};
 
 }  // namespace version
 
-}  // namespace rumona::qt::layout
+// ---- the help window ------------------------------------------------------------------------
+
+namespace help {
+
+// In pixels: the window's size before the screen's room bounds it. It holds no controls of
+// the layout's, only its page.
+inline constexpr Size preferred{560, 620};
+
+}  // namespace help
+
+}  // namespace rumona::face::layout

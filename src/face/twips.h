@@ -2,9 +2,22 @@
 // place that turns them into pixels.
 #pragma once
 
-#include <QRect>
+namespace rumona::face {
 
-namespace rumona::qt {
+// A rectangle and a size in pixels, for each view to turn into its own.
+struct Rect {
+    int x;
+    int y;
+    int width;
+    int height;
+    friend constexpr bool operator==(Rect, Rect) = default;
+};
+
+struct Size {
+    int width;
+    int height;
+    friend constexpr bool operator==(Size, Size) = default;
+};
 
 // The nearest pixel, also for places above or left of the client area (the splash's logo):
 // integer division truncates towards zero, so negative twips are rounded by their magnitude.
@@ -12,8 +25,8 @@ constexpr int px(int twips) {
     return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
 }
 
-constexpr QRect twipRect(int left, int top, int width, int height) {
+constexpr Rect twipRect(int left, int top, int width, int height) {
     return {px(left), px(top), px(width), px(height)};
 }
 
-}  // namespace rumona::qt
+}  // namespace rumona::face

@@ -1,0 +1,136 @@
+// The main window as the game's view: what the game asks to show or say, shown, and the names
+// screen readers hear of what changes.
+#include <QAccessible>
+
+#include "qt/language.h"
+#include "qt/pictures.h"
+#include "qt/stagewindow.h"
+#include "view/texts.h"
+
+namespace rumona::qt {
+
+namespace {
+
+Qt::CursorShape cursorOf(Pointer pointer) {
+    switch (pointer) {
+        case Pointer::Crosshair: return Qt::CrossCursor;
+        case Pointer::UpArrow: return Qt::UpArrowCursor;
+        case Pointer::Hourglass: return Qt::WaitCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+void StageWindow::showPicture(int square, int picture) {
+    squares[static_cast<std::size_t>(square)]->setPicture(picture);
+}
+
+void StageWindow::showHint(int square, bool shown) {
+    hints[static_cast<std::size_t>(square)]->setVisible(shown);
+}
+
+void StageWindow::setHintWidth(int square, int pixels) {
+    hints[static_cast<std::size_t>(square)]->setWidth(pixels);
+}
+
+void StageWindow::setPointer(int square, Pointer pointer) {
+    squares[static_cast<std::size_t>(square)]->setCursor(cursorOf(pointer));
+}
+
+void StageWindow::setText(Text text, std::string_view utf8) {
+    QLabel* target = label(text);
+    const QString value = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    target->setText(value);
+    // A side control says what it is, as its heading does for the eye; a message line is its
+    // text.
+    QString name = value;
+    if (text == Text::BlackCount || text == Text::WhiteCount) {
+        name = qText(fill(countNames[text == Text::BlackCount ? 0 : 1], utf8).text());
+    } else if (text == Text::Turn) {
+        name = turnHeading + QLatin1Char(' ') + value;
+        for (const TurnName& t : turnNames) {
+            if (t.caption == utf8) name = t.name;
+        }
+    }
+    target->setAccessibleName(name);
+}
+
+void StageWindow::announce(std::string_view utf8) {
+    // Nothing is made of it unless someone listens.
+    if (!QAccessible::isActive()) return;
+    speaker->say(qText(utf8));
+}
+
+void StageWindow::setTurnColours(Rgb background, Rgb text) {
+    setColours(turn, colour(background), colour(text));
+}
+
+void StageWindow::showPortrait(int picture) {
+    portraitLabel->setPixmap(
+        Pictures::sharp(Pictures::get().image(picture), portraitLabel->devicePixelRatio()));
+    const bool known = picture >= 0 && static_cast<std::size_t>(picture) < portraitNames.size();
+    portraitLabel->setAccessibleName(known ? portraitNames[static_cast<std::size_t>(picture)]
+                                           : rivalName);
+}
+
+void StageWindow::namePortraits() {
+    // Looked up once, as the window is built: the portrait changes during play, and a first
+    // lookup would have gettext allocate its cache entry then.
+    // TRANSLATORS: the portrait's name for screen readers outside a match.
+    portraitNames[0] = qText(translate("対戦者 なし"));
+    // TRANSLATORS: the portrait's name for screen readers in a match between two people.
+    portraitNames[5] = qText(translate("対戦者 人間"));
+    // TRANSLATORS: the portrait's name for screen readers against the dog's owner.
+    portraitNames[6] = qText(translate("対戦者 ムクルの飼い主"));
+    // TRANSLATORS: the portrait's name for screen readers against the dog.
+    portraitNames[7] = qText(translate("対戦者 ムクル"));
+    // TRANSLATORS: the portrait's name for screen readers against the robot.
+    portraitNames[8] = qText(translate("対戦者 ロボ"));
+    rivalName = qText(translate("対戦者"));
+}
+
+void StageWindow::nameControls() {
+    // Looked up once, as the portrait's names are. The counts' names take the count; the turn
+    // label's are whole words where its caption is clipped to fit (BLK in English).
+    // TRANSLATORS: the black count's name for screen readers, its heading and then the count;
+    // %s is the count, in digits.
+    countNames[0] = translate("黒コマ %s");
+    // TRANSLATORS: the white count's name for screen readers, as for black.
+    countNames[1] = translate("白コマ %s");
+    turnNames = {{
+        // TRANSLATORS: the turn label's name for screen readers, its heading and then whose
+        // turn it is: black's.
+        {translate(blackTurn), qText(translate("順番 黒"))},
+        // TRANSLATORS: the turn label's name for screen readers: white's turn.
+        {translate(whiteTurn), qText(translate("順番 白"))},
+        // TRANSLATORS: the turn label's name for screen readers outside a match, when the
+        // squares edit the board.
+        {translate(editTurn), qText(translate("順番 編集中"))},
+    }};
+    turnHeading = qText(translate("順番"));
+}
+
+void StageWindow::setBoardColour(Rgb c) {
+    board->setfill(colour(c));
+}
+
+void StageWindow::setWindowColour(Rgb c) {
+    QPalette palette = centralWidget()->palette();
+    palette.setColor(QPalette::Window, colour(c));
+    centralWidget()->setPalette(palette);
+}
+
+void StageWindow::enableMenu(Menu item, bool enabled) {
+    menus[static_cast<std::size_t>(item)]->setEnabled(enabled);
+}
+
+void StageWindow::schedule(int milliseconds) {
+    steps.start(milliseconds < 1 ? 1 : milliseconds);
+}
+
+void StageWindow::cancel() {
+    steps.stop();
+}
+
+}  // namespace rumona::qt
