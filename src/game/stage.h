@@ -43,6 +43,17 @@ enum class Command : int {
     Load,    // from slot 1..3
     Design,  // colour design 1..5
 };
+inline constexpr int commandCount = 17;
+static_assert(static_cast<int>(Command::Design) + 1 == commandCount);
+
+inline constexpr auto commandNames = std::to_array<std::string_view>(
+    {"humans", "ownerfirstblack", "ownersecondwhite", "ownerfirstwhite", "ownersecondblack",
+     "dogfirstblack", "dogsecondwhite", "dogfirstwhite", "dogsecondblack", "dogvsowner",
+     "ownervsdog", "missions", "resetboard", "stopmatch", "save", "load", "design"});
+static_assert(commandNames.size() == commandCount);
+constexpr std::string_view name(Command item) {
+    return commandNames[static_cast<std::size_t>(item)];
+}
 
 class Stage {
   public:
@@ -54,6 +65,8 @@ class Stage {
     void startup();                 // the window is about to be shown first
     void squareClicked(int index);  // primary click on square 0..63
     // A command whose menu item the game has disabled does nothing, whoever sends it.
+    // Start-up, a command and a step end with the menus shown as the state has them (menus.h);
+    // a click changes nothing they show.
     void command(Command item, int index = 0);
     void proceed();  // the step the game scheduled is due
 
@@ -80,8 +93,7 @@ class Stage {
     // The computer's move comes at once, and at the pace of a spectator match when both sides
     // are computers.
     int computerDelay() const;
-    void enableMenu(Menu item, bool enabled);  // and keeps what the menus show
-    bool enabled(Command item) const;
+    void showMenus();
 
     // ---- Play (match.cpp, turn.cpp, click.cpp, flip.cpp) -------------------------------
     void startMatch(Command item);
@@ -155,7 +167,6 @@ class Stage {
     };
     std::array<ShownLine, 2> shownLines{};
     Counts shownCounts{};
-    std::array<bool, menuCount> menus{};
     View& view;
     Clock& clock;
 };

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <string_view>
 
 #include "qt/fonts.h"
 
@@ -15,8 +16,9 @@ namespace rumona::qt {
 
 namespace {
 
-QPixmap picture(const char* name) {
-    return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(name));
+QPixmap picture(std::string_view name) {
+    return QPixmap(QStringLiteral(":/pictures/%1.xpm")
+                       .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
 }
 
 // The title logo of the splash: the name over a row of pieces, with the version.
@@ -62,14 +64,8 @@ const Pictures& Pictures::get() {
 
 Pictures::Pictures() {
     registerResources();
-    numbered[1] = picture("disc_black");
-    numbered[2] = picture("disc_white");
-    numbered[3] = picture("edge_black");
-    numbered[4] = picture("edge_white");
-    numbered[5] = picture("face_smile");
-    numbered[6] = picture("owner");
-    numbered[7] = picture("dog");
-    numbered[8] = picture("robot");
+    for (int p = BlackPiece; p < pictureCount; ++p)
+        numbered[static_cast<std::size_t>(p)] = picture(name(static_cast<Picture>(p)));
     const QPixmap icon32 = picture("icon");
     windowIcon.addPixmap(icon32);
     windowIcon.addPixmap(icon32.scaled(64, 64, Qt::KeepAspectRatio, Qt::FastTransformation));

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <array>
 
+#include "view/view.h"
+
 namespace rumona::qt {
 
 class Pictures {
@@ -22,7 +24,7 @@ class Pictures {
 
   private:
     Pictures();
-    std::array<QPixmap, 9> numbered;  // by the number View::showPicture gives
+    std::array<QPixmap, pictureCount> numbered;  // by the number View::showPicture gives
     QPixmap none;
     QIcon windowIcon;
     QPixmap titleLogo;

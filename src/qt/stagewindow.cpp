@@ -159,16 +159,6 @@ static_assert(std::all_of(menuRows.begin(), menuRows.end(), [](const MenuRow& ro
     return row.kind == MenuRow::Menu ? row.depth <= 1 : row.depth == 1 || row.depth == 2;
 }));
 
-// The items whose enabled state the game sets, by their names in the rows above.
-constexpr std::array<std::pair<Menu, const char*>, menuCount> gameMenus{{
-    {Menu::Matches, "matches"},
-    {Menu::ResetBoard, "resetboard"},
-    {Menu::StopMatch, "stopmatch"},
-    {Menu::Save, "save"},
-    {Menu::Load, "load"},
-    {Menu::Designs, "designs"},
-}};
-
 }  // namespace
 
 StageWindow::StageWindow(Clock& clock, QWidget* parent)
@@ -369,8 +359,12 @@ void StageWindow::buildMenus() {
                 break;
         }
     }
-    for (const auto& [item, itemName] : gameMenus)
-        menus[static_cast<std::size_t>(item)] = action(QString::fromLatin1(itemName));
+    // The items whose enabled state the game sets, by their names in the rows above.
+    for (int i = 0; i < menuCount; ++i) {
+        const std::string_view itemName = name(static_cast<Menu>(i));
+        menus[static_cast<std::size_t>(i)] =
+            action(QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size())));
+    }
 }
 
 QAction* StageWindow::action(const QString& name) const {
@@ -534,8 +528,9 @@ void StageWindow::setWindowColour(Rgb c) {
     centralWidget()->setPalette(palette);
 }
 
-void StageWindow::enableMenu(Menu item, bool enabled) {
-    menus[static_cast<std::size_t>(item)]->setEnabled(enabled);
+void StageWindow::showMenus(const MenuState& shown) {
+    for (int i = 0; i < menuCount; ++i)
+        menus[static_cast<std::size_t>(i)]->setEnabled(shown.enabled(static_cast<Menu>(i)));
 }
 
 void StageWindow::schedule(int milliseconds) {

@@ -92,7 +92,7 @@ inline void expectEditMode(const Game& game) {
     const FakeView& v = game.view;
     EXPECT_EQ(game.state().phase, Phase::Editing);
     for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load, Menu::Designs}) {
-        EXPECT_TRUE(v.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_TRUE(v.menu(m)) << "menu " << name(m);
     }
     EXPECT_FALSE(v.menu(Menu::StopMatch));
     expectLook(game, 0);
@@ -111,7 +111,7 @@ struct Seen {
     std::array<bool, 64> hints;
     std::array<Pointer, 64> pointers;
     std::array<std::string, textCount> texts;
-    std::array<bool, menuCount> menus;
+    MenuState menus;
     std::tuple<bool, int, std::int64_t> schedule;  // scheduled, its delay, when due
     Rgb turnBackground, turnText;
     int portrait;
