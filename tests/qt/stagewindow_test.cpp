@@ -382,8 +382,10 @@ class StageWindowTest : public QObject {
         QList<QAction*> all;
         everyAction(w->menuBar()->actions(), all);
         MenuState shown;  // as the start-up left them
-        for (const auto& [item, itemName] : items)
+        for (const auto& [item, itemName] : items) {
+            QCOMPARE(name(item), std::string_view(itemName));  // the game's name for it
             shown.enable(item, w->action(QString::fromLatin1(itemName))->isEnabled());
+        }
         for (const auto& [item, itemName] : items) {
             QHash<QAction*, bool> before;
             for (QAction* a : all)
