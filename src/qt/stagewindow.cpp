@@ -12,7 +12,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "qt/fonts.h"
 #include "qt/language.h"
@@ -359,7 +358,7 @@ void StageWindow::buildMenus() {
                 break;
         }
     }
-    // The items whose enabled state the game sets, by their names in the rows above.
+    // The items whose enabled state the game sets, found by the game's names for them.
     for (int i = 0; i < menuCount; ++i) {
         const std::string_view itemName = name(static_cast<Menu>(i));
         menus[static_cast<std::size_t>(i)] =

@@ -141,7 +141,7 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
         std::string_view afterPlacing;  // a two-human match wipes the pass text
     };
     for (const Case c : {Case{Command::Humans, ""}, Case{Command::OwnerFirstBlack, "白パス"}}) {
-        SCOPED_TRACE(static_cast<int>(c.item));
+        SCOPED_TRACE(name(c.item));
         Game game;
         game.set(midPass);
         choose(game, c.item);

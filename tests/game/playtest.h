@@ -116,7 +116,7 @@ struct Seen {
     Rgb turnBackground, turnText;
     int portrait;
     Cells board;
-    std::array<int, 6> state;  // phase, turn side, pass, move square, mission
+    std::array<int, 7> state;  // phase, turn side, pass, side handed the turn, move square, mission
 
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
@@ -132,7 +132,7 @@ struct Seen {
                   v.portrait,
                   s.board,
                   {static_cast<int>(s.phase), s.match.turnSide, static_cast<int>(s.match.passed),
-                   s.move.column, s.move.row, s.mission.number}};
+                   s.match.handed, s.move.column, s.move.row, s.mission.number}};
         for (int t = 0; t < textCount; ++t)
             seen.texts[t] = v.text(static_cast<Text>(t));
         seen.schedule = {v.scheduled, v.delay, v.scheduled ? v.due : 0};
