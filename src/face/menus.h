@@ -116,14 +116,4 @@ static_assert(std::all_of(menuRows.begin(), menuRows.end(), [](const MenuRow& ro
     return row.kind == MenuRow::Menu ? row.depth <= 1 : row.depth == 1 || row.depth == 2;
 }));
 
-// The items whose enabled state the game sets, by their names in the rows above.
-inline constexpr std::array<std::pair<Menu, const char*>, menuCount> gameMenus{{
-    {Menu::Matches, "matches"},
-    {Menu::ResetBoard, "resetboard"},
-    {Menu::StopMatch, "stopmatch"},
-    {Menu::Save, "save"},
-    {Menu::Load, "load"},
-    {Menu::Designs, "designs"},
-}};
-
 }  // namespace rumona::face

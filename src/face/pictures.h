@@ -22,7 +22,7 @@ struct NumberedPicture {
 // Every picture the squares and the portrait show, 32 by 32 pixels; the other numbers show
 // nothing.
 extern const std::array<NumberedPicture, 8> pictures;
-inline constexpr int pictureCount = 9;  // the numbers 0 to 8
+using rumona::pictureCount;  // the numbers 0 to 8, as the view counts them
 
 // The window icon, 32 by 32 pixels.
 extern const Xpm icon;

@@ -8,18 +8,13 @@ namespace rumona {
 void Stage::startMatch(Command item) {
     const MatchRow* row = matchRow(item);
     if (row == nullptr) return;
-    const bool spectator = item == Command::DogVsOwner || item == Command::OwnerVsDog;
 
-    enableMenu(Menu::Save, false);
-    enableMenu(Menu::Load, false);
     state.match.blackPlayer = row->blackPlayer;
     state.match.whitePlayer = row->whitePlayer;
     state.match.turnSide = row->firstSide;
+    state.match.handed = 0;
     if (item != Command::Humans) blackLook();
     schedule(Phase::TurnPending, 1);
-    enableMenu(Menu::Matches, false);
-    enableMenu(Menu::ResetBoard, false);
-    if (!spectator) enableMenu(Menu::StopMatch, true);
     showLine(Text::Message, "");
     showLine(Text::Message2, "");
     view.showPortrait(row->portrait);
@@ -29,13 +24,8 @@ void Stage::startMatch(Command item) {
 // The window back in edit mode, with `secondLine` (a message id) in the user's language under
 // whatever the first line says.
 void Stage::editMode(std::string_view secondLine) {
-    enableMenu(Menu::Save, true);
-    enableMenu(Menu::Load, true);
     showLine(Text::Message2, translate(secondLine));
     speech.say(translate(secondLine));
-    enableMenu(Menu::Matches, true);
-    enableMenu(Menu::ResetBoard, true);
-    enableMenu(Menu::StopMatch, false);
     editLook();
     view.showPortrait(0);
     // A pass carried into the next match would end it at once although the other side could move.

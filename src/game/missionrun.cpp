@@ -13,20 +13,15 @@ constexpr Rgb missionWindowColour{0, 0, 0};
 }  // namespace
 
 void Stage::startMissions() {
-    enableMenu(Menu::Save, false);
-    enableMenu(Menu::Load, false);
     view.setBoardColour(missionBoardColour);
     view.setWindowColour(missionWindowColour);
-    enableMenu(Menu::Designs, false);
     state.match.blackPlayer = Human;
     state.match.whitePlayer = Dog;
     state.match.turnSide = black;
+    state.match.handed = 0;
     ++state.mission.number;
     blackLook();
     schedule(Phase::TurnPending, 1);
-    enableMenu(Menu::Matches, false);
-    enableMenu(Menu::ResetBoard, false);
-    enableMenu(Menu::StopMatch, true);
     view.showPortrait(RobotPortrait);
     setupMission();
     setPointers(Pointer::UpArrow);
@@ -54,7 +49,6 @@ void Stage::setupMission() {
 void Stage::endMissionRun() {
     if (state.mission.number > 0) defaultColours();
     state.mission.number = 0;
-    enableMenu(Menu::Designs, true);
 }
 
 void Stage::showMissionBanner() {

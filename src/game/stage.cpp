@@ -1,29 +1,34 @@
 #include "game/stage.h"
 
+#include "game/menus.h"
+
 namespace rumona {
 
 void Stage::command(Command item, int index) {
-    if (!enabled(item)) return;
+    // Refused by what the menus show, which is what the window was last told.
+    if (!menuState(state).enabled(menuOf(item))) return;
     switch (item) {
-        case Command::Missions: startMissions(); return;
-        case Command::ResetBoard: resetBoard(); return;
-        case Command::StopMatch: stopMatch(); return;
-        case Command::Save: saveBoard(index); return;
-        case Command::Load: loadBoard(index); return;
-        case Command::Design: design(index); return;
-        default: startMatch(item); return;
+        case Command::Missions: startMissions(); break;
+        case Command::ResetBoard: resetBoard(); break;
+        case Command::StopMatch: stopMatch(); break;
+        case Command::Save: saveBoard(index); break;
+        case Command::Load: loadBoard(index); break;
+        case Command::Design: design(index); break;
+        default: startMatch(item); break;
     }
+    showMenus();
 }
 
 void Stage::proceed() {
     switch (state.phase) {
-        case Phase::TurnPending: turnController(); return;
-        case Phase::ComputerToMove: computerMove(); return;
+        case Phase::TurnPending: turnController(); break;
+        case Phase::ComputerToMove: computerMove(); break;
         case Phase::Placing:
-        case Phase::Turning: flipStep(); return;
+        case Phase::Turning: flipStep(); break;
         case Phase::Editing:
         case Phase::HumanToMove: return;  // nothing was scheduled
     }
+    showMenus();
 }
 
 void Stage::schedule(Phase next, int milliseconds) {
@@ -41,22 +46,8 @@ int Stage::computerDelay() const {
     return spectator ? 300 : 1;
 }
 
-void Stage::enableMenu(Menu item, bool enabled) {
-    menus[static_cast<std::size_t>(item)] = enabled;
-    view.enableMenu(item, enabled);
-}
-
-bool Stage::enabled(Command item) const {
-    Menu menu = Menu::Matches;
-    switch (item) {
-        case Command::ResetBoard: menu = Menu::ResetBoard; break;
-        case Command::StopMatch: menu = Menu::StopMatch; break;
-        case Command::Save: menu = Menu::Save; break;
-        case Command::Load: menu = Menu::Load; break;
-        case Command::Design: menu = Menu::Designs; break;
-        default: break;  // the matches and the missions
-    }
-    return menus[static_cast<std::size_t>(menu)];
+void Stage::showMenus() {
+    view.showMenus(menuState(state));
 }
 
 }  // namespace rumona

@@ -32,6 +32,8 @@ class Stage {
     void startup();                 // the window is about to be shown first
     void squareClicked(int index);  // primary click on square 0..63
     // A command whose menu item the game has disabled does nothing, whoever sends it.
+    // Start-up, a command and a step end with the menus shown as the state has them (menus.h);
+    // a click changes nothing they show.
     void command(Command item, int index = 0);
     void proceed();  // the step the game scheduled is due
 
@@ -58,8 +60,7 @@ class Stage {
     // The computer's move comes at once, and at the pace of a spectator match when both sides
     // are computers.
     int computerDelay() const;
-    void enableMenu(Menu item, bool enabled);  // and keeps what the menus show
-    bool enabled(Command item) const;
+    void showMenus();
 
     // ---- Play (match.cpp, turn.cpp, click.cpp, flip.cpp) -------------------------------
     void startMatch(Command item);
@@ -133,7 +134,6 @@ class Stage {
     };
     std::array<ShownLine, 2> shownLines{};
     Counts shownCounts{};
-    std::array<bool, menuCount> menus{};
     View& view;
     Clock& clock;
 };

@@ -7,12 +7,6 @@ namespace rumona {
 
 void Stage::startup() {
     defaultColours();
-    enableMenu(Menu::Matches, true);
-    enableMenu(Menu::ResetBoard, true);
-    enableMenu(Menu::StopMatch, false);
-    enableMenu(Menu::Save, true);
-    enableMenu(Menu::Load, true);
-    enableMenu(Menu::Designs, true);
     view.showPortrait(0);
     hideHints();
     for (int i = 0; i < 64; ++i) {
@@ -26,6 +20,7 @@ void Stage::startup() {
     state.match = {};
     state.mission = {};
     await(Phase::Editing);
+    showMenus();
 }
 
 }  // namespace rumona

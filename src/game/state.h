@@ -2,7 +2,10 @@
 // mission run. Stage alone changes it; tests read it through Stage's snapshot.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "board/board.h"
 
@@ -19,6 +22,15 @@ enum class Phase : int {
     Placing,         // a move is chosen: its piece goes down at the next step
     Turning,         // its captured pieces turn over, one at each step
 };
+inline constexpr int phaseCount = 6;
+static_assert(static_cast<int>(Phase::Turning) + 1 == phaseCount);
+
+inline constexpr auto phaseNames = std::to_array<std::string_view>(
+    {"editing", "turnpending", "humantomove", "computertomove", "placing", "turning"});
+static_assert(phaseNames.size() == phaseCount);
+constexpr std::string_view name(Phase phase) {
+    return phaseNames[static_cast<std::size_t>(phase)];
+}
 
 // Who plays a side. The names stand in the game's namespace on their own, as the tables of
 // matches read best with them so.
@@ -31,6 +43,9 @@ struct Match {
     Player whitePlayer = Human;
     int turnSide = black;  // the side to move in a match
     bool passed = false;   // the side before passed
+    // The side the turn was last handed to, whose move or pass runs until the next hand-over;
+    // none (0) before the match's first.
+    int handed = 0;
 
     Player playerOf(int side) const {
         if (side == black) return blackPlayer;

@@ -50,6 +50,7 @@ void Stage::endOfPlay() {
 
 // The turn look for the side to move, and its move to a computer or to the human's click.
 void Stage::handTurn() {
+    state.match.handed = state.match.turnSide;
     sideLook(state.match.turnSide);
     // A human's turn after a pass is looked at again by the controller, due next, and told then;
     // a side without a move has no turn to tell, as the end of play comes next.
@@ -60,7 +61,6 @@ void Stage::handTurn() {
     }
     if (state.match.computerToMove()) {
         schedule(Phase::ComputerToMove, computerDelay());
-        enableMenu(Menu::StopMatch, false);
         setPointers(Pointer::Hourglass);
     } else {
         if (state.match.passed) {
@@ -69,7 +69,6 @@ void Stage::handTurn() {
             await(Phase::HumanToMove);
         }
         setPointers(Pointer::UpArrow);
-        enableMenu(Menu::StopMatch, true);
     }
 }
 

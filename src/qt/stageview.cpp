@@ -121,8 +121,9 @@ void StageWindow::setWindowColour(Rgb c) {
     centralWidget()->setPalette(palette);
 }
 
-void StageWindow::enableMenu(Menu item, bool enabled) {
-    menus[static_cast<std::size_t>(item)]->setEnabled(enabled);
+void StageWindow::showMenus(const MenuState& shown) {
+    for (int i = 0; i < menuCount; ++i)
+        menus[static_cast<std::size_t>(i)]->setEnabled(shown.enabled(static_cast<Menu>(i)));
 }
 
 void StageWindow::schedule(int milliseconds) {

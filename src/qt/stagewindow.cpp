@@ -242,8 +242,12 @@ void StageWindow::buildMenus() {
                 break;
         }
     }
-    for (const auto& [item, itemName] : face::gameMenus)
-        menus[static_cast<std::size_t>(item)] = action(QString::fromLatin1(itemName));
+    // The items whose enabled state the game sets, found by the game's names for them.
+    for (int i = 0; i < menuCount; ++i) {
+        const std::string_view itemName = name(static_cast<Menu>(i));
+        menus[static_cast<std::size_t>(i)] =
+            action(QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size())));
+    }
 }
 
 QAction* StageWindow::action(const QString& name) const {

@@ -41,7 +41,7 @@ class StageWindow : public QMainWindow, public View {
     void showPortrait(int picture) override;
     void setBoardColour(Rgb colour) override;
     void setWindowColour(Rgb colour) override;
-    void enableMenu(Menu item, bool enabled) override;
+    void showMenus(const MenuState& shown) override;
     void announce(std::string_view utf8) override;
     void schedule(int milliseconds) override;
     void cancel() override;

@@ -2,6 +2,10 @@
 // sends them, needs no part of the game to name them.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 namespace rumona {
 
 // Menu commands that reach the game. The help and version commands belong to the window alone.
@@ -26,5 +30,16 @@ enum class Command : int {
     Load,    // from slot 1..3
     Design,  // colour design 1..5
 };
+inline constexpr int commandCount = 17;
+static_assert(static_cast<int>(Command::Design) + 1 == commandCount);
+
+inline constexpr auto commandNames = std::to_array<std::string_view>(
+    {"humans", "ownerfirstblack", "ownersecondwhite", "ownerfirstwhite", "ownersecondblack",
+     "dogfirstblack", "dogsecondwhite", "dogfirstwhite", "dogsecondblack", "dogvsowner",
+     "ownervsdog", "missions", "resetboard", "stopmatch", "save", "load", "design"});
+static_assert(commandNames.size() == commandCount);
+constexpr std::string_view name(Command item) {
+    return commandNames[static_cast<std::size_t>(item)];
+}
 
 }  // namespace rumona

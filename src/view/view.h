@@ -2,7 +2,10 @@
 // The Qt window implements it for people, a recording fake implements it for tests.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace rumona {
@@ -21,6 +24,32 @@ inline constexpr int textCount = 5;
 // The menu items whose enabled state the game changes.
 enum class Menu : int { Matches, ResetBoard, StopMatch, Save, Load, Designs };
 inline constexpr int menuCount = 6;
+static_assert(static_cast<int>(Menu::Designs) + 1 == menuCount);
+
+// Each item by the name of its control in the window, which tools outside read, and by which
+// tests write it.
+inline constexpr auto menuNames = std::to_array<std::string_view>(
+    {"matches", "resetboard", "stopmatch", "save", "load", "designs"});
+static_assert(menuNames.size() == menuCount);
+constexpr std::string_view name(Menu item) {
+    return menuNames[static_cast<std::size_t>(item)];
+}
+
+// What every menu item the game controls shows, given to the window as a whole.
+class MenuState {
+  public:
+    constexpr MenuState() = default;
+    constexpr MenuState(std::initializer_list<Menu> enabledItems) {
+        for (const Menu item : enabledItems)
+            enable(item, true);
+    }
+    constexpr bool enabled(Menu item) const { return items[static_cast<std::size_t>(item)]; }
+    constexpr void enable(Menu item, bool on) { items[static_cast<std::size_t>(item)] = on; }
+    friend constexpr bool operator==(const MenuState&, const MenuState&) = default;
+
+  private:
+    std::array<bool, menuCount> items{};
+};
 
 enum class Pointer : int { Crosshair, UpArrow, Hourglass };
 
@@ -38,6 +67,17 @@ enum Picture : int {
     DogPortrait = 7,
     RobotPortrait = 8,
 };
+inline constexpr int pictureCount = 9;
+static_assert(RobotPortrait + 1 == pictureCount);
+
+// Each picture by the name of its file among the window's pictures; an empty square shows none.
+inline constexpr auto pictureNames =
+    std::to_array<std::string_view>({"empty", "disc_black", "disc_white", "edge_black",
+                                     "edge_white", "face_smile", "owner", "dog", "robot"});
+static_assert(pictureNames.size() == pictureCount);
+constexpr std::string_view name(Picture picture) {
+    return pictureNames[static_cast<std::size_t>(picture)];
+}
 
 class View {
   public:
@@ -54,7 +94,8 @@ class View {
     virtual void showPortrait(int picture) = 0;
     virtual void setBoardColour(Rgb colour) = 0;
     virtual void setWindowColour(Rgb colour) = 0;
-    virtual void enableMenu(Menu item, bool enabled) = 0;
+    // Every item the game controls at once, after each event that can change one.
+    virtual void showMenus(const MenuState& menus) = 0;
 
     // Says the text to screen readers, in the order the announcements come; the window shows
     // nothing of it. Each call is one announcement, which may be a few sentences long.

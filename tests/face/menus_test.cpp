@@ -44,7 +44,9 @@ TEST(Menus, EveryNameIsHeldOnce) {
 // Each item the game enables and disables is a menu or an item of the rows, each named once.
 TEST(Menus, TheGameReachesEachOfItsMenusByName) {
     std::set<Menu> items;
-    for (const auto& [item, name] : gameMenus) {
+    for (int i = 0; i < menuCount; ++i) {
+        const Menu item = static_cast<Menu>(i);
+        const std::string_view name = rumona::name(item);
         items.insert(item);
         int found = 0;
         for (const MenuRow& row : menuRows) {

@@ -396,8 +396,7 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         while (g.state().phase != Phase::Editing && events < 100'000) {
             ++events;
             for (const Menu m : {Menu::ResetBoard, Menu::Save, Menu::Load}) {
-                ASSERT_FALSE(g.view.menu(m))
-                    << "menu " << static_cast<int>(m) << " at event " << events;
+                ASSERT_FALSE(g.view.menu(m)) << "menu " << name(m) << " at event " << events;
             }
             if (g.view.step()) continue;
             int move = noSquare;
@@ -413,7 +412,7 @@ TEST(BoardCommandsDuringMatches, AreUnreachableUntilTheEnd) {
         EXPECT_EQ(humanMoves > 0,
                   kind.command != Command::DogVsOwner && kind.command != Command::OwnerVsDog);
         for (const Menu m : {Menu::ResetBoard, Menu::Save, Menu::Load}) {
-            EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
+            EXPECT_TRUE(g.view.menu(m)) << "menu " << name(m);
         }
     }
 }

@@ -31,7 +31,7 @@ void expectSituation(const Game& game) {
     const Match& s = game.state().match;
     if (game.state().phase == Phase::Editing) return;
     for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load}) {
-        EXPECT_FALSE(v.menu(m)) << "menu " << static_cast<int>(m) << " at " << v.now;
+        EXPECT_FALSE(v.menu(m)) << "menu " << name(m) << " at " << v.now;
     }
     const bool computer = s.playerOf(s.turnSide) != Human;
     const bool animating = v.flipDue();
@@ -141,7 +141,7 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
         std::string_view afterPlacing;  // a two-human match wipes the pass text
     };
     for (const Case c : {Case{Command::Humans, ""}, Case{Command::OwnerFirstBlack, "白パス"}}) {
-        SCOPED_TRACE(static_cast<int>(c.item));
+        SCOPED_TRACE(name(c.item));
         Game game;
         game.set(midPass);
         choose(game, c.item);
@@ -181,7 +181,7 @@ const Rows blackCornered{"01222222", "", "", "", "", "", "", ""};
 TEST(Controller, FirstSideWithoutAMovePasses) {
     // A human white answers after one more tick; a computer white is handed the move at once.
     for (const Command item : {Command::Humans, Command::OwnerFirstBlack}) {
-        SCOPED_TRACE(static_cast<int>(item));
+        SCOPED_TRACE(name(item));
         Game game;
         game.set(blackCornered);
         choose(game, item);
@@ -275,7 +275,7 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
 
 TEST(Controller, WholeMatchAgainstAComputer) {
     for (const Command item : {Command::OwnerFirstBlack, Command::DogFirstWhite}) {
-        SCOPED_TRACE(static_cast<int>(item));
+        SCOPED_TRACE(name(item));
         Game game;
         game.view.afterTick = [&game] {
             game.checkInvariants();

@@ -30,33 +30,21 @@ constexpr std::array<Design, 4> designs{{
 constexpr Rgb defaultBoard{128, 128, 0};
 constexpr Rgb defaultWindow{255, 255, 192};
 
-struct MatchItem {
-    Command command;
-    const char* name;
-    friend void PrintTo(const MatchItem& c, std::ostream* os) { *os << c.name; }
+// The match commands, in their order in Command.
+constexpr std::array<Command, 11> matches{
+    Command::Humans,          Command::OwnerFirstBlack,  Command::OwnerSecondWhite,
+    Command::OwnerFirstWhite, Command::OwnerSecondBlack, Command::DogFirstBlack,
+    Command::DogSecondWhite,  Command::DogFirstWhite,    Command::DogSecondBlack,
+    Command::DogVsOwner,      Command::OwnerVsDog,
 };
-
-constexpr std::array<MatchItem, 11> matches{{
-    {Command::Humans, "humans"},
-    {Command::OwnerFirstBlack, "ownerfirstblack"},
-    {Command::OwnerSecondWhite, "ownersecondwhite"},
-    {Command::OwnerFirstWhite, "ownerfirstwhite"},
-    {Command::OwnerSecondBlack, "ownersecondblack"},
-    {Command::DogFirstBlack, "dogfirstblack"},
-    {Command::DogSecondWhite, "dogsecondwhite"},
-    {Command::DogFirstWhite, "dogfirstwhite"},
-    {Command::DogSecondBlack, "dogsecondblack"},
-    {Command::DogVsOwner, "dogvsowner"},
-    {Command::OwnerVsDog, "ownervsdog"},
-}};
 
 void expectDesign(const Game& g, const Design& d) {
     EXPECT_EQ(g.view.boardColour, d.board);
     EXPECT_EQ(g.view.windowColour, d.window);
 }
 
-std::string nameOf(const MatchItem& m, const Design& d) {
-    return std::string(m.name) + "_" + d.name;
+std::string nameOf(Command match, const Design& d) {
+    return std::string(name(match)) + "_" + d.name;
 }
 
 // Plays the match to its result, a human always taking the first legal square.
@@ -71,13 +59,13 @@ void playOut(Game& g) {
     ASSERT_EQ(g.state().phase, Phase::Editing) << "the match did not end";
 }
 
-class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
+class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<Command, Design>> {};
 
 TEST_P(DesignThroughAMatch, StaysAfterTheResult) {
     const auto& [match, design] = GetParam();
     Game g;
     g.command(Command::Design, design.index);
-    choose(g, match.command);
+    choose(g, match);
     expectDesign(g, design);
     playOut(g);
     EXPECT_TRUE(g.message().starts_with("勝敗！")) << g.message();
@@ -92,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMatch,
                              return nameOf(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<MatchItem, Design>> {};
+class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<Command, Design>> {};
 
 TEST_P(DesignThroughAStop, StaysAfterTheStop) {
     const auto& [match, design] = GetParam();
@@ -102,7 +90,7 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
         SCOPED_TRACE(::testing::Message() << "stop point " << when);
         Game g;
         g.command(Command::Design, design.index);
-        choose(g, match.command);
+        choose(g, match);
         if (when >= 1) g.settle();
         if (when == 2) {
             const std::vector<int> legal = legalSquares(g.board(), g.turnSide());

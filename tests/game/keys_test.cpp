@@ -284,7 +284,7 @@ TEST(Keys, AskingChangesNothingAndCutsNothingShort) {
 // the label shows it from the controller's next tick on.
 TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
     for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
-        SCOPED_TRACE(static_cast<int>(item));
+        SCOPED_TRACE(name(item));
         Game game;
         game.clock.digit = 4;
         int asked = 0;

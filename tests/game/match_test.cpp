@@ -9,13 +9,12 @@ namespace rumona::test {
 namespace {
 
 struct CommandCase {
-    const char* name;
     Command item;
     Player blackPlayer;
     Player whitePlayer;
     int firstSide;
     int portrait;
-    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << name(c.item); }
 };
 
 bool spectator(Command item) {
@@ -36,7 +35,7 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_EQ(game.turnSide(), c.firstSide);
     EXPECT_EQ(game.view.portrait, c.portrait);
     for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load}) {
-        EXPECT_FALSE(game.view.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_FALSE(game.view.menu(m)) << "menu " << name(m);
     }
     EXPECT_EQ(game.view.menu(Menu::StopMatch), !spectator(c.item));
     EXPECT_TRUE(game.view.menu(Menu::Designs));
@@ -78,27 +77,22 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Match, MatchCommand,
-    ::testing::Values(
-        CommandCase{"humans", Command::Humans, Human, Human, black, SmilePortrait},
-        CommandCase{"ownerfirstblack", Command::OwnerFirstBlack, Human, Owner, black,
-                    OwnerPortrait},
-        CommandCase{"ownersecondwhite", Command::OwnerSecondWhite, Owner, Human, black,
-                    OwnerPortrait},
-        CommandCase{"ownerfirstwhite", Command::OwnerFirstWhite, Owner, Human, white,
-                    OwnerPortrait},
-        CommandCase{"ownersecondblack", Command::OwnerSecondBlack, Human, Owner, white,
-                    OwnerPortrait},
-        CommandCase{"dogfirstblack", Command::DogFirstBlack, Human, Dog, black, DogPortrait},
-        CommandCase{"dogsecondwhite", Command::DogSecondWhite, Dog, Human, black, DogPortrait},
-        CommandCase{"dogfirstwhite", Command::DogFirstWhite, Dog, Human, white, DogPortrait},
-        CommandCase{"dogsecondblack", Command::DogSecondBlack, Human, Dog, white, DogPortrait},
-        CommandCase{"dogvsowner", Command::DogVsOwner, Dog, Owner, black, DogPortrait},
-        CommandCase{"ownervsdog", Command::OwnerVsDog, Owner, Dog, black, DogPortrait}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(CommandCase{Command::Humans, Human, Human, black, SmilePortrait},
+                      CommandCase{Command::OwnerFirstBlack, Human, Owner, black, OwnerPortrait},
+                      CommandCase{Command::OwnerSecondWhite, Owner, Human, black, OwnerPortrait},
+                      CommandCase{Command::OwnerFirstWhite, Owner, Human, white, OwnerPortrait},
+                      CommandCase{Command::OwnerSecondBlack, Human, Owner, white, OwnerPortrait},
+                      CommandCase{Command::DogFirstBlack, Human, Dog, black, DogPortrait},
+                      CommandCase{Command::DogSecondWhite, Dog, Human, black, DogPortrait},
+                      CommandCase{Command::DogFirstWhite, Dog, Human, white, DogPortrait},
+                      CommandCase{Command::DogSecondBlack, Human, Dog, white, DogPortrait},
+                      CommandCase{Command::DogVsOwner, Dog, Owner, black, DogPortrait},
+                      CommandCase{Command::OwnerVsDog, Owner, Dog, black, DogPortrait}),
+    [](const auto& info) { return std::string(name(info.param.item)); });
 
 TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
     for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
-        SCOPED_TRACE(static_cast<int>(item));
+        SCOPED_TRACE(name(item));
         Game game;
         bool stoppable = false;
         game.view.afterTick = [&] {

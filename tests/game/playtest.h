@@ -92,7 +92,7 @@ inline void expectEditMode(const Game& game) {
     const FakeView& v = game.view;
     EXPECT_EQ(game.state().phase, Phase::Editing);
     for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load, Menu::Designs}) {
-        EXPECT_TRUE(v.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_TRUE(v.menu(m)) << "menu " << name(m);
     }
     EXPECT_FALSE(v.menu(Menu::StopMatch));
     expectLook(game, 0);
@@ -111,12 +111,12 @@ struct Seen {
     std::array<bool, 64> hints;
     std::array<Pointer, 64> pointers;
     std::array<std::string, textCount> texts;
-    std::array<bool, menuCount> menus;
+    MenuState menus;
     std::tuple<bool, int, std::int64_t> schedule;  // scheduled, its delay, when due
     Rgb turnBackground, turnText;
     int portrait;
     Cells board;
-    std::array<int, 6> state;  // phase, turn side, pass, move square, mission
+    std::array<int, 7> state;  // phase, turn side, pass, side handed the turn, move square, mission
 
     static Seen of(const Game& game) {
         const FakeView& v = game.view;
@@ -132,7 +132,7 @@ struct Seen {
                   v.portrait,
                   s.board,
                   {static_cast<int>(s.phase), s.match.turnSide, static_cast<int>(s.match.passed),
-                   s.move.column, s.move.row, s.mission.number}};
+                   s.match.handed, s.move.column, s.move.row, s.mission.number}};
         for (int t = 0; t < textCount; ++t)
             seen.texts[t] = v.text(static_cast<Text>(t));
         seen.schedule = {v.scheduled, v.delay, v.scheduled ? v.due : 0};

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The computer's move, then whose turn it is, then its lines as the window shows them.
 TEST(Speech, TheComputersLinesFollowItsMove) {
     for (const Command item : {Command::OwnerSecondWhite, Command::DogSecondWhite}) {
-        SCOPED_TRACE(static_cast<int>(item));
+        SCOPED_TRACE(name(item));
         Game game;
         choose(game, item);
         game.settle();
@@ -220,8 +220,7 @@ TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
     const std::regex move("^(黒|白) [a-h][1-8]、[0-9]+ 個返りました。 黒 [0-9]+、白 [0-9]+。 .*");
     for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
         for (const int digit : {0, 5}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(item)) + " digit " +
-                         std::to_string(digit));
+            SCOPED_TRACE(std::string(name(item)) + " digit " + std::to_string(digit));
             Game game;
             game.clock.digit = digit;
             game.view.logging = true;

@@ -45,7 +45,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.text(Text::Message2), editHint);
     EXPECT_EQ(view.portrait, 0);
     for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load, Menu::Designs}) {
-        EXPECT_TRUE(view.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_TRUE(view.menu(m)) << "menu " << name(m);
     }
     EXPECT_FALSE(view.menu(Menu::StopMatch));
     EXPECT_EQ(view.boardColour, (Rgb{128, 128, 0}));

@@ -76,7 +76,7 @@ void expectRunLook(const Game& g) {
     EXPECT_EQ(g.view.boardColour, missionBoardColour);
     EXPECT_EQ(g.view.windowColour, missionWindowColour);
     for (const Menu m : {Menu::Designs, Menu::Save, Menu::Load, Menu::Matches, Menu::ResetBoard}) {
-        EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_FALSE(g.view.menu(m)) << "menu " << name(m);
     }
     EXPECT_EQ(g.view.portrait, RobotPortrait);
     EXPECT_EQ(g.state().match.blackPlayer, Human);
@@ -107,7 +107,7 @@ void expectRunOver(const Game& g) {
     EXPECT_EQ(g.view.boardColour, defaultBoard);
     EXPECT_EQ(g.view.windowColour, defaultWindow);
     for (const Menu m : {Menu::Designs, Menu::Save, Menu::Load, Menu::Matches, Menu::ResetBoard}) {
-        EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_TRUE(g.view.menu(m)) << "menu " << name(m);
     }
     EXPECT_FALSE(g.view.menu(Menu::StopMatch));
     EXPECT_EQ(g.turn(), "EDIT");

@@ -56,7 +56,7 @@ void expectBlackToMove(const Game& g, int n) {
     EXPECT_EQ(g.view.windowColour, missionWindowColour);
     EXPECT_EQ(g.view.portrait, RobotPortrait);
     for (const Menu m : {Menu::Designs, Menu::Save, Menu::Load, Menu::Matches, Menu::ResetBoard}) {
-        EXPECT_FALSE(g.view.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_FALSE(g.view.menu(m)) << "menu " << name(m);
     }
 }
 
@@ -74,7 +74,7 @@ void expectRunOver(const Game& g, std::string_view message, std::string_view mes
     EXPECT_EQ(g.view.turnText, (Rgb{0, 0, 128}));
     EXPECT_EQ(g.view.portrait, 0);
     for (const Menu m : {Menu::Designs, Menu::Save, Menu::Load, Menu::Matches, Menu::ResetBoard}) {
-        EXPECT_TRUE(g.view.menu(m)) << "menu " << static_cast<int>(m);
+        EXPECT_TRUE(g.view.menu(m)) << "menu " << name(m);
     }
     EXPECT_FALSE(g.view.menu(Menu::StopMatch));
     EXPECT_TRUE(g.view.allPointers(Pointer::Crosshair));

@@ -356,17 +356,27 @@ class StageWindowTest : public QObject {
         }};
         QList<QAction*> all;
         everyAction(w->menuBar()->actions(), all);
-        for (const auto& [item, name] : items) {
+        MenuState shown;  // as the start-up left them
+        for (const auto& [item, itemName] : items) {
+            QCOMPARE(name(item), std::string_view(itemName));  // the game's name for it
+            shown.enable(item, w->action(QString::fromLatin1(itemName))->isEnabled());
+        }
+        for (const auto& [item, itemName] : items) {
             QHash<QAction*, bool> before;
             for (QAction* a : all)
                 before.insert(a, a->isEnabled());
-            const bool enabled = !w->action(QString::fromLatin1(name))->isEnabled();
-            w->enableMenu(item, enabled);
+            // The whole state given, the one item in it turned the other way.
+            MenuState changed = shown;
+            const bool enabled = !shown.enabled(item);
+            changed.enable(item, enabled);
+            w->showMenus(changed);
             for (QAction* a : all) {
-                const bool named = a->objectName() == QLatin1String(name);
-                QVERIFY2(a->isEnabled() == (named ? enabled : before.value(a)), name);
+                const bool named = a->objectName() == QLatin1String(itemName);
+                QVERIFY2(a->isEnabled() == (named ? enabled : before.value(a)), itemName);
             }
-            w->enableMenu(item, !enabled);
+            w->showMenus(shown);
+            for (QAction* a : all)
+                QVERIFY2(a->isEnabled() == before.value(a), qPrintable(a->objectName()));
         }
     }
 

@@ -186,9 +186,15 @@ void RecordingView::setWindowColour(Rgb c) {
     FakeView::setWindowColour(c);
 }
 
-void RecordingView::enableMenu(Menu item, bool enabled) {
-    note("menu " + std::string(word(item)) + (enabled ? " enabled" : " disabled"));
-    FakeView::enableMenu(item, enabled);
+void RecordingView::showMenus(const MenuState& shown) {
+    std::string line = "menus";
+    for (int i = 0; i < menuCount; ++i) {
+        const auto item = static_cast<Menu>(i);
+        line.append(i == 0 ? " " : ", ").append(word(item));
+        line.append(shown.enabled(item) ? " on" : " off");
+    }
+    note(line);
+    FakeView::showMenus(shown);
 }
 
 void RecordingView::announce(std::string_view utf8) {

@@ -32,7 +32,7 @@ class RecordingView : public test::FakeView {
     void showPortrait(int slot) override;
     void setBoardColour(Rgb colour) override;
     void setWindowColour(Rgb colour) override;
-    void enableMenu(Menu item, bool enabled) override;
+    void showMenus(const MenuState& shown) override;
     void announce(std::string_view utf8) override;
     void schedule(int milliseconds) override;
     void cancel() override;

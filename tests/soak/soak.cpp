@@ -90,15 +90,6 @@ constexpr std::array<Pick, 26> picks{{
     {Command::Design, 5, Menu::Designs},
 }};
 
-constexpr std::array<const char*, 17> commandNames{
-    "humans",        "ownerfirstblack", "ownersecondwhite", "ownerfirstwhite", "ownersecondblack",
-    "dogfirstblack", "dogsecondwhite",  "dogfirstwhite",    "dogsecondblack",  "dogvsowner",
-    "ownervsdog",    "missions",        "resetboard",       "stopmatch",       "save",
-    "load",          "design"};
-// The game's phases, by their order in Phase.
-constexpr std::array<const char*, 6> phaseNames{"editing",        "turnpending", "humantomove",
-                                                "computertomove", "placing",     "turning"};
-
 std::string rowsOf(const Cells& board) {
     std::string text;
     for (int r = 1; r <= 8; ++r) {
@@ -246,7 +237,7 @@ void Soak::expect(bool holds, std::string_view rule) {
     if (holds || !failure.empty()) return;
     failure = "soak seed " + std::to_string(seed) + ", event " + std::to_string(stats.events) +
               " (" + current + "): " + std::string(rule) + "\n  phase " +
-              phaseNames[static_cast<std::size_t>(stage.snapshot().phase)] + " turnside " +
+              std::string(name(stage.snapshot().phase)) + " turnside " +
               std::to_string(stage.snapshot().match.turnSide) + " passed " +
               std::to_string(stage.snapshot().match.passed) + " mission " +
               std::to_string(stage.snapshot().mission.number) + " players " +
@@ -308,8 +299,7 @@ void Soak::wait(std::int64_t milliseconds) {
 
 void Soak::tick() {
     const Before b = snapshot();
-    note(std::string("step ") + phaseNames[static_cast<std::size_t>(b.phase)] + " at " +
-         std::to_string(view.due));
+    note("step " + std::string(name(b.phase)) + " at " + std::to_string(view.due));
     ++stats.ticks;
     view.step();
     afterTick(b);
@@ -387,13 +377,13 @@ void Soak::command() {
         rng() % 50 == 0) {
         pick.index = rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::Design ? 6 : 4);
     }
-    std::string name = commandNames[static_cast<int>(pick.item)];
-    if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
+    std::string sent(name(pick.item));
+    if (pick.index != 0) sent.append(" ").append(std::to_string(pick.index));
     if (!view.menu(pick.menu)) {
         // Now and then sent all the same, as a caller that skips the menus would: the game
         // refuses it as the menu does.
         if (rng() % 4 != 0) {
-            note("command " + name + " (its menu is disabled, nothing sent)");
+            note("command " + sent + " (its menu is disabled, nothing sent)");
             ++stats.refused;
             checkAll();
             return;
@@ -401,7 +391,7 @@ void Soak::command() {
         const Before b = snapshot();
         const std::string message(view.text(Text::Message));
         const std::int64_t said = view.announcements;
-        note("command " + name + " (its menu is disabled, sent all the same)");
+        note("command " + sent + " (its menu is disabled, sent all the same)");
         ++stats.refused;
         stage.command(pick.item, pick.index);
         expect(stage.snapshot().board == b.board && stage.snapshot().phase == b.phase &&
@@ -415,7 +405,7 @@ void Soak::command() {
         return;
     }
     const Before b = snapshot();
-    note("command " + name);
+    note("command " + sent);
     ++stats.commands;
     stage.command(pick.item, pick.index);
     afterCommand(pick.item, pick.index, b);

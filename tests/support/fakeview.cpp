@@ -13,12 +13,6 @@ const char* textName(Text t) {
     return names[static_cast<int>(t)];
 }
 
-const char* menuName(Menu m) {
-    static constexpr const char* names[] = {"matches", "resetboard", "stopmatch",
-                                            "save",    "load",       "designs"};
-    return names[static_cast<int>(m)];
-}
-
 }  // namespace
 
 void FakeView::note(std::string entry) {
@@ -77,9 +71,9 @@ void FakeView::setWindowColour(Rgb colour) {
     if (logging) note("windowcolour");
 }
 
-void FakeView::enableMenu(Menu item, bool enabled) {
-    menus[static_cast<int>(item)] = enabled;
-    if (logging) note(std::string(enabled ? "enable " : "disable ") + menuName(item));
+void FakeView::showMenus(const MenuState& shown) {
+    menus = shown;
+    if (logging) note("menus " + enabledNames(shown));
 }
 
 void FakeView::announce(std::string_view utf8) {

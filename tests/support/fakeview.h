@@ -29,6 +29,29 @@ inline std::ostream& operator<<(std::ostream& out, Player player) {
     return out << nameOf(player);
 }
 
+// The game's ids by their names, in what the tests write of a failure.
+inline void PrintTo(Menu item, std::ostream* out) {
+    *out << name(item);
+}
+inline void PrintTo(Command item, std::ostream* out) {
+    *out << name(item);
+}
+inline void PrintTo(Phase phase, std::ostream* out) {
+    *out << name(phase);
+}
+// The enabled items by name, or "none".
+inline std::string enabledNames(const MenuState& menus) {
+    std::string names;
+    for (int i = 0; i < menuCount; ++i) {
+        if (!menus.enabled(static_cast<Menu>(i))) continue;
+        names.append(names.empty() ? "" : " ").append(name(static_cast<Menu>(i)));
+    }
+    return names.empty() ? "none" : names;
+}
+inline void PrintTo(const MenuState& menus, std::ostream* out) {
+    *out << enabledNames(menus);
+}
+
 }  // namespace rumona
 
 namespace rumona::test {
@@ -47,7 +70,7 @@ class FakeView : public View {
     void showPortrait(int picture) override;
     void setBoardColour(Rgb colour) override;
     void setWindowColour(Rgb colour) override;
-    void enableMenu(Menu item, bool enabled) override;
+    void showMenus(const MenuState& shown) override;
     void announce(std::string_view utf8) override;
     void schedule(int milliseconds) override;
     void cancel() override;
@@ -70,7 +93,7 @@ class FakeView : public View {
     int portrait = noPortrait;
     Rgb boardColour = noColour;
     Rgb windowColour = noColour;
-    std::array<bool, menuCount> menus{false, false, true, false, false, false};
+    MenuState menus{Menu::StopMatch};
     // The step scheduled, if one is: when it is due, and the delay it was scheduled with.
     bool scheduled = false;
     std::int64_t due = 0;
@@ -87,7 +110,7 @@ class FakeView : public View {
     std::vector<std::string> announcedSince(std::int64_t from) const;
 
     std::string_view text(Text label) const;
-    bool menu(Menu item) const { return menus[static_cast<int>(item)]; }
+    bool menu(Menu item) const { return menus.enabled(item); }
     // Which step is scheduled, by the phase of the game that will run it: the turn controller,
     // the computer's move, or a move's flip steps (its piece placed, then its pieces turned).
     bool controllerDue() const { return dueIn(Phase::TurnPending); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/menus.h"
 #include "support/fakeview.h"
 
 namespace rumona::test {
@@ -51,8 +52,9 @@ struct Game {
         // A step is scheduled exactly where the phase waits for one.
         const Phase phase = state().phase;
         const bool waits = phase == Phase::Editing || phase == Phase::HumanToMove;
-        EXPECT_EQ(view.scheduled, !waits)
-            << "phase " << static_cast<int>(phase) << " at " << view.now;
+        EXPECT_EQ(view.scheduled, !waits) << "phase " << name(phase) << " at " << view.now;
+        // After every event the window shows the menus as the state has them.
+        EXPECT_EQ(view.menus, menuState(state())) << "phase " << name(phase) << " at " << view.now;
     }
 
     void set(const Rows& rows) { stage.setPosition(rows); }

@@ -154,7 +154,7 @@ TEST(English, AHumanMoveWithHints) {
 // English, and so are the result and the edit hint after it.
 TEST(English, ASpectatorMatchToItsResult) {
     for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
-        SCOPED_TRACE(static_cast<int>(item));
+        SCOPED_TRACE(name(item));
         Game game;
         game.view.logging = true;
         game.clock.digit = 3;
