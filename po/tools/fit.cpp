@@ -80,7 +80,7 @@ struct Text {
 const std::vector<Text>& texts() {
     static const std::vector<Text> all{
         {nullptr, "ルモナ", "title", {}},
-        {nullptr, "ルモナ %s", "spoken", {"3.0"}},
+        {nullptr, "ルモナ %s", "spoken", {RUMONA_VERSION}},
         {nullptr, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
         {nullptr, "ルモナ を楽しんでください。 ", "message", {}},
         {nullptr, "試合中でないのでコマ配置の変更が可能です。", "message", {}},
@@ -207,7 +207,7 @@ const std::vector<Text>& texts() {
         {nullptr, "目次", "menu", {}},
         {nullptr, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
         {nullptr, "<製品名>  ルモナ", "version0", {}},
-        {nullptr, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {"3.0"}},
+        {nullptr, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {RUMONA_VERSION}},
         {nullptr, "質問、意見は以下のアドレスまで", "version3", {}},
         {nullptr, "このソフトの最新版は以下のページで", "version5", {}},
         {nullptr, "確認", "button", {}},

@@ -49,7 +49,7 @@ QPixmap drawLogo() {
     p.setFont(pGothic(8, true));
     p.setPen(QColor(0, 128, 128));
     p.drawText(QRectF(0, 62, 255, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Version 3.0"));
+               QStringLiteral("Version " RUMONA_VERSION));
     return logo;
 }
 

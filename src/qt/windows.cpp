@@ -88,7 +88,7 @@ Splash::Splash() : FramedWindow(layout::splash::client.pixels(), Qt::SplashScree
     logoLabel->setGeometry(layout::splash::logo.pixels());
     logoLabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logoLabel->devicePixelRatio()));
     // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
-    // e.g. 3.0.
+    // numbers and dots.
     logoLabel->setAccessibleName(qText(fill(translate("ルモナ %s"), RUMONA_VERSION).text()));
     centreOnScreen(this);
 
@@ -137,7 +137,7 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         {0, at::lines[0], qText(translate("<製品名>  ルモナ")), teal},
         {1, at::lines[1],
          // TRANSLATORS: the version dialog's second line; the placeholder is the version,
-         // e.g. 3.0.
+         // numbers and dots.
          qText(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
         // TRANSLATORS: the version dialog: the line over the e-mail address.
         {3, at::lines[2], qText(translate("質問、意見は以下のアドレスまで")), teal},

@@ -235,6 +235,8 @@ class DesktopTest : public QObject {
         QCOMPARE(desktopEntry(entry, QStringLiteral("StartupWMClass")),
                  QCoreApplication::applicationName());
         QCOMPARE(desktopEntry(entry, QStringLiteral("Exec")), QCoreApplication::applicationName());
+        // Written out on purpose, as a yardstick outside the build: a version that does not
+        // come through from project(VERSION) fails here. Bump it with the release.
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0"));
     }
 

@@ -270,8 +270,8 @@ class FitTest : public QObject {
         stage->setText(Text::Turn, translate(editTurn));
         Splash splash;
         QCOMPARE(splash.logo()->accessibleName(),
-                 english ? qText(fill(translate("ルモナ %s"), "3.0").text())
-                         : QStringLiteral("ルモナ 3.0"));
+                 english ? qText(fill(translate("ルモナ %s"), RUMONA_VERSION).text())
+                         : QStringLiteral("ルモナ " RUMONA_VERSION));
     }
 
     void versionDialogFits() {
@@ -281,8 +281,8 @@ class FitTest : public QObject {
             QString text;
         } lines[] = {
             {0, expected("<製品名>  ルモナ")},
-            {1, english ? qText(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), "3.0").text())
-                        : QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0")},
+            {1, english ? qText(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text())
+                        : QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  " RUMONA_VERSION)},
             {3, expected("質問、意見は以下のアドレスまで")},
             {5, expected("このソフトの最新版は以下のページで")},
         };

@@ -250,7 +250,7 @@ std::vector<Look> looks() {
     add({.window = Window::Version, .name = QStringLiteral("versiondialog"), .fill = face});
     const std::array<std::tuple<int, QString, QColor>, 4> lines{{
         {0, QStringLiteral("<製品名>  ルモナ"), teal},
-        {1, QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
+        {1, QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  " RUMONA_VERSION), teal},
         {3, QStringLiteral("質問、意見は以下のアドレスまで"), teal},
         {5, QStringLiteral("このソフトの最新版は以下のページで"), teal},
     }};

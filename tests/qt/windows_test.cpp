@@ -245,6 +245,9 @@ class WindowsTest : public QObject {
         QVERIFY(w->isVisible());
         QCOMPARE(help->windowType(), Qt::Window);
         QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ミッション")));
+        // The page is built with the version put in, not its placeholder.
+        QVERIFY(help->browser()->toPlainText().contains(
+            QStringLiteral("（バージョン " RUMONA_VERSION "）")));
 
         const QRect free = help->screen()->availableGeometry();
         const QRect outer = help->frameGeometry();
