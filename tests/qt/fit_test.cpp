@@ -230,9 +230,12 @@ class FitTest : public QObject {
     }
 
     void spokenNamesAreInTheLanguage() {
-        QCOMPARE(stage->square(0)->accessibleName(), QStringLiteral("a1 ") + expected("空き"));
-        QCOMPARE(stage->square(27)->accessibleName(), QStringLiteral("d4 ") + expected("白"));
-        QCOMPARE(stage->square(28)->accessibleName(), QStringLiteral("e4 ") + expected("黒"));
+        QCOMPARE(stage->square(0)->accessibleName(),
+                 QStringLiteral("a1 ") + expected(squareWords[0]));
+        QCOMPARE(stage->square(27)->accessibleName(),
+                 QStringLiteral("d4 ") + expected(squareWords[2]));
+        QCOMPARE(stage->square(28)->accessibleName(),
+                 QStringLiteral("e4 ") + expected(squareWords[1]));
         // A square a hand-edited board file gave a digit of no side.
         stage->showPicture(19, 9);
         QCOMPARE(stage->square(19)->accessibleName(),

@@ -219,7 +219,7 @@ std::vector<Look> looks() {
          .borderWidth = 1});
     add({.window = Window::Stage,
          .name = QStringLiteral("message"),
-         .text = QStringLiteral("ルモナ を楽しんでください。 "),
+         .text = qText(welcome),
          .face = Face::Window,
          .horizontal = Qt::AlignLeft,
          .ink = white,

@@ -14,11 +14,13 @@
 #include <memory>
 #include <vector>
 
+#include "qt/language.h"
 #include "qt/layout.h"
 #include "qt/program.h"
 #include "qt/twips.h"
 #include "qt/windowsystem.h"
 #include "qttest.h"
+#include "view/texts.h"
 
 using namespace rumona;
 using namespace rumona::qt;
@@ -415,7 +417,7 @@ class WindowsTest : public QObject {
         w.show();
         w.action(QStringLiteral("dogfirstblack"))->trigger();
         QTRY_VERIFY(timersIdle(&w));
-        QCOMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+        QCOMPARE(w.label(Text::Turn)->text(), qText(blackTurn.text));
         const QStringList before = matchState(&w);
         w.action(QStringLiteral("design3"))->trigger();
         QCOMPARE(boardColour(&w), QColor(0, 128, 0));
@@ -424,8 +426,8 @@ class WindowsTest : public QObject {
 
         // And the match goes on: black on d3, then the dog answers.
         QTest::mouseClick(w.square(19), Qt::LeftButton);
-        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("白"));
-        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), qText(whiteTurn.text));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), qText(blackTurn.text));
         QTRY_VERIFY(timersIdle(&w));
         QCOMPARE(
             w.label(Text::BlackCount)->text().toInt() + w.label(Text::WhiteCount)->text().toInt(),
