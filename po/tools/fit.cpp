@@ -16,11 +16,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "game/textlists.h"
 #include "qt/fonts.h"
 #include "qt/layout.h"
 #include "qt/twips.h"
@@ -70,148 +73,117 @@ std::map<QString, Control> controls() {
 }
 
 struct Text {
-    const char* context;  // msgctxt, or nullptr
-    const char* japanese;
+    std::string_view context;  // msgctxt, or empty
+    std::string_view japanese;
     const char* control;
-    std::vector<const char*> samples;  // what the code puts in for %s
+    std::vector<std::string_view> samples;  // what the code puts in for %s
 };
 
-// Every text the game shows, by the control that shows it.
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the code puts in for the %s of a core text that a control shows.
+std::vector<std::string_view> samplesOf(std::string_view text) {
+    using namespace rumona;
+    if (text == missionTitle) {
+        std::vector<std::string_view> numerals;
+        for (const Mission& mission : missions)
+            numerals.push_back(mission.numeral);
+        return numerals;
+    }
+    for (const std::string_view slot : {slotNotSaved, slotNotLoaded, slotLoaded, slotSaved}) {
+        if (text == slot) return {"1", "2", "3"};
+    }
+    if (text == missionTitleSaid) return {"1", "7"};
+    if (text == unknownPiece) return {"3", "9"};
+    return {};
+}
+
+// The control of a core text: the turn label's captions, the squares' spoken names, else the
+// message lines, or nothing but the ear for the texts only screen readers hear.
+const char* controlOf(const rumona::ContextText& text, rumona::Heard heard) {
+    using namespace rumona;
+    for (const ContextText caption : {blackTurn, whiteTurn, ContextText{{}, editTurn}}) {
+        if (text.context == caption.context && text.text == caption.text) return "turn";
+    }
+    if (text.context.empty()) {
+        for (const std::string_view word : squareWords) {
+            if (text.text == word) return "spoken";
+        }
+        if (text.text == unknownPiece) return "spoken";
+    }
+    return heard == Heard::Yes ? "announced" : "message";
+}
+
+// Every text the game shows, by the control that shows it: the core's from the game's own list,
+// the Qt program's, which it writes where it builds its windows, from this table.
 const std::vector<Text>& texts() {
-    static const std::vector<Text> all{
-        {nullptr, "ルモナ", "title", {}},
-        {nullptr, "ルモナ %s", "spoken", {RUMONA_VERSION}},
-        {nullptr, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
-        {nullptr, "ルモナ を楽しんでください。 ", "message", {}},
-        {nullptr, "試合中でないのでコマ配置の変更が可能です。", "message", {}},
-        {nullptr, "試合を中止しました。", "message", {}},
-        {nullptr, "勝敗！  同点！ ", "message", {}},
-        {nullptr, "勝敗！  黒の勝ち！", "message", {}},
-        {nullptr, "勝敗！  白の勝ち！", "message", {}},
-        {nullptr, "黒パス", "message", {}},
-        {nullptr, "白パス", "message", {}},
-        {nullptr, "「やった！", "message", {}},
-        {nullptr, "  隅をとったわ！」", "message", {}},
-        {nullptr, "「く、くやしい。", "message", {}},
-        {nullptr, "  お願い、あの場所に置かないで。」」", "message", {}},
-        {nullptr, "「リバースってコマの取りすぎは", "message", {}},
-        {nullptr, "  あまりしないほうがいいのよね。」", "message", {}},
-        {nullptr, "「相手のコマを自分のコマに", "message", {}},
-        {nullptr, "  囲ますようにするといいんだって。」", "message", {}},
-        {nullptr, "「リバースは逆転が起きやすいゲーム、", "message", {}},
-        {nullptr, "  最後まで油断しない方がいいね。」", "message", {}},
-        {nullptr, "「隅の周りにはあまりコマを", "message", {}},
-        {nullptr, "  置かない方がいいんだって！」", "message", {}},
-        {nullptr, "「隅を取ると有利になるらしいよ。", "message", {}},
-        {nullptr, "  私も取りたいな。」", "message", {}},
-        {nullptr, "「色々研究するともっとうまくなるかもね！」", "message", {}},
-        {nullptr, "「リバースって難しいゲームよね。", "message", {}},
-        {nullptr, "  有利、不利が分かりにくいし。」", "message", {}},
-        {nullptr, "「相手の置ける場所を減らすよう", "message", {}},
-        {nullptr, "  コマを置いていくといいんだって。」", "message", {}},
-        {nullptr, "「ああ、隅を取りたいな！」", "message", {}},
-        {nullptr, "「私の飼い犬のムクルの方が", "message", {}},
-        {nullptr, "  少しだけリバースがうまいのよ。」", "message", {}},
-        {nullptr, "「ワフ、ワフ！」", "message", {}},
-        {nullptr, "「クーン。」", "message", {}},
-        {nullptr, "「ワンワン！」", "message", {}},
-        {nullptr, "「キャン、キャン！」", "message", {}},
-        {nullptr, "「バフ、バフ。」", "message", {}},
-        {nullptr, "ＭＩＳＳＩＯＮ %s", "message", {"１", "２", "３", "４", "５", "６", "７"}},
-        {nullptr, "ワタシヲタオセ。", "message", {}},
-        {nullptr, "コマ６４マイトレ。", "message", {}},
-        {nullptr, "コマ１５マイイジョウトレ。", "message", {}},
-        {nullptr, "シロヲスベテケセ。", "message", {}},
-        {nullptr, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。", "message", {}},
-        {nullptr, "あなたのリバースの腕はプロ級です。", "message", {}},
-        {nullptr, "ミッション失敗", "message", {}},
-        {nullptr, "データ %s を読み込みました。", "message", {"1", "2", "3"}},
-        {nullptr, "データ %s を読み込めませんでした。", "message", {"1", "2", "3"}},
-        {nullptr, "データ %s を保存できませんでした。", "message", {"1", "2", "3"}},
-        {nullptr, "順番", "heading", {}},
-        {nullptr, "黒コマ", "heading", {}},
-        {nullptr, "白コマ", "heading", {}},
-        {nullptr, "対戦者", "heading", {}},
-        {"turn", "黒", "turn", {}},
-        {"turn", "白", "turn", {}},
-        {nullptr, "EDIT", "turn", {}},
-        {nullptr, "対戦者 なし", "spoken", {}},
-        {nullptr, "対戦者 人間", "spoken", {}},
-        {nullptr, "対戦者 ムクルの飼い主", "spoken", {}},
-        {nullptr, "対戦者 ムクル", "spoken", {}},
-        {nullptr, "対戦者 ロボ", "spoken", {}},
-        {nullptr, "空き", "spoken", {}},
-        {nullptr, "黒", "spoken", {}},
-        {nullptr, "白", "spoken", {}},
-        {nullptr, "黒に返る途中", "spoken", {}},
-        {nullptr, "白に返る途中", "spoken", {}},
-        {nullptr, "不明なコマ %s", "spoken", {"3", "9"}},
-        {nullptr, "黒コマ %s", "spoken", {"2", "64"}},
-        {nullptr, "白コマ %s", "spoken", {"2", "64"}},
-        {nullptr, "順番 黒", "spoken", {}},
-        {nullptr, "順番 白", "spoken", {}},
-        {nullptr, "順番 編集中", "spoken", {}},
-        {nullptr, "黒 %s、%s 個返りました。", "announced", {}},
-        {nullptr, "白 %s、%s 個返りました。", "announced", {}},
-        {nullptr, "黒 %s、白 %s。", "announced", {}},
-        {nullptr, "黒の番です。", "announced", {}},
-        {nullptr, "白の番です。", "announced", {}},
-        {nullptr, "%s には置けません。", "announced", {}},
-        {nullptr, "置ける場所: %s。", "announced", {}},
-        {nullptr, "ムクルの飼い主が考えています。", "announced", {}},
-        {nullptr, "ムクルが考えています。", "announced", {}},
-        {nullptr, "ロボが考えています。", "announced", {}},
-        {nullptr, "データ %s に保存しました。", "announced", {"1", "2", "3"}},
-        {nullptr, "ミッション %s。", "announced", {"1", "7"}},
-        {nullptr, "ミッション成功。", "announced", {}},
-        {nullptr, "全ミッション達成。", "announced", {}},
-        {nullptr, "盤面の編集中です。", "announced", {}},
-        {nullptr, "対戦者は人間です。", "announced", {}},
-        {nullptr, "対戦者は%s（%s）です。", "announced", {}},
-        {nullptr, "観戦中: 黒 %s、白 %s。", "announced", {}},
-        {nullptr, "ムクルの飼い主", "announced", {}},
-        {nullptr, "ムクル", "announced", {}},
-        {nullptr, "ロボ", "announced", {}},
-        {nullptr, "黒の置ける場所: %s。", "announced", {}},
-        {nullptr, "白の置ける場所: %s。", "announced", {}},
-        {nullptr, "黒の置ける場所はありません。", "announced", {}},
-        {nullptr, "白の置ける場所はありません。", "announced", {}},
-        {nullptr, "試合中ではないので、置ける場所はありません。", "announced", {}},
-        {nullptr, "%s から %s %s", "announced", {}},
-        {nullptr, "%s。", "announced", {}},
-        {nullptr, "試合", "menubar", {}},
-        {nullptr, "人間同士", "menu", {}},
-        {nullptr, "ムクルの飼い主（初心者向け）", "menu", {}},
-        {nullptr, "初めに打つ（黒）", "menu", {}},
-        {nullptr, "後から打つ（白）", "menu", {}},
-        {nullptr, "初めに打つ（白）", "menu", {}},
-        {nullptr, "後から打つ（黒）", "menu", {}},
-        {nullptr, "ムクル（一般向け）", "menu", {}},
-        {nullptr, "犬 VS その飼い主", "menu", {}},
-        {nullptr, "ムクル（黒） ＶＳ 飼い主（白）（観戦）", "menu", {}},
-        {nullptr, "飼い主（黒） ＶＳ ムクル（白）（観戦）", "menu", {}},
-        {nullptr, "ロボ（ミッションモード）", "menu", {}},
-        {nullptr, "機能", "menubar", {}},
-        {nullptr, "盤面初期化", "menu", {}},
-        {nullptr, "試合中止", "menu", {}},
-        {nullptr, "盤面保存", "menu", {}},
-        {nullptr, "盤面読み込み", "menu", {}},
-        {nullptr, "Data%s", "menu", {"1", "2", "3"}},
-        {nullptr, "デザイン", "menubar", {}},
-        {nullptr, "濃い黄色", "menu", {}},
-        {nullptr, "薄い黄色", "menu", {}},
-        {nullptr, "緑色", "menu", {}},
-        {nullptr, "黄緑色", "menu", {}},
-        {nullptr, "灰色", "menu", {}},
-        {nullptr, "ヘルプ", "menubar", {}},  // also the help window's caption
-        {nullptr, "目次", "menu", {}},
-        {nullptr, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
-        {nullptr, "<製品名>  ルモナ", "version0", {}},
-        {nullptr, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {RUMONA_VERSION}},
-        {nullptr, "質問、意見は以下のアドレスまで", "version3", {}},
-        {nullptr, "このソフトの最新版は以下のページで", "version5", {}},
-        {nullptr, "確認", "button", {}},
-    };
+    static const std::vector<Text> all = [] {
+        static constexpr rumona::TextList core = rumona::gatherCoreTexts();
+        std::vector<Text> list{
+            {{}, "ルモナ", "title", {}},
+            {{}, "ルモナ %s", "spoken", {RUMONA_VERSION}},
+            {{}, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
+            {{}, "順番", "heading", {}},
+            {{}, "黒コマ", "heading", {}},
+            {{}, "白コマ", "heading", {}},
+            {{}, "対戦者", "heading", {}},
+            {{}, "対戦者 なし", "spoken", {}},
+            {{}, "対戦者 人間", "spoken", {}},
+            {{}, "対戦者 ムクルの飼い主", "spoken", {}},
+            {{}, "対戦者 ムクル", "spoken", {}},
+            {{}, "対戦者 ロボ", "spoken", {}},
+            {{}, "黒コマ %s", "spoken", {"2", "64"}},
+            {{}, "白コマ %s", "spoken", {"2", "64"}},
+            {{}, "順番 黒", "spoken", {}},
+            {{}, "順番 白", "spoken", {}},
+            {{}, "順番 編集中", "spoken", {}},
+            {{}, "試合", "menubar", {}},
+            {{}, "人間同士", "menu", {}},
+            {{}, "ムクルの飼い主（初心者向け）", "menu", {}},
+            {{}, "初めに打つ（黒）", "menu", {}},
+            {{}, "後から打つ（白）", "menu", {}},
+            {{}, "初めに打つ（白）", "menu", {}},
+            {{}, "後から打つ（黒）", "menu", {}},
+            {{}, "ムクル（一般向け）", "menu", {}},
+            {{}, "犬 VS その飼い主", "menu", {}},
+            {{}, "ムクル（黒） ＶＳ 飼い主（白）（観戦）", "menu", {}},
+            {{}, "飼い主（黒） ＶＳ ムクル（白）（観戦）", "menu", {}},
+            {{}, "ロボ（ミッションモード）", "menu", {}},
+            {{}, "機能", "menubar", {}},
+            {{}, "盤面初期化", "menu", {}},
+            {{}, "試合中止", "menu", {}},
+            {{}, "盤面保存", "menu", {}},
+            {{}, "盤面読み込み", "menu", {}},
+            {{}, "Data%s", "menu", {"1", "2", "3"}},
+            {{}, "デザイン", "menubar", {}},
+            {{}, "濃い黄色", "menu", {}},
+            {{}, "薄い黄色", "menu", {}},
+            {{}, "緑色", "menu", {}},
+            {{}, "黄緑色", "menu", {}},
+            {{}, "灰色", "menu", {}},
+            {{}, "ヘルプ", "menubar", {}},  // also the help window's caption
+            {{}, "目次", "menu", {}},
+            {{}, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
+            {{}, "<製品名>  ルモナ", "version0", {}},
+            {{}, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {RUMONA_VERSION}},
+            {{}, "質問、意見は以下のアドレスまで", "version3", {}},
+            {{}, "このソフトの最新版は以下のページで", "version5", {}},
+            {{}, "確認", "button", {}},
+        };
+        for (std::size_t i = 0; i < core.size; ++i) {
+            const rumona::ContextText& text = core.texts[i];
+            // The list holds a text once per table entry: four missions share an objective.
+            const auto same = [&](const Text& t) {
+                return t.context == text.context && t.japanese == text.text;
+            };
+            if (std::any_of(list.begin(), list.end(), same)) continue;
+            list.push_back(
+                {text.context, text.text, controlOf(text, core.heard[i]), samplesOf(text.text)});
+        }
+        return list;
+    }();
     return all;
 }
 
@@ -291,12 +263,12 @@ std::optional<std::map<QString, Entry>> readCatalogue(const QString& path) {
 
 // The widest of the forms the code can show: each sample in place of %s.
 int widest(const QFontMetrics& metrics, const QString& text,
-           const std::vector<const char*>& samples) {
+           const std::vector<std::string_view>& samples) {
     if (samples.empty()) return metrics.horizontalAdvance(text);
     int most = 0;
-    for (const char* sample : samples) {
+    for (const std::string_view sample : samples) {
         QString shown = text;
-        shown.replace(QStringLiteral("%s"), QString::fromUtf8(sample));
+        shown.replace(QStringLiteral("%s"), fromUtf8(sample));
         most = std::max(most, metrics.horizontalAdvance(shown));
     }
     return most;
@@ -377,18 +349,19 @@ int main(int argc, char** argv) {
     std::vector<QString> titles;
     std::vector<QString> japaneseTitles;
     for (const Text& text : texts()) {
-        const QString japanese = QString::fromUtf8(text.japanese);
-        const QString context = text.context ? QString::fromUtf8(text.context) : QString();
+        const QString japanese = fromUtf8(text.japanese);
+        const QString context = fromUtf8(text.context);
         const auto found = catalogue->find(key(context, japanese));
         if (found == catalogue->end()) {
-            std::printf("MISSING     %s\n", text.japanese);
+            std::printf("MISSING     %s\n", qPrintable(japanese));
             ++faults;
             continue;
         }
         Entry& entry = found->second;
         entry.used = true;
         if (entry.translation.isEmpty() || entry.fuzzy) {
-            std::printf("%s %s\n", entry.fuzzy ? "FUZZY      " : "UNTRANSLATED", text.japanese);
+            std::printf("%s %s\n", entry.fuzzy ? "FUZZY      " : "UNTRANSLATED",
+                        qPrintable(japanese));
             ++faults;
             continue;
         }
