@@ -82,10 +82,11 @@ void expectFits(const QLabel* label, const char* what, bool listed = true) {
 std::vector<std::string> shownForms(const ContextText& text) {
     const std::string_view pattern = translate(text);
     std::vector<std::string_view> samples;
-    if (text.text.data() == missionTitle.data()) {
+    // By value, not by address: a literal's address may differ from one translation unit to the
+    // next (GCC gives each its own).
+    if (text.text == missionTitle) {
         samples = {"１", "２", "３", "４", "５", "６", "７"};
-    } else if (text.text.data() == slotLoaded.data() || text.text.data() == slotNotLoaded.data() ||
-               text.text.data() == slotNotSaved.data()) {
+    } else if (text.text == slotLoaded || text.text == slotNotLoaded || text.text == slotNotSaved) {
         samples = {"1", "2", "3"};
     }
     std::vector<std::string> forms;
@@ -96,8 +97,10 @@ std::vector<std::string> shownForms(const ContextText& text) {
 }
 
 bool turnText(const ContextText& text) {
-    return text.text.data() == blackTurn.text.data() || text.text.data() == whiteTurn.text.data() ||
-           text.text.data() == editTurn.data();
+    const auto same = [&](const ContextText& caption) {
+        return text.context == caption.context && text.text == caption.text;
+    };
+    return same(blackTurn) || same(whiteTurn) || same({{}, editTurn});
 }
 
 }  // namespace
@@ -174,8 +177,8 @@ class FitTest : public QObject {
                 const Text target = turn ? Text::Turn : Text::Message;
                 stage->setText(target, form);
                 const QLabel* label = stage->label(target);
-                QCOMPARE(hasJapanese(label->text()), !english && text.text != "EDIT" &&
-                                                         text.text.data() != missionTitle.data());
+                QCOMPARE(hasJapanese(label->text()),
+                         !english && text.text != editTurn && text.text != missionTitle);
                 expectFits(label, turn ? "turn" : "message");
                 // Both message lines have the same room; the second is measured as well.
                 if (!turn) {
