@@ -26,6 +26,7 @@
 #include "game/textlists.h"
 #include "qt/fonts.h"
 #include "qt/layout.h"
+#include "qt/texts.h"
 #include "qt/twips.h"
 
 namespace {
@@ -117,28 +118,29 @@ const char* controlOf(const rumona::ContextText& text, rumona::Heard heard) {
 }
 
 // Every text the game shows, by the control that shows it: the core's from the game's own list,
-// the Qt program's, which it writes where it builds its windows, from this table.
+// the Qt program's from its texts (qt/texts.h), and the menus' from this table.
 const std::vector<Text>& texts() {
+    using namespace rumona::qt;
     static const std::vector<Text> all = [] {
         static constexpr rumona::TextList core = rumona::gatherCoreTexts();
         std::vector<Text> list{
-            {{}, "ルモナ", "title", {}},
-            {{}, "ルモナ %s", "spoken", {RUMONA_VERSION}},
-            {{}, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
-            {{}, "順番", "heading", {}},
-            {{}, "黒コマ", "heading", {}},
-            {{}, "白コマ", "heading", {}},
-            {{}, "対戦者", "heading", {}},
-            {{}, "対戦者 なし", "spoken", {}},
-            {{}, "対戦者 人間", "spoken", {}},
-            {{}, "対戦者 ムクルの飼い主", "spoken", {}},
-            {{}, "対戦者 ムクル", "spoken", {}},
-            {{}, "対戦者 ロボ", "spoken", {}},
-            {{}, "黒コマ %s", "spoken", {"2", "64"}},
-            {{}, "白コマ %s", "spoken", {"2", "64"}},
-            {{}, "順番 黒", "spoken", {}},
-            {{}, "順番 白", "spoken", {}},
-            {{}, "順番 編集中", "spoken", {}},
+            {{}, programName, "title", {}},
+            {{}, logoName, "spoken", {RUMONA_VERSION}},
+            {{}, programSummary, "terminal", {}},
+            {{}, turnCaption, "heading", {}},
+            {{}, blackCountHeading, "heading", {}},
+            {{}, whiteCountHeading, "heading", {}},
+            {{}, rivalHeading, "heading", {}},
+            {{}, noRivalName, "spoken", {}},
+            {{}, humanRivalName, "spoken", {}},
+            {{}, ownerRivalName, "spoken", {}},
+            {{}, dogRivalName, "spoken", {}},
+            {{}, robotRivalName, "spoken", {}},
+            {{}, blackCountName, "spoken", {"2", "64"}},
+            {{}, whiteCountName, "spoken", {"2", "64"}},
+            {{}, blackTurnName, "spoken", {}},
+            {{}, whiteTurnName, "spoken", {}},
+            {{}, editTurnName, "spoken", {}},
             {{}, "試合", "menubar", {}},
             {{}, "人間同士", "menu", {}},
             {{}, "ムクルの飼い主（初心者向け）", "menu", {}},
@@ -163,14 +165,14 @@ const std::vector<Text>& texts() {
             {{}, "緑色", "menu", {}},
             {{}, "黄緑色", "menu", {}},
             {{}, "灰色", "menu", {}},
-            {{}, "ヘルプ", "menubar", {}},  // also the help window's caption
+            {{}, "ヘルプ", "menubar", {}},  // also the help window's caption, helpCaption
             {{}, "目次", "menu", {}},
             {{}, "ﾊﾞｰｼﾞｮﾝ情報", "menu", {}},
-            {{}, "<製品名>  ルモナ", "version0", {}},
-            {{}, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {RUMONA_VERSION}},
-            {{}, "質問、意見は以下のアドレスまで", "version3", {}},
-            {{}, "このソフトの最新版は以下のページで", "version5", {}},
-            {{}, "確認", "button", {}},
+            {{}, productLine, "version0", {}},
+            {{}, versionLine, "version1", {RUMONA_VERSION}},
+            {{}, mailLine, "version3", {}},
+            {{}, webLine, "version5", {}},
+            {{}, okCaption, "button", {}},
         };
         for (std::size_t i = 0; i < core.size; ++i) {
             const rumona::ContextText& text = core.texts[i];

@@ -21,6 +21,7 @@
 #include "qt/layout.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
+#include "qt/texts.h"
 #include "qt/twips.h"
 #include "qttest.h"
 #include "view/texts.h"
@@ -122,7 +123,7 @@ class StageWindowTest : public QObject {
     void cleanup() { w.reset(); }
 
     void windowIsFixedAndCentred() {
-        QCOMPARE(w->windowTitle(), QStringLiteral("ルモナ"));
+        QCOMPARE(w->windowTitle(), qText(programName));
         QCOMPARE(w->client()->size(), QSize(329, 333));
         QCOMPARE(w->client()->geometry().topLeft(), QPoint(0, w->menuBar()->height()));
         QCOMPARE(w->size(), QSize(329, w->menuBar()->height() + 333));
@@ -591,7 +592,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(fresh.label(Text::WhiteCount)->text(), QStringLiteral("2"));
         QCOMPARE(fresh.label(Text::Message)->text(), qText(welcome));
         QCOMPARE(fresh.label(Text::Message2)->text(), qText(editHint));
-        QCOMPARE(fresh.portrait()->accessibleName(), QStringLiteral("対戦者 なし"));
+        QCOMPARE(fresh.portrait()->accessibleName(), qText(noRivalName));
         QVERIFY(!fresh.action(QStringLiteral("stopmatch"))->isEnabled());
         QVERIFY(!fresh.stepTimer().isActive());
     }
@@ -678,13 +679,13 @@ class StageWindowTest : public QObject {
         const auto named = [&](Text t) { return accessibleName(w->label(t)); };
         QCOMPARE(named(Text::BlackCount), QStringLiteral("黒コマ 2"));
         QCOMPARE(named(Text::WhiteCount), QStringLiteral("白コマ 2"));
-        QCOMPARE(named(Text::Turn), QStringLiteral("順番 編集中"));
+        QCOMPARE(named(Text::Turn), qText(editTurnName));
         QCOMPARE(named(Text::Message), qText(welcome));
-        QCOMPARE(accessibleName(w->portrait()), QStringLiteral("対戦者 なし"));
+        QCOMPARE(accessibleName(w->portrait()), qText(noRivalName));
         w->action(QStringLiteral("humans"))->trigger();
-        QTRY_COMPARE(named(Text::Turn), QStringLiteral("順番 黒"));
+        QTRY_COMPARE(named(Text::Turn), qText(blackTurnName));
         QTest::mouseClick(w->square(19), Qt::LeftButton);
-        QTRY_COMPARE(named(Text::Turn), QStringLiteral("順番 白"));
+        QTRY_COMPARE(named(Text::Turn), qText(whiteTurnName));
         QCOMPARE(named(Text::BlackCount), QStringLiteral("黒コマ 4"));
         QCOMPARE(named(Text::WhiteCount), QStringLiteral("白コマ 1"));
         // Beside its name, each reads as it shows, and as what it is.

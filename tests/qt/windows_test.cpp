@@ -17,6 +17,7 @@
 #include "qt/language.h"
 #include "qt/layout.h"
 #include "qt/program.h"
+#include "qt/texts.h"
 #include "qt/twips.h"
 #include "qt/windowsystem.h"
 #include "qttest.h"
@@ -175,7 +176,7 @@ class WindowsTest : public QObject {
             QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
             QCOMPARE(label->parentWidget(), v->client());
         }
-        QCOMPARE(v->okButton()->text(), QStringLiteral("確認"));
+        QCOMPARE(v->okButton()->text(), qText(okCaption));
 
         // Each line and the button stand where the layout puts them: inside the client area,
         // in order from the top, the button last.
