@@ -18,15 +18,17 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "face/layout.h"
 #include "face/menus.h"
+#include "game/textlists.h"
 #include "qt/fonts.h"
 #include "qt/geometry.h"
+#include "qt/texts.h"
 
 namespace {
 
@@ -74,11 +76,48 @@ std::map<QString, Control> controls() {
 }
 
 struct Text {
-    const char* context;  // msgctxt, or nullptr
-    const char* japanese;
+    std::string_view context;  // msgctxt, or empty
+    std::string_view japanese;
     const char* control;
-    std::vector<const char*> samples;  // what the code puts in for %s
+    std::vector<std::string_view> samples;  // what the code puts in for %s
 };
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the code puts in for the %s of a core text that a control shows.
+std::vector<std::string_view> samplesOf(std::string_view text) {
+    using namespace rumona;
+    if (text == missionTitle) {
+        std::vector<std::string_view> numerals;
+        for (const Mission& mission : missions)
+            numerals.push_back(mission.numeral);
+        return numerals;
+    }
+    for (const std::string_view slot : {slotNotSaved, slotNotLoaded, slotLoaded, slotSaved}) {
+        if (text == slot) return {"1", "2", "3"};
+    }
+    if (text == missionTitleSaid) return {"1", "7"};
+    if (text == unknownPiece) return {"3", "9"};
+    return {};
+}
+
+// The control of a core text: the turn label's captions, the squares' spoken names, else the
+// message lines, or nothing but the ear for the texts only screen readers hear.
+const char* controlOf(const rumona::ContextText& text, rumona::Heard heard) {
+    using namespace rumona;
+    for (const ContextText caption : {blackTurn, whiteTurn, ContextText{{}, editTurn}}) {
+        if (text.context == caption.context && text.text == caption.text) return "turn";
+    }
+    if (text.context.empty()) {
+        for (const std::string_view word : squareWords) {
+            if (text.text == word) return "spoken";
+        }
+        if (text.text == unknownPiece) return "spoken";
+    }
+    return heard == Heard::Yes ? "announced" : "message";
+}
 
 // The menus' captions as the face's rows hold them, each once: the titles of the menu bar, in
 // their order, and the rest as menu items, a board file's with its numbers.
@@ -86,136 +125,59 @@ void addMenus(std::vector<Text>& all) {
     namespace face = rumona::face;
     for (const face::MenuRow& row : face::menuRows) {
         if (row.kind == face::MenuRow::Separator) continue;
-        const char* caption = row.caption.data();  // each one a whole literal
         const bool listed = std::any_of(all.begin(), all.end(), [&](const Text& text) {
-            return text.context == nullptr && std::strcmp(text.japanese, caption) == 0;
+            return text.context.empty() && text.japanese == row.caption;
         });
-        if (listed) continue;
-        std::vector<const char*> samples;
-        if (row.kind == face::MenuRow::BoardFiles) {
-            for (const std::string_view digit : face::slotDigits)
-                samples.push_back(digit.data());
-        }
-        all.push_back({nullptr, caption, row.depth == 0 ? "menubar" : "menu", samples});
+        if (listed) continue;  // "ヘルプ" is also the help window's caption
+        std::vector<std::string_view> samples;
+        if (row.kind == face::MenuRow::BoardFiles)
+            samples.assign(face::slotDigits.begin(), face::slotDigits.end());
+        all.push_back({{}, row.caption, row.depth == 0 ? "menubar" : "menu", samples});
     }
 }
 
-// Every text the game shows, by the control that shows it, but for the menus' (addMenus).
-std::vector<Text> windowTexts() {
-    return {
-        {nullptr, "ルモナ", "title", {}},
-        {nullptr, "ルモナ %s", "spoken", {"3.0"}},
-        {nullptr, "犬のムクルやその飼い主と対戦するリバーシ", "terminal", {}},
-        {nullptr, "ルモナ を楽しんでください。 ", "message", {}},
-        {nullptr, "試合中でないのでコマ配置の変更が可能です。", "message", {}},
-        {nullptr, "試合を中止しました。", "message", {}},
-        {nullptr, "勝敗！  同点！ ", "message", {}},
-        {nullptr, "勝敗！  黒の勝ち！", "message", {}},
-        {nullptr, "勝敗！  白の勝ち！", "message", {}},
-        {nullptr, "黒パス", "message", {}},
-        {nullptr, "白パス", "message", {}},
-        {nullptr, "「やった！", "message", {}},
-        {nullptr, "  隅をとったわ！」", "message", {}},
-        {nullptr, "「く、くやしい。", "message", {}},
-        {nullptr, "  お願い、あの場所に置かないで。」」", "message", {}},
-        {nullptr, "「リバースってコマの取りすぎは", "message", {}},
-        {nullptr, "  あまりしないほうがいいのよね。」", "message", {}},
-        {nullptr, "「相手のコマを自分のコマに", "message", {}},
-        {nullptr, "  囲ますようにするといいんだって。」", "message", {}},
-        {nullptr, "「リバースは逆転が起きやすいゲーム、", "message", {}},
-        {nullptr, "  最後まで油断しない方がいいね。」", "message", {}},
-        {nullptr, "「隅の周りにはあまりコマを", "message", {}},
-        {nullptr, "  置かない方がいいんだって！」", "message", {}},
-        {nullptr, "「隅を取ると有利になるらしいよ。", "message", {}},
-        {nullptr, "  私も取りたいな。」", "message", {}},
-        {nullptr, "「色々研究するともっとうまくなるかもね！」", "message", {}},
-        {nullptr, "「リバースって難しいゲームよね。", "message", {}},
-        {nullptr, "  有利、不利が分かりにくいし。」", "message", {}},
-        {nullptr, "「相手の置ける場所を減らすよう", "message", {}},
-        {nullptr, "  コマを置いていくといいんだって。」", "message", {}},
-        {nullptr, "「ああ、隅を取りたいな！」", "message", {}},
-        {nullptr, "「私の飼い犬のムクルの方が", "message", {}},
-        {nullptr, "  少しだけリバースがうまいのよ。」", "message", {}},
-        {nullptr, "「ワフ、ワフ！」", "message", {}},
-        {nullptr, "「クーン。」", "message", {}},
-        {nullptr, "「ワンワン！」", "message", {}},
-        {nullptr, "「キャン、キャン！」", "message", {}},
-        {nullptr, "「バフ、バフ。」", "message", {}},
-        {nullptr, "ＭＩＳＳＩＯＮ %s", "message", {"１", "２", "３", "４", "５", "６", "７"}},
-        {nullptr, "ワタシヲタオセ。", "message", {}},
-        {nullptr, "コマ６４マイトレ。", "message", {}},
-        {nullptr, "コマ１５マイイジョウトレ。", "message", {}},
-        {nullptr, "シロヲスベテケセ。", "message", {}},
-        {nullptr, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。", "message", {}},
-        {nullptr, "あなたのリバースの腕はプロ級です。", "message", {}},
-        {nullptr, "ミッション失敗", "message", {}},
-        {nullptr, "データ %s を読み込みました。", "message", {"1", "2", "3"}},
-        {nullptr, "データ %s を読み込めませんでした。", "message", {"1", "2", "3"}},
-        {nullptr, "データ %s を保存できませんでした。", "message", {"1", "2", "3"}},
-        {nullptr, "順番", "heading", {}},
-        {nullptr, "黒コマ", "heading", {}},
-        {nullptr, "白コマ", "heading", {}},
-        {nullptr, "対戦者", "heading", {}},
-        {"turn", "黒", "turn", {}},
-        {"turn", "白", "turn", {}},
-        {nullptr, "EDIT", "turn", {}},
-        {nullptr, "対戦者 なし", "spoken", {}},
-        {nullptr, "対戦者 人間", "spoken", {}},
-        {nullptr, "対戦者 ムクルの飼い主", "spoken", {}},
-        {nullptr, "対戦者 ムクル", "spoken", {}},
-        {nullptr, "対戦者 ロボ", "spoken", {}},
-        {nullptr, "空き", "spoken", {}},
-        {nullptr, "黒", "spoken", {}},
-        {nullptr, "白", "spoken", {}},
-        {nullptr, "黒に返る途中", "spoken", {}},
-        {nullptr, "白に返る途中", "spoken", {}},
-        {nullptr, "不明なコマ %s", "spoken", {"3", "9"}},
-        {nullptr, "黒コマ %s", "spoken", {"2", "64"}},
-        {nullptr, "白コマ %s", "spoken", {"2", "64"}},
-        {nullptr, "順番 黒", "spoken", {}},
-        {nullptr, "順番 白", "spoken", {}},
-        {nullptr, "順番 編集中", "spoken", {}},
-        {nullptr, "黒 %s、%s 個返りました。", "announced", {}},
-        {nullptr, "白 %s、%s 個返りました。", "announced", {}},
-        {nullptr, "黒 %s、白 %s。", "announced", {}},
-        {nullptr, "黒の番です。", "announced", {}},
-        {nullptr, "白の番です。", "announced", {}},
-        {nullptr, "%s には置けません。", "announced", {}},
-        {nullptr, "置ける場所: %s。", "announced", {}},
-        {nullptr, "ムクルの飼い主が考えています。", "announced", {}},
-        {nullptr, "ムクルが考えています。", "announced", {}},
-        {nullptr, "ロボが考えています。", "announced", {}},
-        {nullptr, "データ %s に保存しました。", "announced", {"1", "2", "3"}},
-        {nullptr, "ミッション %s。", "announced", {"1", "7"}},
-        {nullptr, "ミッション成功。", "announced", {}},
-        {nullptr, "全ミッション達成。", "announced", {}},
-        {nullptr, "盤面の編集中です。", "announced", {}},
-        {nullptr, "対戦者は人間です。", "announced", {}},
-        {nullptr, "対戦者は%s（%s）です。", "announced", {}},
-        {nullptr, "観戦中: 黒 %s、白 %s。", "announced", {}},
-        {nullptr, "ムクルの飼い主", "announced", {}},
-        {nullptr, "ムクル", "announced", {}},
-        {nullptr, "ロボ", "announced", {}},
-        {nullptr, "黒の置ける場所: %s。", "announced", {}},
-        {nullptr, "白の置ける場所: %s。", "announced", {}},
-        {nullptr, "黒の置ける場所はありません。", "announced", {}},
-        {nullptr, "白の置ける場所はありません。", "announced", {}},
-        {nullptr, "試合中ではないので、置ける場所はありません。", "announced", {}},
-        {nullptr, "%s から %s %s", "announced", {}},
-        {nullptr, "%s。", "announced", {}},
-        {nullptr, "<製品名>  ルモナ", "version0", {}},
-        {nullptr, "<ﾊﾞｰｼﾞｮﾝ>  %s", "version1", {"3.0"}},
-        {nullptr, "質問、意見は以下のアドレスまで", "version3", {}},
-        {nullptr, "このソフトの最新版は以下のページで", "version5", {}},
-        {nullptr, "確認", "button", {}},
-    };
-}
-
+// Every text the game shows, by the control that shows it: the core's from the game's own list,
+// the Qt program's from its texts (qt/texts.h), and the menus' from the face's rows.
 const std::vector<Text>& texts() {
+    using namespace rumona::qt;
     static const std::vector<Text> all = [] {
-        std::vector<Text> all = windowTexts();
-        addMenus(all);  // "ヘルプ" is also the help window's caption
-        return all;
+        static constexpr rumona::TextList core = rumona::gatherCoreTexts();
+        std::vector<Text> list{
+            {{}, programName, "title", {}},
+            {{}, logoName, "spoken", {RUMONA_VERSION}},
+            {{}, programSummary, "terminal", {}},
+            {{}, turnCaption, "heading", {}},
+            {{}, blackCountHeading, "heading", {}},
+            {{}, whiteCountHeading, "heading", {}},
+            {{}, rivalHeading, "heading", {}},
+            {{}, noRivalName, "spoken", {}},
+            {{}, humanRivalName, "spoken", {}},
+            {{}, ownerRivalName, "spoken", {}},
+            {{}, dogRivalName, "spoken", {}},
+            {{}, robotRivalName, "spoken", {}},
+            {{}, blackCountName, "spoken", {"2", "64"}},
+            {{}, whiteCountName, "spoken", {"2", "64"}},
+            {{}, blackTurnName, "spoken", {}},
+            {{}, whiteTurnName, "spoken", {}},
+            {{}, editTurnName, "spoken", {}},
+            {{}, productLine, "version0", {}},
+            {{}, versionLine, "version1", {RUMONA_VERSION}},
+            {{}, mailLine, "version3", {}},
+            {{}, webLine, "version5", {}},
+            {{}, okCaption, "button", {}},
+        };
+        for (std::size_t i = 0; i < core.size; ++i) {
+            const rumona::ContextText& text = core.texts[i];
+            // The list holds a text once per table entry: four missions share an objective.
+            const auto same = [&](const Text& t) {
+                return t.context == text.context && t.japanese == text.text;
+            };
+            if (std::any_of(list.begin(), list.end(), same)) continue;
+            list.push_back(
+                {text.context, text.text, controlOf(text, core.heard[i]), samplesOf(text.text)});
+        }
+        addMenus(list);
+        return list;
     }();
     return all;
 }
@@ -296,12 +258,12 @@ std::optional<std::map<QString, Entry>> readCatalogue(const QString& path) {
 
 // The widest of the forms the code can show: each sample in place of %s.
 int widest(const QFontMetrics& metrics, const QString& text,
-           const std::vector<const char*>& samples) {
+           const std::vector<std::string_view>& samples) {
     if (samples.empty()) return metrics.horizontalAdvance(text);
     int most = 0;
-    for (const char* sample : samples) {
+    for (const std::string_view sample : samples) {
         QString shown = text;
-        shown.replace(QStringLiteral("%s"), QString::fromUtf8(sample));
+        shown.replace(QStringLiteral("%s"), fromUtf8(sample));
         most = std::max(most, metrics.horizontalAdvance(shown));
     }
     return most;
@@ -382,18 +344,19 @@ int main(int argc, char** argv) {
     std::vector<QString> titles;
     std::vector<QString> japaneseTitles;
     for (const Text& text : texts()) {
-        const QString japanese = QString::fromUtf8(text.japanese);
-        const QString context = text.context ? QString::fromUtf8(text.context) : QString();
+        const QString japanese = fromUtf8(text.japanese);
+        const QString context = fromUtf8(text.context);
         const auto found = catalogue->find(key(context, japanese));
         if (found == catalogue->end()) {
-            std::printf("MISSING     %s\n", text.japanese);
+            std::printf("MISSING     %s\n", qPrintable(japanese));
             ++faults;
             continue;
         }
         Entry& entry = found->second;
         entry.used = true;
         if (entry.translation.isEmpty() || entry.fuzzy) {
-            std::printf("%s %s\n", entry.fuzzy ? "FUZZY      " : "UNTRANSLATED", text.japanese);
+            std::printf("%s %s\n", entry.fuzzy ? "FUZZY      " : "UNTRANSLATED",
+                        qPrintable(japanese));
             ++faults;
             continue;
         }

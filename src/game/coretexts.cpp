@@ -1,27 +1,12 @@
 #include "game/coretexts.h"
 
-#include "ai/texts.h"
-#include "files/texts.h"
-#include "game/texts.h"
-#include "mission/missions.h"
-#include "text/textlist.h"
-#include "view/texts.h"
+#include "game/textlists.h"
 
 namespace rumona {
 
 namespace {
 
-constexpr TextList gather() {
-    TextList list;
-    listAiTexts(list);
-    listGameTexts(list);
-    listFilesTexts(list);
-    listMissionTexts(list);
-    listViewTexts(list);
-    return list;
-}
-
-constexpr TextList all = gather();
+constexpr TextList all = gatherCoreTexts();
 static_assert(all.size <= maxKeptTexts, "translate() keeps answers for so many texts only");
 
 }  // namespace

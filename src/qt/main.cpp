@@ -9,6 +9,7 @@
 #include "qt/language.h"
 #include "qt/program.h"
 #include "qt/systemclock.h"
+#include "qt/texts.h"
 
 namespace {
 
@@ -39,10 +40,6 @@ constexpr std::array<QtOption, 16> qtOptions{{
 }};
 
 enum class Asked { Play, Answer, Error };
-
-// TRANSLATORS: the program's one-line description at the head of its --help.
-constexpr std::string_view description =
-    rumona::translatable("犬のムクルやその飼い主と対戦するリバーシ");
 
 // Reads the command line without a display, so that --help, --version and a mistake are
 // answered at once, even where no window could be opened.
@@ -80,7 +77,8 @@ int main(int argc, char** argv) {
             // application sets the locale from the environment, so the description can follow it.
             const QCoreApplication plain(argc, argv);
             rumona::qt::bindUserCatalogues(QStringLiteral(RUMONA_LOCALE_DIR));
-            parser.setApplicationDescription(rumona::qt::qText(rumona::translate(description)));
+            parser.setApplicationDescription(
+                rumona::qt::qText(rumona::translate(rumona::qt::programSummary)));
             parser.process(plain);
             return 0;
         }

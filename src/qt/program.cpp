@@ -1,4 +1,5 @@
 #include "qt/program.h"
+#include "qt/texts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,8 +38,7 @@ QString bindUserCatalogues(const QString& installed) {
 QString speakUsersLanguage(const QString& installed) {
     const QString folder = bindUserCatalogues(installed);
     warmTexts();
-    // TRANSLATORS: the program's name, as the window's caption and the desktop shows it.
-    QGuiApplication::setApplicationDisplayName(qText(translate("ルモナ")));
+    QGuiApplication::setApplicationDisplayName(qText(translate(programName)));
     return folder;
 }
 

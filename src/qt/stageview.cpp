@@ -5,6 +5,7 @@
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
+#include "qt/texts.h"
 #include "view/texts.h"
 
 namespace rumona::qt {
@@ -77,38 +78,25 @@ void StageWindow::showPortrait(int picture) {
 void StageWindow::namePortraits() {
     // Looked up once, as the window is built: the portrait changes during play, and a first
     // lookup would have gettext allocate its cache entry then.
-    // TRANSLATORS: the portrait's name for screen readers outside a match.
-    portraitNames[0] = qText(translate("対戦者 なし"));
-    // TRANSLATORS: the portrait's name for screen readers in a match between two people.
-    portraitNames[5] = qText(translate("対戦者 人間"));
-    // TRANSLATORS: the portrait's name for screen readers against the dog's owner.
-    portraitNames[6] = qText(translate("対戦者 ムクルの飼い主"));
-    // TRANSLATORS: the portrait's name for screen readers against the dog.
-    portraitNames[7] = qText(translate("対戦者 ムクル"));
-    // TRANSLATORS: the portrait's name for screen readers against the robot.
-    portraitNames[8] = qText(translate("対戦者 ロボ"));
-    rivalName = qText(translate("対戦者"));
+    portraitNames[0] = qText(translate(noRivalName));
+    portraitNames[5] = qText(translate(humanRivalName));
+    portraitNames[6] = qText(translate(ownerRivalName));
+    portraitNames[7] = qText(translate(dogRivalName));
+    portraitNames[8] = qText(translate(robotRivalName));
+    rivalName = qText(translate(rivalHeading));
 }
 
 void StageWindow::nameControls() {
     // Looked up once, as the portrait's names are. The counts' names take the count; the turn
     // label's are whole words where its caption is clipped to fit (BLK in English).
-    // TRANSLATORS: the black count's name for screen readers, its heading and then the count;
-    // %s is the count, in digits.
-    countNames[0] = translate("黒コマ %s");
-    // TRANSLATORS: the white count's name for screen readers, as for black.
-    countNames[1] = translate("白コマ %s");
+    countNames[0] = translate(blackCountName);
+    countNames[1] = translate(whiteCountName);
     turnNames = {{
-        // TRANSLATORS: the turn label's name for screen readers, its heading and then whose
-        // turn it is: black's.
-        {translate(blackTurn), qText(translate("順番 黒"))},
-        // TRANSLATORS: the turn label's name for screen readers: white's turn.
-        {translate(whiteTurn), qText(translate("順番 白"))},
-        // TRANSLATORS: the turn label's name for screen readers outside a match, when the
-        // squares edit the board.
-        {translate(editTurn), qText(translate("順番 編集中"))},
+        {translate(blackTurn), qText(translate(blackTurnName))},
+        {translate(whiteTurn), qText(translate(whiteTurnName))},
+        {translate(editTurn), qText(translate(editTurnName))},
     }};
-    turnHeading = qText(translate("順番"));
+    turnHeading = qText(translate(turnCaption));
 }
 
 void StageWindow::setBoardColour(Rgb c) {

@@ -1,4 +1,5 @@
 #include "qt/stagewindow.h"
+#include "qt/texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -45,8 +46,7 @@ StageWindow::StageWindow(Clock& clock, QWidget* parent)
     namePortraits();
     nameControls();
     setObjectName(QStringLiteral("stage"));
-    // TRANSLATORS: the main window's caption.
-    setWindowTitle(qText(translate("ルモナ")));
+    setWindowTitle(qText(translate(programName)));
     setWindowIcon(Pictures::get().icon());
     setFont(applicationFont());
 
@@ -131,14 +131,10 @@ void StageWindow::buildSide() {
         std::string_view caption;
     };
     const std::array<Heading, 4> headings{{
-        // TRANSLATORS: the heading over the rival's portrait.
-        {at::portraitHeading, translate("対戦者")},
-        // TRANSLATORS: the heading over the turn label.
-        {at::turnHeading, translate("順番")},
-        // TRANSLATORS: the heading over the count of black pieces.
-        {at::blackHeading, translate("黒コマ")},
-        // TRANSLATORS: the heading over the count of white pieces.
-        {at::whiteHeading, translate("白コマ")},
+        {at::portraitHeading, translate(rivalHeading)},
+        {at::turnHeading, translate(turnCaption)},
+        {at::blackHeading, translate(blackCountHeading)},
+        {at::whiteHeading, translate(whiteCountHeading)},
     }};
     std::array<QLabel*, 4> headingLabels{};
     for (std::size_t i = 0; i < headings.size(); ++i) {

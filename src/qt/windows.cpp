@@ -1,4 +1,5 @@
 #include "qt/windows.h"
+#include "qt/texts.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -15,11 +16,6 @@
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/windowsystem.h"
-
-// Resources compiled into a static library must be registered by hand: the help pages.
-static void registerResources() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace rumona::qt {
 
@@ -91,9 +87,7 @@ Splash::Splash() : FramedWindow(pixels(layout::splash::client), Qt::SplashScreen
     logoLabel->setObjectName(QString::fromLatin1(layout::splash::logo.name));
     logoLabel->setGeometry(pixels(layout::splash::logo));
     logoLabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logoLabel->devicePixelRatio()));
-    // TRANSLATORS: the splash logo's name for screen readers; the placeholder is the version,
-    // e.g. 3.0.
-    logoLabel->setAccessibleName(qText(fill(translate("ルモナ %s"), RUMONA_VERSION).text()));
+    logoLabel->setAccessibleName(qText(fill(translate(logoName), RUMONA_VERSION).text()));
     centreOnScreen(this);
 
     // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
@@ -137,17 +131,11 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
     const QColor teal(0, 128, 128);
     const QColor olive(128, 128, 0);
     const std::array<Line, 6> texts{{
-        // TRANSLATORS: the version dialog's first line, the product's name.
-        {0, at::lines[0], qText(translate("<製品名>  ルモナ")), teal},
-        {1, at::lines[1],
-         // TRANSLATORS: the version dialog's second line; the placeholder is the version,
-         // e.g. 3.0.
-         qText(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), RUMONA_VERSION).text()), teal},
-        // TRANSLATORS: the version dialog: the line over the e-mail address.
-        {3, at::lines[2], qText(translate("質問、意見は以下のアドレスまで")), teal},
+        {0, at::lines[0], qText(translate(productLine)), teal},
+        {1, at::lines[1], qText(fill(translate(versionLine), RUMONA_VERSION).text()), teal},
+        {3, at::lines[2], qText(translate(mailLine)), teal},
         {4, at::lines[3], QStringLiteral("info@example.org"), olive},
-        // TRANSLATORS: the version dialog: the line over the address of the web page.
-        {5, at::lines[4], qText(translate("このソフトの最新版は以下のページで")), teal},
+        {5, at::lines[4], qText(translate(webLine)), teal},
         {6, at::lines[5], QStringLiteral("https://www.example.org/rumona/"), olive},
     }};
     for (const Line& l : texts) {
@@ -162,8 +150,7 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         label->setPalette(palette);
         lines[static_cast<std::size_t>(l.index)] = label;
     }
-    // TRANSLATORS: the version dialog's button that closes it.
-    ok = new QPushButton(qText(translate("確認")), area);
+    ok = new QPushButton(qText(translate(okCaption)), area);
     ok->setObjectName(QString::fromLatin1(at::okButton.name));
     ok->setGeometry(pixels(at::okButton));
     ok->setDefault(true);
@@ -184,9 +171,7 @@ void VersionDialog::closeEvent(QCloseEvent* event) {
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("help"));
-    // TRANSLATORS: the help window's caption, which the window system follows with the
-    // program's name ("Help — Rumona").
-    setWindowTitle(qText(translate("ヘルプ")));
+    setWindowTitle(qText(translate(helpCaption)));
     setWindowIcon(Pictures::get().icon());
     text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("helptext"));
@@ -213,8 +198,6 @@ QSize helpSize(const QRect& available, const QMargins& frame) {
 }
 
 QString helpPage() {
-    static const bool registered = (registerResources(), true);
-    Q_UNUSED(registered);
     // Each language names its page by the catalogue's Language field: en, or en_GB falling
     // back to en.
     const QString language = qText(catalogueLanguage());

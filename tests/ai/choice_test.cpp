@@ -9,6 +9,8 @@
 #include "ai/analysis.h"
 #include "ai/literal.h"
 #include "ai/squares.h"
+#include "ai/texts.h"
+#include "game/texts.h"
 #include "support/game.h"
 
 namespace rumona::test {
@@ -271,16 +273,16 @@ TEST(Choice, TickWithoutAMove) {
         int portrait;
         std::string_view message, message2;
     };
-    for (const Case c : {Case{Command::OwnerFirstBlack, OwnerPortrait, "「く、くやしい。",
-                              "  お願い、あの場所に置かないで。」」"},
-                         Case{Command::DogFirstBlack, DogPortrait, "「クーン。」", ""}}) {
+    for (const Case c :
+         {Case{Command::OwnerFirstBlack, OwnerPortrait, ownerRisk.message, ownerRisk.message2},
+          Case{Command::DogFirstBlack, DogPortrait, dogRisk, ""}}) {
         SCOPED_TRACE(c.message);
         Game game;
         game.set({"00000000", "00000000", "00000000", "00010000", "00000000", "00000000",
                   "00000000", "00000000"});
         game.command(c.command);
         game.view.step();
-        ASSERT_EQ(game.message(), "黒パス");
+        ASSERT_EQ(game.message(), blackPasses);
         ASSERT_TRUE(game.view.computerDue());
         game.view.portrait = 0;
 
@@ -294,7 +296,7 @@ TEST(Choice, TickWithoutAMove) {
         EXPECT_EQ(game.turnSide(), white);
 
         game.view.step();
-        EXPECT_EQ(game.message(), "勝敗！  黒の勝ち！");
+        EXPECT_EQ(game.message(), resultBlackWins);
         EXPECT_EQ(game.state().phase, Phase::Editing);
         EXPECT_EQ(game.view.stepsDue(), 0);
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ai/comment.h"
+#include "ai/texts.h"
+#include "game/texts.h"
 #include "support/game.h"
 
 namespace rumona::test {
@@ -86,36 +88,33 @@ TEST_P(OwnerChat, EachRowMakesItsOwnDraw) {
 INSTANTIATE_TEST_SUITE_P(
     Comment, OwnerChat,
     ::testing::Values(
-        ChatCase{"Row1",
-                 {is(9)},
-                 {"「リバースってコマの取りすぎは", "  あまりしないほうがいいのよね。」"}},
+        ChatCase{"Row1", {is(9)}, {ownerChatter[0].lines.message, ownerChatter[0].lines.message2}},
         ChatCase{"Row2",
                  {is(8), is(8)},
-                 {"「相手のコマを自分のコマに", "  囲ますようにするといいんだって。」"}},
+                 {ownerChatter[1].lines.message, ownerChatter[1].lines.message2}},
         // A first draw of 8 is row 1's draw; row 2 draws again.
         ChatCase{"Row3AfterAFirstDrawOf8",
                  {is(8), isNot(8), is(7)},
-                 {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"}},
+                 {ownerChatter[2].lines.message, ownerChatter[2].lines.message2}},
         ChatCase{"Row4",
                  missing(1, 3) + std::vector<Draw>{is(6)},
-                 {"「隅の周りにはあまりコマを", "  置かない方がいいんだって！」"}},
+                 {ownerChatter[3].lines.message, ownerChatter[3].lines.message2}},
         ChatCase{"Row5",
                  missing(1, 4) + std::vector<Draw>{is(5)},
-                 {"「隅を取ると有利になるらしいよ。", "  私も取りたいな。」"}},
-        ChatCase{"Row6",
-                 missing(1, 5) + std::vector<Draw>{is(4)},
-                 {"「色々研究するともっとうまくなるかもね！」", ""}},
+                 {ownerChatter[4].lines.message, ownerChatter[4].lines.message2}},
+        ChatCase{
+            "Row6", missing(1, 5) + std::vector<Draw>{is(4)}, {ownerChatter[5].lines.message, ""}},
         ChatCase{"Row7",
                  missing(1, 6) + std::vector<Draw>{is(3)},
-                 {"「リバースって難しいゲームよね。", "  有利、不利が分かりにくいし。」"}},
+                 {ownerChatter[6].lines.message, ownerChatter[6].lines.message2}},
         ChatCase{"Row8",
                  missing(1, 7) + std::vector<Draw>{is(2)},
-                 {"「相手の置ける場所を減らすよう", "  コマを置いていくといいんだって。」"}},
+                 {ownerChatter[7].lines.message, ownerChatter[7].lines.message2}},
         ChatCase{
-            "Row9", missing(1, 8) + std::vector<Draw>{is(1)}, {"「ああ、隅を取りたいな！」", ""}},
+            "Row9", missing(1, 8) + std::vector<Draw>{is(1)}, {ownerChatter[8].lines.message, ""}},
         ChatCase{"Row10AfterAFirstDrawOf8",
                  std::vector<Draw>{is(8)} + missing(2, 9),
-                 {"「私の飼い犬のムクルの方が", "  少しだけリバースがうまいのよ。」"}}),
+                 {ownerLastChat.message, ownerLastChat.message2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DogBark : public ::testing::TestWithParam<ChatCase> {};
@@ -132,12 +131,12 @@ TEST_P(DogBark, TwoDrawsAtMost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Comment, DogBark,
-    ::testing::Values(ChatCase{"Draw6", {is(6)}, {"「ワンワン！」", ""}},
-                      ChatCase{"Draw9", {is(9)}, {"「ワンワン！」", ""}},
-                      ChatCase{"Draw5Then3", {is(5), is(3)}, {"「キャン、キャン！」", ""}},
-                      ChatCase{"Draw0Then9", {is(0), is(9)}, {"「キャン、キャン！」", ""}},
-                      ChatCase{"Draw5Then2", {is(5), is(2)}, {"「バフ、バフ。」", ""}},
-                      ChatCase{"Draw0Then0", {is(0), is(0)}, {"「バフ、バフ。」", ""}}),
+    ::testing::Values(ChatCase{"Draw6", {is(6)}, {dogBarkHigh, ""}},
+                      ChatCase{"Draw9", {is(9)}, {dogBarkHigh, ""}},
+                      ChatCase{"Draw5Then3", {is(5), is(3)}, {dogBarkMiddle, ""}},
+                      ChatCase{"Draw0Then9", {is(0), is(9)}, {dogBarkMiddle, ""}},
+                      ChatCase{"Draw5Then2", {is(5), is(2)}, {dogBarkLow, ""}},
+                      ChatCase{"Draw0Then0", {is(0), is(0)}, {dogBarkLow, ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Corners and lost corners have fixed lines that win over the chatter, and draw nothing.
@@ -147,10 +146,10 @@ TEST(Comment, FixedLinesWinAndDrawNothing) {
         Choice choice;
         Lines lines;
     };
-    constexpr Lines delight{"「やった！", "  隅をとったわ！」"};
-    constexpr Lines dismay{"「く、くやしい。", "  お願い、あの場所に置かないで。」」"};
-    constexpr Lines wafu{"「ワフ、ワフ！」", ""};
-    constexpr Lines whine{"「クーン。」", ""};
+    constexpr Lines delight{ownerCorner.message, ownerCorner.message2};
+    constexpr Lines dismay{ownerRisk.message, ownerRisk.message2};
+    constexpr Lines wafu{dogCorner, ""};
+    constexpr Lines whine{dogRisk, ""};
     const Case cases[] = {
         {Owner, {0, 0}, delight},  {Owner, {7, 0}, delight},       {Owner, {56, 0}, delight},
         {Owner, {63, 0}, delight}, {Owner, {19, 1}, dismay},       {Owner, {9, 2}, dismay},
@@ -176,8 +175,7 @@ TEST(Comment, ReseededForEveryRandomComment) {
         FakeClock clock;
         clock.seedValue = seedFor({is(9), isNot(9)});
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(commentOn(Owner, Choice{19, 0}, clock).message,
-                      "「リバースってコマの取りすぎは")
+            EXPECT_EQ(commentOn(Owner, Choice{19, 0}, clock).message, ownerChatter[0].lines.message)
                 << i;
         }
         EXPECT_EQ(clock.seedReads, 3);
@@ -186,7 +184,7 @@ TEST(Comment, ReseededForEveryRandomComment) {
         FakeClock clock;
         clock.seedValue = seedFor({is(6), below(6)});
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(commentOn(Dog, Choice{19, 0}, clock).message, "「ワンワン！」") << i;
+            EXPECT_EQ(commentOn(Dog, Choice{19, 0}, clock).message, dogBarkHigh) << i;
         EXPECT_EQ(clock.seedReads, 3);
     }
 }
@@ -222,7 +220,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
             game.playExchange();
             game.set(c.rows);
             game.view.step();  // black passes
-            ASSERT_EQ(game.message(), "黒パス");
+            ASSERT_EQ(game.message(), blackPasses);
             ASSERT_TRUE(game.view.computerDue());
             game.view.step();
             EXPECT_EQ(game.message(), title);
@@ -256,28 +254,28 @@ TEST(Comment, ShownInAMatch) {
          start,
          19,
          {isNot(9), isNot(8), is(7)},
-         {"「リバースは逆転が起きやすいゲーム、", "  最後まで油断しない方がいいね。」"},
+         {ownerChatter[2].lines.message, ownerChatter[2].lines.message2},
          OwnerPortrait},
         {"DogBark",
          Command::DogFirstBlack,
          start,
          19,
          {is(2), is(4)},
-         {"「キャン、キャン！」", ""},
+         {dogBarkMiddle, ""},
          DogPortrait},
         {"OwnerCorner",
          Command::OwnerSecondBlack,
          whiteCorners,
          noSquare,
          {},
-         {"「やった！", "  隅をとったわ！」"},
+         {ownerCorner.message, ownerCorner.message2},
          OwnerPortrait},
         {"DogCorner",
          Command::DogSecondBlack,
          whiteCorners,
          noSquare,
          {},
-         {"「ワフ、ワフ！」", ""},
+         {dogCorner, ""},
          DogPortrait},
     };
     for (const Case& c : cases) {

@@ -8,27 +8,22 @@
 #include <tuple>
 #include <vector>
 
+#include "ai/texts.h"
+#include "game/texts.h"
 #include "support/game.h"
 
 namespace rumona::test {
 namespace {
 
 const std::set<std::string_view> ownerLines{
-    "「やった！",
-    "「く、くやしい。",
-    "「リバースってコマの取りすぎは",
-    "「相手のコマを自分のコマに",
-    "「リバースは逆転が起きやすいゲーム、",
-    "「隅の周りにはあまりコマを",
-    "「隅を取ると有利になるらしいよ。",
-    "「色々研究するともっとうまくなるかもね！」",
-    "「リバースって難しいゲームよね。",
-    "「相手の置ける場所を減らすよう",
-    "「ああ、隅を取りたいな！」",
-    "「私の飼い犬のムクルの方が",
+    ownerCorner.message,           ownerRisk.message,
+    ownerChatter[0].lines.message, ownerChatter[1].lines.message,
+    ownerChatter[2].lines.message, ownerChatter[3].lines.message,
+    ownerChatter[4].lines.message, ownerChatter[5].lines.message,
+    ownerChatter[6].lines.message, ownerChatter[7].lines.message,
+    ownerChatter[8].lines.message, ownerLastChat.message,
 };
-const std::set<std::string_view> barks{"「ワフ、ワフ！」", "「クーン。」", "「ワンワン！」",
-                                       "「キャン、キャン！」", "「バフ、バフ。」"};
+const std::set<std::string_view> barks{dogCorner, dogRisk, dogBarkHigh, dogBarkMiddle, dogBarkLow};
 
 struct Move {
     Player player;
@@ -85,9 +80,9 @@ Played watch(Command command, int digit, std::uint32_t seed) {
     EXPECT_EQ(game.state().phase, Phase::Editing);
 
     const Counts counts = countPieces(game.board());
-    const std::string_view result = counts.black == counts.white  ? "勝敗！  同点！ "
-                                    : counts.black > counts.white ? "勝敗！  黒の勝ち！"
-                                                                  : "勝敗！  白の勝ち！";
+    const std::string_view result = counts.black == counts.white  ? resultDraw
+                                    : counts.black > counts.white ? resultBlackWins
+                                                                  : resultWhiteWins;
     EXPECT_EQ(game.message(), result);
     for (const int side : {black, white}) {
         for (int i = 0; i < 64; ++i) {

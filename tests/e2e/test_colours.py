@@ -37,6 +37,8 @@ class Colours(GameTest):
             self.expect("enabled" not in menu["states"], f"{' > '.join(path)} is usable during a mission", menu)
 
         self.choose("機能", "試合中止")
+        # The stop's message written out on purpose: these tests read the running program from
+        # outside, a yardstick for the game's matchStopped that the core tests compare with.
         self.wait_texts("the stop to return to edit mode", message="試合を中止しました。", message2=EDIT_HINT,
                         turn="EDIT")
         self.look(lambda v: colours(v) == DEFAULT, "the default colours back after the stop")

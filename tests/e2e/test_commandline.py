@@ -27,6 +27,8 @@ class CommandLine(unittest.TestCase):
 
     def test_version_and_help_answer_without_a_display(self):
         done, left = run("--version")
+        # The version written out on purpose, a yardstick outside the build, which takes it from
+        # project(VERSION); bump it with the release.
         self.assertEqual((done.returncode, done.stdout), (0, "rumona 3.0\n"), done.stderr)
         self.assertEqual(left, [], "files written by --version")
         done, _ = run("--help")

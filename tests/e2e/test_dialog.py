@@ -6,6 +6,8 @@ import unittest
 
 from session import CAPTION, DIALOG_SIZE, GameTest, WELCOME, bordered
 
+# The version written out on purpose, a yardstick outside the build, which takes it from
+# project(VERSION); bump it with the release.
 LINES = ["<製品名>  ルモナ", "<ﾊﾞｰｼﾞｮﾝ>  3.0", "質問、意見は以下のアドレスまで", "an e-mail address",
          "このソフトの最新版は以下のページで", "a web address"]
 

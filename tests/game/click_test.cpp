@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/playtest.h"
+#include "game/texts.h"
 
 namespace rumona::test {
 namespace {
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Click, IgnoredClick,
                                                            g.set(blackStuck);
                                                            choose(g, Command::Humans);
                                                            g.view.runFor(1);
-                                                           ASSERT_EQ(g.message(), "黒パス");
+                                                           ASSERT_EQ(g.message(), blackPasses);
                                                        },
                                                        'c', 1}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "game/playtest.h"
+#include "game/texts.h"
 #include "support/perft.h"
 
 namespace rumona::test {
 namespace {
 
 std::string_view resultText(Counts counts) {
-    if (counts.black == counts.white) return "勝敗！  同点！ ";
-    return counts.black > counts.white ? "勝敗！  黒の勝ち！" : "勝敗！  白の勝ち！";
+    if (counts.black == counts.white) return resultDraw;
+    return counts.black > counts.white ? resultBlackWins : resultWhiteWins;
 }
 
 std::string_view passText(int side) {
-    return side == black ? "黒パス" : "白パス";
+    return side == black ? blackPasses : whitePasses;
 }
 
 void expectCounts(const Game& game, const Cells& board) {
@@ -118,7 +119,7 @@ TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
     choose(game, Command::Humans);
     expectLook(game, 0);
     game.view.runFor(1);
-    EXPECT_EQ(game.message(), "黒パス");
+    EXPECT_EQ(game.message(), blackPasses);
     EXPECT_EQ(game.message2(), "");
     EXPECT_EQ(game.turnSide(), white);
     EXPECT_EQ(game.state().match.passed, true);
@@ -127,7 +128,7 @@ TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
 
     game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 2);
-    EXPECT_EQ(game.message(), "勝敗！  同点！ ");
+    EXPECT_EQ(game.message(), resultDraw);
     expectEditMode(game);
     EXPECT_EQ(game.view.text(Text::BlackCount), "0");
 }
@@ -140,7 +141,7 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
         Command item;
         std::string_view afterPlacing;  // a two-human match wipes the pass text
     };
-    for (const Case c : {Case{Command::Humans, ""}, Case{Command::OwnerFirstBlack, "白パス"}}) {
+    for (const Case c : {Case{Command::Humans, ""}, Case{Command::OwnerFirstBlack, whitePasses}}) {
         SCOPED_TRACE(name(c.item));
         Game game;
         game.set(midPass);
@@ -150,7 +151,7 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
         // Placing tick, one turning tick, the finishing tick, then the controller for white.
         for (int i = 0; i < 4; ++i)
             ASSERT_TRUE(game.view.step());
-        EXPECT_EQ(game.message(), "白パス");
+        EXPECT_EQ(game.message(), whitePasses);
         EXPECT_EQ(game.message2(), "");
         EXPECT_EQ(game.turnSide(), black);
         expectLook(game, black);
@@ -161,14 +162,14 @@ TEST(Controller, PassInTheMiddleOfAMatch) {
         ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.view.stepsDue(), 0) << "black has a move and is handed it";
         EXPECT_EQ(game.state().match.passed, false);
-        EXPECT_EQ(game.message(), "白パス");
+        EXPECT_EQ(game.message(), whitePasses);
 
         game.click('c', 8);
         ASSERT_TRUE(game.view.step());
         EXPECT_EQ(game.message(), c.afterPlacing);
         game.settle();
         // White is announced once more; black then has no move either and the match ends.
-        EXPECT_EQ(game.message(), "勝敗！  黒の勝ち！");
+        EXPECT_EQ(game.message(), resultBlackWins);
         EXPECT_EQ(game.view.text(Text::BlackCount), "6");
         EXPECT_EQ(game.view.text(Text::WhiteCount), "0");
         expectEditMode(game);
@@ -186,7 +187,7 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
         game.set(blackCornered);
         choose(game, item);
         game.view.runFor(1);
-        EXPECT_EQ(game.message(), "黒パス");
+        EXPECT_EQ(game.message(), blackPasses);
         EXPECT_EQ(game.turnSide(), white);
         expectLook(game, white);
         if (item == Command::Humans) {
@@ -209,16 +210,16 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
         }
         // White's move ends the pass: black, now without a piece, is announced again, and the
         // pass text replaces whatever the lines held.
-        for (int i = 0; i < 20 && game.message() != "黒パス"; ++i)
+        for (int i = 0; i < 20 && game.message() != blackPasses; ++i)
             ASSERT_TRUE(game.view.step());
-        EXPECT_EQ(game.message(), "黒パス");
+        EXPECT_EQ(game.message(), blackPasses);
         EXPECT_EQ(game.message2(), "");
         EXPECT_EQ(game.turnSide(), white);
         EXPECT_EQ(game.cell('a', 1), white);
         EXPECT_EQ(game.cell('b', 1), white);
 
         game.settle();
-        EXPECT_EQ(game.message(), "勝敗！  白の勝ち！");
+        EXPECT_EQ(game.message(), resultWhiteWins);
         EXPECT_EQ(game.view.text(Text::BlackCount), "0");
         EXPECT_EQ(game.view.text(Text::WhiteCount), "8");
         expectEditMode(game);

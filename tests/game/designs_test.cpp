@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "game/texts.h"
+#include "mission/missions.h"
 #include "playtest.h"
 
 namespace rumona::test {
@@ -100,7 +102,7 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
             ASSERT_TRUE(g.view.flipDue());
         }
         choose(g, Command::StopMatch);
-        EXPECT_EQ(g.message(), "試合を中止しました。");
+        EXPECT_EQ(g.message(), matchStopped);
         expectEditMode(g);
         expectDesign(g, design);
     }
@@ -145,18 +147,18 @@ TEST_P(DesignThroughAMissionRun, EndsInTheDefaultColours) {
             // Nobody can move on this board: the mission ends at once in a draw, a loss.
             g.set({"10000000", "", "", "", "", "", "", "00000002"});
             g.settle();
-            EXPECT_EQ(g.message(), "ミッション失敗");
+            EXPECT_EQ(g.message(), missionFailed);
             break;
         case RunEnd::Stopped:
             g.settle();
             choose(g, Command::StopMatch);
-            EXPECT_EQ(g.message(), "試合を中止しました。");
+            EXPECT_EQ(g.message(), matchStopped);
             break;
         case RunEnd::Completed:
             g.reachMission(7);
             g.set({"10100000", "", "", "", "", "", "", "00000002"});
             g.settle();
-            EXPECT_EQ(g.message(), "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。");
+            EXPECT_EQ(g.message(), allMissionsComplete);
             break;
     }
     EXPECT_EQ(g.mission(), 0);

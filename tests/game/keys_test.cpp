@@ -13,6 +13,8 @@
 #include "board/squarename.h"
 #include "files/boardfile.h"
 #include "game/playtest.h"
+#include "game/texts.h"
+#include "mission/missions.h"
 
 namespace rumona::test {
 namespace {
@@ -130,10 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Ask::Status,
                 {"盤面の編集中です。 黒 64、白 0。 勝敗！  黒の勝ち！ " + std::string(hint)}},
-        AskCase{"LegalOutsideAMatch",
-                [](Game&) {},
-                Ask::Legal,
-                {"試合中ではないので、置ける場所はありません。"}},
+        AskCase{"LegalOutsideAMatch", [](Game&) {}, Ask::Legal, {std::string(noMatchSaid)}},
         AskCase{"LegalForBlack", humans, Ask::Legal, {"黒の置ける場所: c4, d3, e6, f5。"}},
         AskCase{"LegalForWhite",
                 [](Game& g) {
@@ -157,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     midMove(g, 'h', 1);
                 },
                 Ask::Legal,
-                {"白の置ける場所はありません。"}},
+                {std::string(whiteCannotPlay)}},
         // Before the controller has found the pass.
         AskCase{"LegalForASideThatMustPass",
                 [](Game& g) {
@@ -165,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     choose(g, Command::Humans);
                 },
                 Ask::Legal,
-                {"黒の置ける場所はありません。"}},
+                {std::string(blackCannotPlay)}},
         AskCase{"BoardAtStartUp",
                 [](Game&) {},
                 Ask::Board,
@@ -295,9 +294,7 @@ TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
             std::string expected;
             const bool editing = game.state().phase == Phase::Editing;
             const int side = game.turnSide();
-            expected = editing         ? "盤面の編集中です。"
-                       : side == black ? "黒の番です。"
-                                       : "白の番です。";
+            expected = editing ? editingSaid : side == black ? blackToMove : whiteToMove;
             expected += " 黒 " + std::string(game.view.text(Text::BlackCount)) + "、白 " +
                         std::string(game.view.text(Text::WhiteCount)) + "。";
             if (!editing) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/playtest.h"
+#include "game/texts.h"
 
 namespace rumona::test {
 namespace {
@@ -110,9 +111,9 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
         EXPECT_FALSE(stoppable);
         const Counts counts = countPieces(game.board());
         EXPECT_GT(counts.black + counts.white, 4);
-        EXPECT_EQ(game.message(), counts.black == counts.white  ? "勝敗！  同点！ "
-                                  : counts.black > counts.white ? "勝敗！  黒の勝ち！"
-                                                                : "勝敗！  白の勝ち！");
+        EXPECT_EQ(game.message(), counts.black == counts.white  ? resultDraw
+                                  : counts.black > counts.white ? resultBlackWins
+                                                                : resultWhiteWins);
         expectEditMode(game);  // the computer's wait is back to 1 ms
 
         // So the next computer answers at once: controller at 1 ms, its move at 2 ms.
@@ -144,7 +145,7 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
     const Cells board = game.board();
 
     choose(game, Command::StopMatch);
-    EXPECT_EQ(game.message(), "試合を中止しました。");
+    EXPECT_EQ(game.message(), matchStopped);
     expectEditMode(game);
     EXPECT_EQ(rowsOf(game.board()), rowsOf(board)) << "pieces placed so far stay";
     EXPECT_TRUE(picturesMatchBoard(game));
@@ -208,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Game& g) {
                      choose(g, Command::Humans);
                      g.view.runFor(1);
-                     ASSERT_EQ(g.message(), "黒パス");
+                     ASSERT_EQ(g.message(), blackPasses);
                      ASSERT_TRUE(g.view.controllerDue());
                  },
-                 "黒パス"}),
+                 blackPasses}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

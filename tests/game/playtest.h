@@ -11,6 +11,7 @@
 
 #include "game/texts.h"
 #include "support/game.h"
+#include "view/texts.h"
 
 namespace rumona::test {
 
@@ -73,11 +74,11 @@ inline ::testing::AssertionResult picturesMatchBoard(const Game& game) {
 
 inline void expectLook(const Game& game, int side) {
     if (side == black) {
-        EXPECT_EQ(game.turn(), "黒");
+        EXPECT_EQ(game.turn(), blackTurn.text);
         EXPECT_EQ(game.view.turnBackground, blackBg);
         EXPECT_EQ(game.view.turnText, blackFg);
     } else if (side == white) {
-        EXPECT_EQ(game.turn(), "白");
+        EXPECT_EQ(game.turn(), whiteTurn.text);
         EXPECT_EQ(game.view.turnBackground, whiteBg);
         EXPECT_EQ(game.view.turnText, whiteFg);
     } else {

@@ -12,6 +12,8 @@
 #include "board/squarename.h"
 #include "files/boardfile.h"
 #include "game/playtest.h"
+#include "game/texts.h"
+#include "mission/missions.h"
 
 namespace rumona::test {
 namespace {
@@ -62,7 +64,7 @@ TEST_P(Heard, IsOneAnnouncementForEachStep) {
 INSTANTIATE_TEST_SUITE_P(
     Speech, Heard,
     ::testing::Values(
-        HeardCase{"MatchStart", [](Game&) {}, humans, {"黒の番です。"}},
+        HeardCase{"MatchStart", [](Game&) {}, humans, {std::string(blackToMove)}},
         HeardCase{"Move",
                   humans,
                   [](Game& g) { g.play('d', 3); },
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeardCase{"Stop",
                   humans,
                   [](Game& g) { choose(g, Command::StopMatch); },
-                  {"試合を中止しました。 " + std::string(hint)}},
+                  {std::string(matchStopped) + " " + std::string(hint)}},
         // The move that the stop cuts short is never heard, then or later.
         HeardCase{"StopWhileTurning",
                   humans,
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       choose(g, Command::StopMatch);
                       g.settle();
                   },
-                  {"試合を中止しました。 " + std::string(hint)}},
+                  {std::string(matchStopped) + " " + std::string(hint)}},
         // Said once, as the computer's turn begins; its move is heard once it is made.
         HeardCase{"OwnerThinks",
                   [](Game&) {},

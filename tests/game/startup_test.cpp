@@ -41,7 +41,7 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.text(Text::Turn), "EDIT");
     EXPECT_EQ(view.turnBackground, (Rgb{192, 192, 192}));
     EXPECT_EQ(view.turnText, (Rgb{0, 0, 128}));
-    EXPECT_EQ(view.text(Text::Message), "ルモナ を楽しんでください。 ");
+    EXPECT_EQ(view.text(Text::Message), welcome);
     EXPECT_EQ(view.text(Text::Message2), editHint);
     EXPECT_EQ(view.portrait, 0);
     for (const Menu m : {Menu::Matches, Menu::ResetBoard, Menu::Save, Menu::Load, Menu::Designs}) {

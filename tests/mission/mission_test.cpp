@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "ai/texts.h"
 #include "game/texts.h"
 #include "mission/missions.h"
 #include "support/game.h"
+#include "view/texts.h"
 
 namespace rumona::test {
 namespace {
@@ -23,9 +25,9 @@ constexpr Rgb blackText{255, 255, 255};
 constexpr Rgb editBackground{192, 192, 192};
 constexpr Rgb editText{0, 0, 128};
 
-constexpr std::string_view completed = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
-constexpr std::string_view completed2 = "あなたのリバースの腕はプロ級です。";
-constexpr std::string_view failed = "ミッション失敗";
+constexpr std::string_view completed = allMissionsComplete;
+constexpr std::string_view completed2 = allMissionsVerdict;
+constexpr std::string_view failed = missionFailed;
 
 struct MissionBoard {
     std::string_view title;
@@ -37,13 +39,13 @@ struct MissionBoard {
 
 // Index n - 1 is mission n.
 const std::array<MissionBoard, 7> boards{{
-    {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。", 2, 3, {19, 26, 37, 44}},
-    {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。", 4, 20, {24, 31, 42, 45}},
-    {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。", 2, 30, {19, 26, 37, 44}},
-    {"ＭＩＳＳＩＯＮ ４", "ワタシヲタオセ。", 2, 6, {19, 26, 37, 44}},
-    {"ＭＩＳＳＩＯＮ ５", "ワタシヲタオセ。", 1, 2, {19, 37}},
-    {"ＭＩＳＳＩＯＮ ６", "シロヲスベテケセ。", 2, 2, {19, 26, 37, 44}},
-    {"ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。", 2, 26, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ １", missions[0].objective, 2, 3, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ２", missions[1].objective, 4, 20, {24, 31, 42, 45}},
+    {"ＭＩＳＳＩＯＮ ３", missions[2].objective, 2, 30, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ４", missions[0].objective, 2, 6, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ５", missions[0].objective, 1, 2, {19, 37}},
+    {"ＭＩＳＳＩＯＮ ６", missions[5].objective, 2, 2, {19, 26, 37, 44}},
+    {"ＭＩＳＳＩＯＮ ７", missions[0].objective, 2, 26, {19, 26, 37, 44}},
 }};
 
 const MissionBoard& boardOf(int mission) {
@@ -84,7 +86,7 @@ void expectRunLook(const Game& g) {
 }
 
 void expectBlackLook(const Game& g) {
-    EXPECT_EQ(g.turn(), "黒");
+    EXPECT_EQ(g.turn(), blackTurn.text);
     EXPECT_EQ(g.view.turnBackground, blackBackground);
     EXPECT_EQ(g.view.turnText, blackText);
 }
@@ -148,7 +150,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     EXPECT_TRUE(g.view.allPointers(Pointer::UpArrow));
     expectBlackLook(g);
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
-    EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
+    EXPECT_EQ(g.message2(), missions[0].objective);
     expectShown(g, missionRows(1));
     EXPECT_EQ(g.view.text(Text::BlackCount), "2");
     EXPECT_EQ(g.view.text(Text::WhiteCount), "3");
@@ -324,7 +326,7 @@ TEST(MissionRun, AFreshRunAfterALossStartsAtMissionOne) {
     EXPECT_EQ(g.mission(), 1);
     expectShown(g, missionRows(1));
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ １");
-    EXPECT_EQ(g.message2(), "ワタシヲタオセ。");
+    EXPECT_EQ(g.message2(), missions[0].objective);
     expectRunLook(g);
 }
 
@@ -334,7 +336,7 @@ TEST(MissionRun, StopEndsTheRun) {
     g.settle();
     ASSERT_TRUE(g.view.menu(Menu::StopMatch));
     g.command(Command::StopMatch);
-    EXPECT_EQ(g.message(), "試合を中止しました。");
+    EXPECT_EQ(g.message(), matchStopped);
     EXPECT_EQ(g.message2(), editHint);
     expectRunOver(g);
 
@@ -394,20 +396,19 @@ class MissionRobot : public ::testing::TestWithParam<RobotCase> {};
 
 TEST_P(MissionRobot, KeepsItsPortraitAndShowsTheBanner) {
     const RobotCase& c = GetParam();
-    static constexpr std::array<std::string_view, 5> dogLines{
-        "「ワフ、ワフ！」", "「クーン。」", "「ワンワン！」", "「キャン、キャン！」",
-        "「バフ、バフ。」"};
+    static constexpr std::array<std::string_view, 5> dogLines{dogCorner, dogRisk, dogBarkHigh,
+                                                              dogBarkMiddle, dogBarkLow};
     Game g;
     startAt(g, 6, c.rows);
     ASSERT_TRUE(legalMoves(g.stage, black).empty());
 
     ASSERT_TRUE(g.view.step());  // the controller: black passes, the robot is to move
-    ASSERT_EQ(g.message(), "黒パス");
+    ASSERT_EQ(g.message(), blackPasses);
     ASSERT_TRUE(g.view.computerDue());
 
     ASSERT_TRUE(g.view.step());  // the robot's turn
     EXPECT_EQ(g.message(), "ＭＩＳＳＩＯＮ ６");
-    EXPECT_EQ(g.message2(), "シロヲスベテケセ。");
+    EXPECT_EQ(g.message2(), missions[5].objective);
     EXPECT_EQ(g.view.portrait, RobotPortrait);
     if (c.robotMove == noSquare) {
         EXPECT_TRUE(g.view.controllerDue());

@@ -12,7 +12,9 @@
 #include "game/texts.h"
 #include "mission/missionclock.h"
 #include "mission/missionplays.h"
+#include "mission/missions.h"
 #include "support/game.h"
+#include "view/texts.h"
 
 namespace rumona::test {
 
@@ -33,13 +35,13 @@ struct Banner {
 };
 
 constexpr std::array<Banner, 7> banners{{
-    {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。"},
-    {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。"},
-    {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。"},
-    {"ＭＩＳＳＩＯＮ ４", "ワタシヲタオセ。"},
-    {"ＭＩＳＳＩＯＮ ５", "ワタシヲタオセ。"},
-    {"ＭＩＳＳＩＯＮ ６", "シロヲスベテケセ。"},
-    {"ＭＩＳＳＩＯＮ ７", "ワタシヲタオセ。"},
+    {"ＭＩＳＳＩＯＮ １", missions[0].objective},
+    {"ＭＩＳＳＩＯＮ ２", missions[1].objective},
+    {"ＭＩＳＳＩＯＮ ３", missions[2].objective},
+    {"ＭＩＳＳＩＯＮ ４", missions[0].objective},
+    {"ＭＩＳＳＩＯＮ ５", missions[0].objective},
+    {"ＭＩＳＳＩＯＮ ６", missions[5].objective},
+    {"ＭＩＳＳＩＯＮ ７", missions[0].objective},
 }};
 
 // Black to move in mission `n` of a run, waiting for the click.
@@ -49,7 +51,7 @@ void expectBlackToMove(const Game& g, int n) {
     EXPECT_EQ(g.view.stepsDue(), 0);
     EXPECT_TRUE(g.view.allPointers(Pointer::UpArrow));
     EXPECT_TRUE(g.view.menu(Menu::StopMatch));
-    EXPECT_EQ(g.turn(), "黒");
+    EXPECT_EQ(g.turn(), blackTurn.text);
     EXPECT_EQ(g.view.turnBackground, (Rgb{0, 0, 0}));
     EXPECT_EQ(g.view.turnText, (Rgb{255, 255, 255}));
     EXPECT_EQ(g.view.boardColour, missionBoardColour);
@@ -91,7 +93,7 @@ void playClicks(Game& g, int n, const std::vector<int>& clicks) {
         ASSERT_EQ(g.mission(), n) << "the mission was judged before its last click";
         expectBlackToMove(g, n);
         // The banner after each of the robot's turns, or the robot's pass until its next turn.
-        if (g.message() != "白パス") {
+        if (g.message() != whitePasses) {
             EXPECT_EQ(g.message(), banners[static_cast<std::size_t>(n - 1)].title);
         }
         const Square s = squarePos(clicks[k]);
@@ -153,12 +155,11 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
     EXPECT_EQ(objectiveMet(play.mission, final), won);
 
     if (!won) {
-        expectRunOver(g, "ミッション失敗", editHint);
+        expectRunOver(g, missionFailed, editHint);
     } else if (play.mission < 7) {
         expectNextMission(g, play.mission);
     } else {
-        expectRunOver(g, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。",
-                      "あなたのリバースの腕はプロ級です。");
+        expectRunOver(g, allMissionsComplete, allMissionsVerdict);
     }
 }
 
@@ -183,8 +184,7 @@ TEST(MissionPlayed, WholeRunToCompletion) {
         if (::testing::Test::HasFatalFailure()) return;
         if (n < 7) expectNextMission(g, n);
     }
-    expectRunOver(g, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。",
-                  "あなたのリバースの腕はプロ級です。");
+    expectRunOver(g, allMissionsComplete, allMissionsVerdict);
     EXPECT_GT(g.clock.digitReads, 0);
 }
 

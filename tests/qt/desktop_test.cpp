@@ -12,9 +12,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "qt/language.h"
 #include "qt/program.h"
 #include "qt/windowsystem.h"
 #include "qttest.h"
+#include "view/texts.h"
 
 using namespace rumona;
 using namespace rumona::qt;
@@ -235,6 +237,8 @@ class DesktopTest : public QObject {
         QCOMPARE(desktopEntry(entry, QStringLiteral("StartupWMClass")),
                  QCoreApplication::applicationName());
         QCOMPARE(desktopEntry(entry, QStringLiteral("Exec")), QCoreApplication::applicationName());
+        // Written out on purpose, as a yardstick outside the build: a version that does not
+        // come through from project(VERSION) fails here. Bump it with the release.
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0"));
     }
 
@@ -267,9 +271,9 @@ class DesktopTest : public QObject {
 
         // In a match it makes the move: black on d3 turns d4.
         w.action(QStringLiteral("humans"))->trigger();
-        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), qText(blackTurn.text));
         press(w.square(19));
-        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("白"));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), qText(whiteTurn.text));
         QCOMPARE(name(w.square(19)), QStringLiteral("d3 黒"));
         QCOMPARE(name(w.square(27)), QStringLiteral("d4 黒"));
     }
@@ -299,13 +303,13 @@ class DesktopTest : public QObject {
         connect(w.square(19), &QAbstractButton::clicked, this, [&] { ++clicks; });
         if (!match.isEmpty()) {
             w.action(match)->trigger();
-            QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+            QTRY_COMPARE(w.label(Text::Turn)->text(), qText(blackTurn.text));
         }
         // Through the window, as the window system delivers it.
         const QPoint at = w.square(19)->mapTo(&w, w.square(19)->rect().center());
         QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
         QCOMPARE(clicks, 2);
-        if (!match.isEmpty()) QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("白"));
+        if (!match.isEmpty()) QTRY_COMPARE(w.label(Text::Turn)->text(), qText(whiteTurn.text));
         QCOMPARE(w.square(19)->picture(), slot);
         QCOMPARE(w.label(Text::BlackCount)->text(), black);
         QCOMPARE(w.label(Text::WhiteCount)->text(), white);

@@ -29,6 +29,7 @@
 #include "qt/language.h"
 #include "qt/program.h"
 #include "qt/stagewindow.h"
+#include "qt/texts.h"
 #include "qt/windows.h"
 #include "qttest.h"
 #include "view/texts.h"
@@ -82,10 +83,11 @@ void expectFits(const QLabel* label, const char* what, bool listed = true) {
 std::vector<std::string> shownForms(const ContextText& text) {
     const std::string_view pattern = translate(text);
     std::vector<std::string_view> samples;
-    if (text.text.data() == missionTitle.data()) {
+    // By value, not by address: a literal's address may differ from one translation unit to the
+    // next (GCC gives each its own).
+    if (text.text == missionTitle) {
         samples = {"１", "２", "３", "４", "５", "６", "７"};
-    } else if (text.text.data() == slotLoaded.data() || text.text.data() == slotNotLoaded.data() ||
-               text.text.data() == slotNotSaved.data()) {
+    } else if (text.text == slotLoaded || text.text == slotNotLoaded || text.text == slotNotSaved) {
         samples = {"1", "2", "3"};
     }
     std::vector<std::string> forms;
@@ -96,8 +98,10 @@ std::vector<std::string> shownForms(const ContextText& text) {
 }
 
 bool turnText(const ContextText& text) {
-    return text.text.data() == blackTurn.text.data() || text.text.data() == whiteTurn.text.data() ||
-           text.text.data() == editTurn.data();
+    const auto same = [&](const ContextText& caption) {
+        return text.context == caption.context && text.text == caption.text;
+    };
+    return same(blackTurn) || same(whiteTurn) || same({{}, editTurn});
 }
 
 }  // namespace
@@ -120,8 +124,8 @@ class FitTest : public QObject {
 
     void theCatalogueOfTheLocaleIsInUse() {
         QCOMPARE(qText(catalogueLanguage()), english ? QStringLiteral("en") : QString());
-        QCOMPARE(QGuiApplication::applicationDisplayName(), expected("ルモナ"));
-        QCOMPARE(stage->windowTitle(), expected("ルモナ"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), expected(programName));
+        QCOMPARE(stage->windowTitle(), expected(programName));
         for (const ContextText& text : coreTexts()) {
             QVERIFY2(catalogued(text) == english, text.text.data());
         }
@@ -148,10 +152,10 @@ class FitTest : public QObject {
             const char* name;
             std::string_view japanese;
         } headings[] = {
-            {"turnheading", "順番"},
-            {"blackheading", "黒コマ"},
-            {"whiteheading", "白コマ"},
-            {"portraitheading", "対戦者"},
+            {"turnheading", turnCaption},
+            {"blackheading", blackCountHeading},
+            {"whiteheading", whiteCountHeading},
+            {"portraitheading", rivalHeading},
         };
         for (const auto& h : headings) {
             const auto* label = stage->findChild<QLabel*>(QString::fromLatin1(h.name));
@@ -174,8 +178,8 @@ class FitTest : public QObject {
                 const Text target = turn ? Text::Turn : Text::Message;
                 stage->setText(target, form);
                 const QLabel* label = stage->label(target);
-                QCOMPARE(hasJapanese(label->text()), !english && text.text != "EDIT" &&
-                                                         text.text.data() != missionTitle.data());
+                QCOMPARE(hasJapanese(label->text()),
+                         !english && text.text != editTurn && text.text != missionTitle);
                 expectFits(label, turn ? "turn" : "message");
                 // Both message lines have the same room; the second is measured as well.
                 if (!turn) {
@@ -230,22 +234,23 @@ class FitTest : public QObject {
     }
 
     void spokenNamesAreInTheLanguage() {
-        QCOMPARE(stage->square(0)->accessibleName(), QStringLiteral("a1 ") + expected("空き"));
-        QCOMPARE(stage->square(27)->accessibleName(), QStringLiteral("d4 ") + expected("白"));
-        QCOMPARE(stage->square(28)->accessibleName(), QStringLiteral("e4 ") + expected("黒"));
+        QCOMPARE(stage->square(0)->accessibleName(),
+                 QStringLiteral("a1 ") + expected(squareWords[0]));
+        QCOMPARE(stage->square(27)->accessibleName(),
+                 QStringLiteral("d4 ") + expected(squareWords[2]));
+        QCOMPARE(stage->square(28)->accessibleName(),
+                 QStringLiteral("e4 ") + expected(squareWords[1]));
         // A square a hand-edited board file gave a digit of no side.
         stage->showPicture(19, 9);
         QCOMPARE(stage->square(19)->accessibleName(),
                  english ? QStringLiteral("d3 unknown disc 9") : QStringLiteral("d3 不明なコマ 9"));
         stage->showPicture(19, 0);
-        QCOMPARE(stage->portrait()->accessibleName(), expected("対戦者 なし"));
+        QCOMPARE(stage->portrait()->accessibleName(), expected(noRivalName));
         const struct {
             int slot;
             std::string_view japanese;
-        } rivals[] = {{5, "対戦者 人間"},
-                      {6, "対戦者 ムクルの飼い主"},
-                      {7, "対戦者 ムクル"},
-                      {8, "対戦者 ロボ"}};
+        } rivals[] = {
+            {5, humanRivalName}, {6, ownerRivalName}, {7, dogRivalName}, {8, robotRivalName}};
         for (const auto& r : rivals) {
             stage->showPortrait(r.slot);
             QCOMPARE(stage->portrait()->accessibleName(), expected(r.japanese));
@@ -255,23 +260,23 @@ class FitTest : public QObject {
         const struct {
             Text label;
             QString name;
-        } sides[] = {{Text::BlackCount, qText(fill(translate("黒コマ %s"), "2").text())},
-                     {Text::WhiteCount, qText(fill(translate("白コマ %s"), "2").text())},
-                     {Text::Turn, expected("順番 編集中")}};
+        } sides[] = {{Text::BlackCount, qText(fill(translate(blackCountName), "2").text())},
+                     {Text::WhiteCount, qText(fill(translate(whiteCountName), "2").text())},
+                     {Text::Turn, expected(editTurnName)}};
         for (const auto& side : sides) {
             const QString name = stage->label(side.label)->accessibleName();
             QCOMPARE(name, side.name);
             QVERIFY2(hasJapanese(name) != english, qPrintable(name));
         }
         stage->setText(Text::Turn, translate(blackTurn));
-        QCOMPARE(stage->label(Text::Turn)->accessibleName(), expected("順番 黒"));
+        QCOMPARE(stage->label(Text::Turn)->accessibleName(), expected(blackTurnName));
         stage->setText(Text::Turn, translate(whiteTurn));
-        QCOMPARE(stage->label(Text::Turn)->accessibleName(), expected("順番 白"));
+        QCOMPARE(stage->label(Text::Turn)->accessibleName(), expected(whiteTurnName));
         stage->setText(Text::Turn, translate(editTurn));
         Splash splash;
         QCOMPARE(splash.logo()->accessibleName(),
-                 english ? qText(fill(translate("ルモナ %s"), "3.0").text())
-                         : QStringLiteral("ルモナ 3.0"));
+                 english ? qText(fill(translate(logoName), RUMONA_VERSION).text())
+                         : QStringLiteral("ルモナ " RUMONA_VERSION));
     }
 
     void versionDialogFits() {
@@ -280,11 +285,11 @@ class FitTest : public QObject {
             int line;
             QString text;
         } lines[] = {
-            {0, expected("<製品名>  ルモナ")},
-            {1, english ? qText(fill(translate("<ﾊﾞｰｼﾞｮﾝ>  %s"), "3.0").text())
-                        : QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0")},
-            {3, expected("質問、意見は以下のアドレスまで")},
-            {5, expected("このソフトの最新版は以下のページで")},
+            {0, expected(productLine)},
+            {1, english ? qText(fill(translate(versionLine), RUMONA_VERSION).text())
+                        : QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  " RUMONA_VERSION)},
+            {3, expected(mailLine)},
+            {5, expected(webLine)},
         };
         for (const auto& l : lines) {
             QCOMPARE(dialog.line(l.line)->text(), l.text);
@@ -292,7 +297,7 @@ class FitTest : public QObject {
                        qPrintable(QStringLiteral("version line %1").arg(l.line)));
         }
         QPushButton* ok = dialog.okButton();
-        QCOMPARE(ok->text(), expected("確認"));
+        QCOMPARE(ok->text(), expected(okCaption));
         qInfo("%4d / %3d  version button %s", ok->sizeHint().width(), ok->width(),
               qPrintable(ok->text()));
         QVERIFY(ok->sizeHint().width() <= ok->width());
@@ -302,7 +307,7 @@ class FitTest : public QObject {
         HelpWindow help;
         // The window system follows the caption with the program's name, so the caption does
         // not name it again.
-        QCOMPARE(help.windowTitle(), expected("ヘルプ"));
+        QCOMPARE(help.windowTitle(), expected(helpCaption));
         QVERIFY(!help.windowTitle().contains(QGuiApplication::applicationDisplayName()));
         QCOMPARE(help.browser()->documentTitle(),
                  english ? QStringLiteral("Rumona Help") : QStringLiteral("ルモナ ヘルプ"));

@@ -21,6 +21,7 @@
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
+#include "qt/texts.h"
 #include "qt/windows.h"
 #include "qttest.h"
 
@@ -161,10 +162,10 @@ std::vector<Look> looks() {
              .borderWidth = 2});
     }
     const std::array<std::pair<QString, QString>, 4> captions{
-        {{QStringLiteral("portraitheading"), QStringLiteral("対戦者")},
-         {QStringLiteral("turnheading"), QStringLiteral("順番")},
-         {QStringLiteral("blackheading"), QStringLiteral("黒コマ")},
-         {QStringLiteral("whiteheading"), QStringLiteral("白コマ")}}};
+        {{QStringLiteral("portraitheading"), qText(rivalHeading)},
+         {QStringLiteral("turnheading"), qText(turnCaption)},
+         {QStringLiteral("blackheading"), qText(blackCountHeading)},
+         {QStringLiteral("whiteheading"), qText(whiteCountHeading)}}};
     for (const auto& [name, caption] : captions) {
         add({.window = Window::Stage,
              .name = name,
@@ -219,7 +220,7 @@ std::vector<Look> looks() {
          .borderWidth = 1});
     add({.window = Window::Stage,
          .name = QStringLiteral("message"),
-         .text = QStringLiteral("ルモナ を楽しんでください。 "),
+         .text = qText(welcome),
          .face = Face::Window,
          .horizontal = Qt::AlignLeft,
          .ink = white,
@@ -249,10 +250,10 @@ std::vector<Look> looks() {
     const QColor face = QApplication::palette().color(QPalette::Window);
     add({.window = Window::Version, .name = QStringLiteral("versiondialog"), .fill = face});
     const std::array<std::tuple<int, QString, QColor>, 4> lines{{
-        {0, QStringLiteral("<製品名>  ルモナ"), teal},
-        {1, QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  3.0"), teal},
-        {3, QStringLiteral("質問、意見は以下のアドレスまで"), teal},
-        {5, QStringLiteral("このソフトの最新版は以下のページで"), teal},
+        {0, qText(productLine), teal},
+        {1, QStringLiteral("<ﾊﾞｰｼﾞｮﾝ>  " RUMONA_VERSION), teal},
+        {3, qText(mailLine), teal},
+        {5, qText(webLine), teal},
     }};
     for (const auto& [index, text, colour] : lines) {
         add({.window = Window::Version,
@@ -278,9 +279,7 @@ std::vector<Look> looks() {
              .fill = face,
              .transparent = true});
     }
-    add({.window = Window::Version,
-         .name = QStringLiteral("okbutton"),
-         .text = QStringLiteral("確認")});
+    add({.window = Window::Version, .name = QStringLiteral("okbutton"), .text = qText(okCaption)});
     return all;
 }
 

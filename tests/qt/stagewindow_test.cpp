@@ -21,7 +21,9 @@
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
+#include "qt/texts.h"
 #include "qttest.h"
+#include "view/texts.h"
 
 using namespace rumona;
 using namespace rumona::qt;
@@ -120,7 +122,7 @@ class StageWindowTest : public QObject {
     void cleanup() { w.reset(); }
 
     void windowIsFixedAndCentred() {
-        QCOMPARE(w->windowTitle(), QStringLiteral("ルモナ"));
+        QCOMPARE(w->windowTitle(), qText(programName));
         QCOMPARE(w->client()->size(), QSize(329, 333));
         QCOMPARE(w->client()->geometry().topLeft(), QPoint(0, w->menuBar()->height()));
         QCOMPARE(w->size(), QSize(329, w->menuBar()->height() + 333));
@@ -391,7 +393,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(text(Text::BlackCount), QStringLiteral("2"));
         QCOMPARE(text(Text::WhiteCount), QStringLiteral("2"));
         QCOMPARE(text(Text::Turn), QStringLiteral("EDIT"));
-        QCOMPARE(text(Text::Message), QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(text(Text::Message), qText(welcome));
         QCOMPARE(text(Text::Message2), qText(editHint));
         QVERIFY(w->portrait()->pixmap().isNull());
 
@@ -515,14 +517,14 @@ class StageWindowTest : public QObject {
         QVERIFY(w->action(QStringLiteral("stopmatch"))->isEnabled());
         QVERIFY(!w->action(QStringLiteral("matches"))->isEnabled());
         QTRY_VERIFY(!anyTimer());
-        QCOMPARE(text(Text::Turn), QStringLiteral("黒"));
+        QCOMPARE(text(Text::Turn), qText(blackTurn.text));
         QCOMPARE(paintedAt(w->label(Text::Turn), QPoint(3, 3)), QColor(0, 0, 0));
         allCursors(Qt::UpArrowCursor);
         QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(SmilePortrait).toImage());
 
         // Black on d3 turns d4.
         QTest::mouseClick(w->square(19), Qt::LeftButton);
-        QTRY_COMPARE(text(Text::Turn), QStringLiteral("白"));
+        QTRY_COMPARE(text(Text::Turn), qText(whiteTurn.text));
         QTRY_VERIFY(!anyTimer());
         QCOMPARE(slot(19), 1);
         QCOMPARE(slot(27), 1);
@@ -573,10 +575,9 @@ class StageWindowTest : public QObject {
         }
         QCOMPARE(fresh.label(Text::BlackCount)->text(), QStringLiteral("2"));
         QCOMPARE(fresh.label(Text::WhiteCount)->text(), QStringLiteral("2"));
-        QCOMPARE(fresh.label(Text::Message)->text(),
-                 QStringLiteral("ルモナ を楽しんでください。 "));
+        QCOMPARE(fresh.label(Text::Message)->text(), qText(welcome));
         QCOMPARE(fresh.label(Text::Message2)->text(), qText(editHint));
-        QCOMPARE(fresh.portrait()->accessibleName(), QStringLiteral("対戦者 なし"));
+        QCOMPARE(fresh.portrait()->accessibleName(), qText(noRivalName));
         QVERIFY(!fresh.action(QStringLiteral("stopmatch"))->isEnabled());
         QVERIFY(!fresh.stepTimer().isActive());
     }
@@ -663,18 +664,18 @@ class StageWindowTest : public QObject {
         const auto named = [&](Text t) { return accessibleName(w->label(t)); };
         QCOMPARE(named(Text::BlackCount), QStringLiteral("黒コマ 2"));
         QCOMPARE(named(Text::WhiteCount), QStringLiteral("白コマ 2"));
-        QCOMPARE(named(Text::Turn), QStringLiteral("順番 編集中"));
-        QCOMPARE(named(Text::Message), QStringLiteral("ルモナ を楽しんでください。 "));
-        QCOMPARE(accessibleName(w->portrait()), QStringLiteral("対戦者 なし"));
+        QCOMPARE(named(Text::Turn), qText(editTurnName));
+        QCOMPARE(named(Text::Message), qText(welcome));
+        QCOMPARE(accessibleName(w->portrait()), qText(noRivalName));
         w->action(QStringLiteral("humans"))->trigger();
-        QTRY_COMPARE(named(Text::Turn), QStringLiteral("順番 黒"));
+        QTRY_COMPARE(named(Text::Turn), qText(blackTurnName));
         QTest::mouseClick(w->square(19), Qt::LeftButton);
-        QTRY_COMPARE(named(Text::Turn), QStringLiteral("順番 白"));
+        QTRY_COMPARE(named(Text::Turn), qText(whiteTurnName));
         QCOMPARE(named(Text::BlackCount), QStringLiteral("黒コマ 4"));
         QCOMPARE(named(Text::WhiteCount), QStringLiteral("白コマ 1"));
         // Beside its name, each reads as it shows, and as what it is.
         const auto shown = [&](Text t) { return accessibleText(w->label(t)); };
-        QCOMPARE(shown(Text::Turn), QStringLiteral("白"));
+        QCOMPARE(shown(Text::Turn), qText(whiteTurn.text));
         QCOMPARE(shown(Text::BlackCount), QStringLiteral("4"));
         QCOMPARE(shown(Text::WhiteCount), QStringLiteral("1"));
         for (const Text t : {Text::Turn, Text::BlackCount, Text::WhiteCount}) {
@@ -711,7 +712,7 @@ class StageWindowTest : public QObject {
     // anything is made of it.
     void announcementsAreSkippedWithoutAListener() {
         QVERIFY(!QAccessible::isActive());
-        w->announce("黒の番です。");
+        w->announce(blackToMove);
         w->action(QStringLiteral("humans"))->trigger();
         QTRY_VERIFY(!anyTimer());
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -750,9 +751,9 @@ class StageWindowTest : public QObject {
 
         // Each announcement takes the next notification in turn, so the one before keeps its
         // text until Orca has read it.
-        const QStringList said{QStringLiteral("黒の番です。"), QStringLiteral("白パス"),
-                               QStringLiteral("黒 d3、1 個返りました。"),
-                               QStringLiteral("試合を中止しました。"), QStringLiteral("五つ目")};
+        const QStringList said{qText(blackToMove), qText(whitePasses),
+                               QStringLiteral("黒 d3、1 個返りました。"), qText(matchStopped),
+                               QStringLiteral("五つ目")};
         for (int k = 0; k < said.size(); ++k) {
             announcer->say(said[k]);
             const int turn = k % Announcer::turns;
@@ -791,8 +792,7 @@ class StageWindowTest : public QObject {
         QTest::newRow("S on the board")
             << false << int(Qt::Key_S) << none << false << QStringList{status};
         QTest::newRow("L on a square")
-            << true << int(Qt::Key_L) << none << false
-            << QStringList{QStringLiteral("試合中ではないので、置ける場所はありません。")};
+            << true << int(Qt::Key_L) << none << false << QStringList{qText(noMatchSaid)};
         QTest::newRow("B on the board")
             << false << int(Qt::Key_B) << none << false << QStringList{board};
         QTest::newRow("4 on a square")
@@ -869,7 +869,7 @@ class StageWindowTest : public QObject {
             QTest::keyClick(listened.windowHandle(), key);
         QVERIFY(listened.square(19)->hasFocus());
         QTest::keyClick(listened.windowHandle(), Qt::Key_Space);
-        QTRY_COMPARE(listened.label(Text::Turn)->text(), QStringLiteral("白"));
+        QTRY_COMPARE(listened.label(Text::Turn)->text(), qText(whiteTurn.text));
         QTRY_VERIFY(!listened.stepTimer().isActive());
         listened.heard.clear();
         QTest::keyClick(listened.windowHandle(), Qt::Key_S);
@@ -897,7 +897,7 @@ class StageWindowTest : public QObject {
         w->square(27)->setFocus(Qt::TabFocusReason);
         QVERIFY(w->square(27)->hasFocus());
         QCOMPARE(slot(27), 2);
-        QTRY_COMPARE(text(Text::Turn), QStringLiteral("白"));
+        QTRY_COMPARE(text(Text::Turn), qText(whiteTurn.text));
         QTRY_VERIFY(!anyTimer());
         for (int i = 0; i < 64; ++i) {
             const QSignalSpy& spy = *spies[static_cast<std::size_t>(i)];
@@ -913,7 +913,7 @@ class StageWindowTest : public QObject {
         QTRY_VERIFY(w->square(18)->hasFocus());
         QSignalSpy played(w->square(18), &SquareWidget::focusedSettled);
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
-        QTRY_COMPARE(text(Text::Turn), QStringLiteral("黒"));
+        QTRY_COMPARE(text(Text::Turn), qText(blackTurn.text));
         QCOMPARE(played.size(), 1);
         QCOMPARE(played.at(0).at(0).toString(), QStringLiteral("c3 白"));
     }
@@ -964,7 +964,7 @@ class StageWindowTest : public QObject {
         QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(DogPortrait).toImage());
         QVERIFY(!w->action(QStringLiteral("stopmatch"))->isEnabled());
 
-        QTRY_COMPARE(text(Text::Turn), QStringLiteral("白"));
+        QTRY_COMPARE(text(Text::Turn), qText(whiteTurn.text));
         QTRY_VERIFY(!anyTimer());
         allCursors(Qt::UpArrowCursor);
         QCOMPARE(text(Text::BlackCount), QStringLiteral("4"));

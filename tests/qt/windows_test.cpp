@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "qt/geometry.h"
+#include "qt/language.h"
 #include "qt/program.h"
+#include "qt/texts.h"
 #include "qt/windowsystem.h"
 #include "qttest.h"
+#include "view/texts.h"
 
 using namespace rumona;
 using namespace rumona::qt;
@@ -172,7 +175,7 @@ class WindowsTest : public QObject {
             QCOMPARE(label->palette().color(QPalette::WindowText), l.colour);
             QCOMPARE(label->parentWidget(), v->client());
         }
-        QCOMPARE(v->okButton()->text(), QStringLiteral("確認"));
+        QCOMPARE(v->okButton()->text(), qText(okCaption));
 
         // Each line and the button stand where the layout puts them: inside the client area,
         // in order from the top, the button last.
@@ -244,6 +247,9 @@ class WindowsTest : public QObject {
         QVERIFY(w->isVisible());
         QCOMPARE(help->windowType(), Qt::Window);
         QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("ミッション")));
+        // The page is built with the version put in, not its placeholder.
+        QVERIFY(help->browser()->toPlainText().contains(
+            QStringLiteral("（バージョン " RUMONA_VERSION "）")));
 
         const QRect free = help->screen()->availableGeometry();
         const QRect outer = help->frameGeometry();
@@ -411,7 +417,7 @@ class WindowsTest : public QObject {
         w.show();
         w.action(QStringLiteral("dogfirstblack"))->trigger();
         QTRY_VERIFY(timersIdle(&w));
-        QCOMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+        QCOMPARE(w.label(Text::Turn)->text(), qText(blackTurn.text));
         const QStringList before = matchState(&w);
         w.action(QStringLiteral("design3"))->trigger();
         QCOMPARE(boardColour(&w), QColor(0, 128, 0));
@@ -420,8 +426,8 @@ class WindowsTest : public QObject {
 
         // And the match goes on: black on d3, then the dog answers.
         QTest::mouseClick(w.square(19), Qt::LeftButton);
-        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("白"));
-        QTRY_COMPARE(w.label(Text::Turn)->text(), QStringLiteral("黒"));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), qText(whiteTurn.text));
+        QTRY_COMPARE(w.label(Text::Turn)->text(), qText(blackTurn.text));
         QTRY_VERIFY(timersIdle(&w));
         QCOMPARE(
             w.label(Text::BlackCount)->text().toInt() + w.label(Text::WhiteCount)->text().toInt(),

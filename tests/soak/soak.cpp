@@ -14,6 +14,7 @@
 #include "game/matches.h"
 #include "game/texts.h"
 #include "mission/missions.h"
+#include "view/texts.h"
 
 namespace rumona::soak {
 
@@ -47,9 +48,10 @@ constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
     {{192, 192, 192}, {128, 255, 255}},
 }};
 
-constexpr std::string_view blackLook = "黒", whiteLook = "白", editLook = "EDIT";
-constexpr std::string_view allDone = "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。";
-constexpr std::string_view allDone2 = "あなたのリバースの腕はプロ級です。";
+constexpr std::string_view blackLook = blackTurn.text, whiteLook = whiteTurn.text,
+                           editLook = editTurn;
+constexpr std::string_view allDone = allMissionsComplete;
+constexpr std::string_view allDone2 = allMissionsVerdict;
 
 std::string_view lookOf(int side) {
     return side == black ? blackLook : whiteLook;
@@ -510,7 +512,7 @@ void Soak::afterController(const Before& b) {
         const int next = opponent(b.turnSide);
         expect(stage.snapshot().match.turnSide == next && stage.snapshot().match.passed,
                "a pass switches the side");
-        expect(view.text(Text::Message) == (b.turnSide == black ? "黒パス" : "白パス") &&
+        expect(view.text(Text::Message) == (b.turnSide == black ? blackPasses : whitePasses) &&
                    view.text(Text::Message2).empty(),
                "a pass is announced");
         const bool computer = playerOf(next) != Human;
@@ -529,9 +531,9 @@ void Soak::afterResult(const Before& b) {
         ++stats.results;
         expect(stage.snapshot().phase == Phase::Editing,
                "the second side without a move ends the match");
-        std::string_view result = "勝敗！  白の勝ち！";
-        if (counts.black == counts.white) result = "勝敗！  同点！ ";
-        if (counts.black > counts.white) result = "勝敗！  黒の勝ち！";
+        std::string_view result = resultWhiteWins;
+        if (counts.black == counts.white) result = resultDraw;
+        if (counts.black > counts.white) result = resultBlackWins;
         expect(view.text(Text::Message) == result, "the result follows the counts");
         expect(view.text(Text::Message2) == editHint, "the edit hint follows the result");
         expected = {editLook, Pointer::Crosshair, false};
@@ -562,9 +564,8 @@ void Soak::afterResult(const Before& b) {
                "the completion is announced");
     } else {
         ++stats.missionsFailed;
-        expect(
-            view.text(Text::Message) == "ミッション失敗" && view.text(Text::Message2) == editHint,
-            "a lost mission is announced");
+        expect(view.text(Text::Message) == missionFailed && view.text(Text::Message2) == editHint,
+               "a lost mission is announced");
     }
     expected = {editLook, Pointer::Crosshair, false};
 }
@@ -713,7 +714,7 @@ void Soak::afterStop(const Before& b) {
                view.stepsDue() == 0,
            "the stop returns to edit mode and ends any animation");
     expect(stage.snapshot().board == b.board, "the board keeps what was played before the stop");
-    expect(message == "試合を中止しました。", "the stop is announced");
+    expect(message == matchStopped, "the stop is announced");
     if (b.mission > 0) {
         expect(view.boardColour == defaultBoard && view.windowColour == defaultWindow,
                "stopping a mission run restores the default colours");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/texts.h"
 #include "text/speech.h"
 
 namespace rumona {
@@ -13,29 +14,29 @@ TEST(SpeechText, GathersSentencesApartBySpaces) {
     struct Case {
         const char* name;
         void (*say)(Speech&);
-        const char* text;
+        std::string_view text;
     };
     const Case cases[] = {
         {"nothing said", [](Speech&) {}, ""},
-        {"one sentence", [](Speech& s) { s.say("黒の番です。"); }, "黒の番です。"},
+        {"one sentence", [](Speech& s) { s.say(blackToMove); }, blackToMove},
         {"with its values",
          [](Speech& s) {
-             s.say("黒 %s、%s 個返りました。", "d3", "1");
-             s.say("黒 %s、白 %s。", "4", "1");
-             s.say("白の番です。");
+             s.say(blackMoved, "d3", "1");
+             s.say(countSaid, "4", "1");
+             s.say(whiteToMove);
          },
          "黒 d3、1 個返りました。 黒 4、白 1。 白の番です。"},
-        {"one value", [](Speech& s) { s.say("%s には置けません。", "a1"); }, "a1 には置けません。"},
+        {"one value", [](Speech& s) { s.say(cannotPlay, "a1"); }, "a1 には置けません。"},
         // A sentence said as it is keeps its per cent signs and placeholders.
         {"a sentence is no pattern", [](Speech& s) { s.say("100%% %s"); }, "100%% %s"},
         {"empty sentences add nothing",
          [](Speech& s) {
              s.say("");
-             s.say("黒パス");
+             s.say(blackPasses);
              s.say("");
              s.say("", "x");
          },
-         "黒パス"},
+         blackPasses},
     };
     for (const Case& c : cases) {
         Speech speech;
@@ -47,11 +48,11 @@ TEST(SpeechText, GathersSentencesApartBySpaces) {
 
 TEST(SpeechText, StartsAgainWhenCleared) {
     Speech speech;
-    speech.say("黒パス");
+    speech.say(blackPasses);
     speech.clear();
     EXPECT_TRUE(speech.empty());
-    speech.say("白パス");
-    EXPECT_EQ(speech.text(), "白パス") << "no space before the first sentence";
+    speech.say(whitePasses);
+    EXPECT_EQ(speech.text(), whitePasses) << "no space before the first sentence";
 }
 
 // Full: a sentence that does not fit goes in as far as whole characters do, and later ones are

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "ai/texts.h"
+#include "files/texts.h"
 #include "game/coretexts.h"
+#include "game/texts.h"
+#include "mission/missions.h"
 #include "text/templateentries.h"
 #include "text/translate.h"
+#include "view/texts.h"
 
 namespace rumona {
 namespace {
@@ -51,7 +56,7 @@ TEST(Translate, KnowsACoreTextByItsBytesNotItsPlace) {
 
 // A view that does not end where its literal ends is looked up by its own bytes only.
 TEST(Translate, LooksUpTheViewNotTheLiteralAroundIt) {
-    constexpr std::string_view whole = "黒パス";
+    constexpr std::string_view whole = blackPasses;
     const std::string_view part = whole.substr(0, 3);
     EXPECT_EQ(translate(part).data(), part.data());
     EXPECT_EQ(translate(part).size(), 3u);
@@ -64,15 +69,14 @@ TEST(Translate, EveryCoreTextOnceAndNoneEmpty) {
         seen.insert({std::string(text.context), std::string(text.text)});
     }
     // Spot checks of each table reaching the list; the template test holds the rest.
-    for (const char* text :
-         {"「やった！", "  少しだけリバースがうまいのよ。」", "「バフ、バフ。」",
-          "試合中でないのでコマ配置の変更が可能です。", "データ %s を読み込みました。",
-          "ＭＩＳＳＩＯＮ %s", "シロヲスベテケセ。", "EDIT"})
-        EXPECT_EQ(seen.count({"", text}), 1u) << text;
-    EXPECT_EQ(seen.count({"turn", "白"}), 1u);
+    for (const std::string_view text :
+         {ownerCorner.message, ownerLastChat.message2, dogBarkLow, editHint, slotLoaded,
+          missionTitle, missions[5].objective, editTurn})
+        EXPECT_EQ(seen.count({"", std::string(text)}), 1u) << text;
+    EXPECT_EQ(seen.count({std::string(whiteTurn.context), std::string(whiteTurn.text)}), 1u);
     // The turn label's 白 has its context, apart from a square's 白, which the board key says.
-    EXPECT_EQ(seen.count({"", "白"}), 1u);
-    EXPECT_EQ(seen.count({"", "不明なコマ %s"}), 1u);
+    EXPECT_EQ(seen.count({"", std::string(squareWords[2])}), 1u);
+    EXPECT_EQ(seen.count({"", std::string(unknownPiece)}), 1u);
 }
 
 // The texts only screen readers hear are told apart from those the window shows, which must
@@ -82,15 +86,9 @@ TEST(Translate, KnowsTheTextsThatAreOnlyHeard) {
         ContextText text;
         bool heard;
     } cases[] = {
-        {{"", "黒の番です。"}, true},
-        {{"", "黒 %s、%s 個返りました。"}, true},
-        {{"", "ミッション %s。"}, true},
-        {{"", "データ %s に保存しました。"}, true},
-        {{"", "黒パス"}, false},
-        {{"", "ＭＩＳＳＩＯＮ %s"}, false},
-        {{"", "データ %s を読み込みました。"}, false},
-        {{"turn", "黒の番です。"}, false},
-        {{"turn", "黒"}, false},
+        {{"", blackToMove}, true}, {{"", blackMoved}, true},       {{"", missionTitleSaid}, true},
+        {{"", slotSaved}, true},   {{"", blackPasses}, false},     {{"", missionTitle}, false},
+        {{"", slotLoaded}, false}, {{"turn", blackToMove}, false}, {blackTurn, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(heardOnly(c.text), c.heard) << c.text.context << "|" << c.text.text;
@@ -120,13 +118,13 @@ TEST(Translate, TheWarmedListHoldsEveryCoreTextOfTheTemplate) {
 
 TEST(Fill, PutsTheValueWhereThePlaceholderIs) {
     struct Case {
-        const char* pattern;
+        std::string_view pattern;
         const char* value;
         const char* filled;
     };
     const Case cases[] = {
-        {"データ %s を読み込みました。", "2", "データ 2 を読み込みました。"},
-        {"ＭＩＳＳＩＯＮ %s", "７", "ＭＩＳＳＩＯＮ ７"},
+        {slotLoaded, "2", "データ 2 を読み込みました。"},
+        {missionTitle, "７", "ＭＩＳＳＩＯＮ ７"},
         {"Slot %s was loaded.", "3", "Slot 3 was loaded."},
         {"%s first", "1", "1 first"},
         {"100%% sure of slot %s", "1", "100% sure of slot 1"},
@@ -146,12 +144,12 @@ TEST(Fill, PutsTheValueWhereThePlaceholderIs) {
 // them; a placeholder with no value left is written as it stands.
 TEST(Fill, PutsSeveralValuesInOrderOrByNumber) {
     struct Case {
-        const char* pattern;
+        std::string_view pattern;
         const char* filled;
     };
     const std::string_view values[] = {"d3", "4"};
     const Case cases[] = {
-        {"黒 %s、%s 個返りました。", "黒 d3、4 個返りました。"},
+        {blackMoved, "黒 d3、4 個返りました。"},
         {"%2$s turned by %1$s", "4 turned by d3"},
         {"%1$s, %1$s again", "d3, d3 again"},
         {"%s %s %s", "d3 4 %s"},
