@@ -71,7 +71,7 @@ inline constexpr double titlePoints = 30;
 inline constexpr Box titleBox{0, 11, 261, 60};
 inline constexpr int shadowOffset = 3;
 inline constexpr Rgb shadow{0, 0, 0};
-inline constexpr int shadowAlpha = 60;  // of 255
+inline constexpr int shadowAlpha = 60;                                  // of 255
 inline constexpr std::string_view version = "Version " RUMONA_VERSION;  // from project(VERSION)
 inline constexpr double versionPoints = 8;
 inline constexpr Box versionBox{0, 62, 255, 16};
