@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ai/analysis.h"
-#include "ai/literal.h"
 #include "ai/squares.h"
-#include "support/game.h"
+#include "support/literalplayers.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

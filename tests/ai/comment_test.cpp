@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ai/comment.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "ai/texts.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

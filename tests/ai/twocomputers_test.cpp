@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

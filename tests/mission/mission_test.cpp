@@ -8,7 +8,7 @@
 
 #include "game/texts.h"
 #include "mission/missions.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

@@ -1,5 +1,5 @@
 // Missions played as a user plays them: click after click from the mission's own board against
-// the robot, to the judgement. The clicks (missionPlays.h) were found by missionsearch.cpp,
+// the robot, to the judgement. The clicks (missionplays.h) were found by missionsearch.cpp,
 // which plays the rules as the computer players' yardstick writes them, not through this game;
 // so each sequence reaches its judgement here only if the game's robot, turn controller and
 // animation follow the rules move for move.
@@ -12,7 +12,7 @@
 #include "game/texts.h"
 #include "mission/missionclock.h"
 #include "mission/missionplays.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 

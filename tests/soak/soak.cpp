@@ -10,10 +10,10 @@
 #include <iterator>
 #include <vector>
 
-#include "fuzz/filereference.h"
 #include "game/matches.h"
 #include "game/texts.h"
 #include "mission/missions.h"
+#include "support/plainboardfile.h"
 
 namespace rumona::soak {
 
@@ -211,22 +211,12 @@ std::string Stats::summary() const {
 // ---- The run ---------------------------------------------------------------------------------
 
 Soak::Soak(std::uint32_t seed) : seed(seed), rng(seed) {
-    previous = fs::current_path();
-    std::string name = (fs::temp_directory_path() / "rumona-soak-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) {
+    if (!folder.entered()) {
         failure = "soak seed " + std::to_string(seed) + ": no temporary directory";
         return;
     }
-    directory = name;
-    fs::current_path(directory);
     view.stage = &stage;
     stage.startup();
-}
-
-Soak::~Soak() {
-    std::error_code ignored;
-    fs::current_path(previous, ignored);
-    if (!directory.empty()) fs::remove_all(directory, ignored);
 }
 
 bool Soak::run(std::uint64_t events) {
