@@ -112,7 +112,8 @@ void expectNextMission(const Game& g, int n) {
     EXPECT_EQ(g.state().match.passed, false);
 }
 
-// The objectives as the rules state them, for the final counts.
+// The objectives as the rules state them, for the final counts: an outside yardstick for the
+// game's goals (achieved() in mission/missions.h), written out again on purpose.
 bool objectiveMet(int mission, const Counts& c) {
     switch (mission) {
         case 2: return c.black == 64;
