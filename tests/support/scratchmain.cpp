@@ -1,4 +1,4 @@
-// gtest's own main, run in a scratch folder, for the test binaries that need no main of their own.
+// The main of the test binaries that need no main of their own: gtest's, in a scratch folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
