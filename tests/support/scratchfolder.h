@@ -10,7 +10,7 @@ namespace rumona::test {
 class ScratchFolder {
   public:
     // The folder's name starts with the prefix, so that a leftover tells whose it is.
-    explicit ScratchFolder(const char* prefix = "rumona-test");
+    explicit ScratchFolder(const char* prefix);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
