@@ -5,8 +5,8 @@
 #include <type_traits>
 
 #include "ai/analysis.h"
-#include "ai/literal.h"
-#include "support/game.h"
+#include "support/literalplayers.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

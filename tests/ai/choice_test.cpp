@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ai/analysis.h"
-#include "ai/literal.h"
 #include "ai/squares.h"
 #include "ai/texts.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/literalplayers.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

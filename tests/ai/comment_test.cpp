@@ -9,7 +9,7 @@
 #include "ai/comment.h"
 #include "ai/texts.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "ai/texts.h"
 #include "board/squarename.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

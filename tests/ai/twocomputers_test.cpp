@@ -10,7 +10,7 @@
 
 #include "ai/texts.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

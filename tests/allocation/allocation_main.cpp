@@ -23,7 +23,8 @@
 
 #include "game/coretexts.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/scratchfolder.h"
+#include "support/startedgame.h"
 #include "text/translate.h"
 
 namespace {
@@ -398,6 +399,11 @@ int main(int argc, char** argv) {
         // As the program does under any locale, C among them: from then on the game's texts
         // are answered without gettext, which allocates on lookups (glibc 2.41 even under C).
         rumona::warmTexts();
+    }
+    const rumona::test::ScratchFolder folder("rumona-allocationtests");
+    if (!folder.entered()) {
+        std::fprintf(stderr, "no scratch folder to work in\n");
+        return 1;
     }
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@ import unittest
 from session import EDIT_HINT, GameTest, square
 import pictures
 
+# An outside yardstick: the colours a person sees on the screen, written out again on purpose.
 DEFAULT = {"board": (128, 128, 0), "window": (255, 255, 192)}
 
 # Caption, board colour, window colour; the dark yellow comes last to show it gives back the

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/scratchfolder.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {
@@ -92,21 +93,11 @@ constexpr Rows mixed{"12000000", "00000000", "00122100", "00021000",
 class BoardFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        previous = fs::current_path();
-        std::string name = (fs::temp_directory_path() / "rumona-boardfiles-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        directory = name;
-        fs::current_path(directory);
+        ASSERT_TRUE(directory.entered());
         g.view.setText(Text::Message2, "second line");  // must survive every command here
     }
-    void TearDown() override {
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
-    }
 
-    fs::path previous;
-    fs::path directory;
+    const ScratchFolder directory{"rumona-boardfiles"};
     Game g;
 };
 

@@ -1,16 +1,14 @@
 #include "fuzz/boardfilecheck.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "files/boardfile.h"
-#include "fuzz/filereference.h"
 #include "support/fakeview.h"
+#include "support/plainboardfile.h"
+#include "support/scratchfolder.h"
 
 namespace rumona::test {
 
@@ -53,38 +51,12 @@ std::string inMemory(std::string_view bytes, const FileRows& want) {
     return checkRows("a file", rows, want);
 }
 
-// A temporary working directory for one slot load, gone again afterwards: the fuzzer may end
-// by _Exit, so nothing may wait for the end of the process to clean up. The caller's working
-// directory comes back at once, so its relative paths keep working.
-class Place {
-  public:
-    Place() : previous(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        std::string name = (std::filesystem::temp_directory_path() / "rumona-fuzz-XXXXXX").string();
-        if (previous >= 0 && ::mkdtemp(name.data()) != nullptr) {
-            path = name;
-            entered = ::chdir(name.c_str()) == 0;
-        }
-    }
-    ~Place() {
-        if (previous >= 0) {
-            [[maybe_unused]] const int back = ::fchdir(previous);
-            ::close(previous);
-        }
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    Place(const Place&) = delete;
-    Place& operator=(const Place&) = delete;
-
-    const int previous;
-    std::filesystem::path path;
-    bool entered = false;
-};
-
 // The load of slot 1.
 std::string throughSlot(std::string_view bytes, const FileRows& want) {
-    const Place place;
-    if (!place.entered) return "no temporary directory";
+    // A folder of its own for each load, gone again at once: the fuzzer may end by _Exit, so
+    // nothing may wait for the end of the process to clean up.
+    const ScratchFolder place("rumona-fuzz");
+    if (!place.entered()) return "no temporary directory";
     {
         std::ofstream out(slotName(1).path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

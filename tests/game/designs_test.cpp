@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/texts.h"
 #include "mission/missions.h"
@@ -22,6 +23,8 @@ struct Design {
 };
 
 // The designs whose colours differ from the default ones, so that a return to the default shows.
+// An outside yardstick: the colours a user sees for each design, written out again on purpose,
+// so that a wrong entry in the game's own table of designs shows here.
 constexpr std::array<Design, 4> designs{{
     {2, "PaleYellow", {255, 255, 0}, {0, 0, 0}},
     {3, "Green", {0, 128, 0}, {128, 128, 128}},
@@ -32,21 +35,22 @@ constexpr std::array<Design, 4> designs{{
 constexpr Rgb defaultBoard{128, 128, 0};
 constexpr Rgb defaultWindow{255, 255, 192};
 
-// The match commands, in their order in Command.
-constexpr std::array<Command, 11> matches{
-    Command::Humans,          Command::OwnerFirstBlack,  Command::OwnerSecondWhite,
-    Command::OwnerFirstWhite, Command::OwnerSecondBlack, Command::DogFirstBlack,
-    Command::DogSecondWhite,  Command::DogFirstWhite,    Command::DogSecondBlack,
-    Command::DogVsOwner,      Command::OwnerVsDog,
-};
+// A match between the two computers cannot be stopped: the matches with a human in them.
+std::vector<MatchRow> stoppableMatches() {
+    std::vector<MatchRow> rows;
+    for (const MatchRow& row : matchRows) {
+        if (row.blackPlayer == Human || row.whitePlayer == Human) rows.push_back(row);
+    }
+    return rows;
+}
 
 void expectDesign(const Game& g, const Design& d) {
     EXPECT_EQ(g.view.boardColour, d.board);
     EXPECT_EQ(g.view.windowColour, d.window);
 }
 
-std::string nameOf(Command match, const Design& d) {
-    return std::string(name(match)) + "_" + d.name;
+std::string nameOf(const MatchRow& m, const Design& d) {
+    return std::string(name(m.item)) + "_" + d.name;
 }
 
 // Plays the match to its result, a human always taking the first legal square.
@@ -61,13 +65,13 @@ void playOut(Game& g) {
     ASSERT_EQ(g.state().phase, Phase::Editing) << "the match did not end";
 }
 
-class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<Command, Design>> {};
+class DesignThroughAMatch : public ::testing::TestWithParam<std::tuple<MatchRow, Design>> {};
 
 TEST_P(DesignThroughAMatch, StaysAfterTheResult) {
     const auto& [match, design] = GetParam();
     Game g;
     g.command(Command::Design, design.index);
-    choose(g, match);
+    choose(g, match.item);
     expectDesign(g, design);
     playOut(g);
     EXPECT_TRUE(g.message().starts_with("勝敗！")) << g.message();
@@ -76,13 +80,13 @@ TEST_P(DesignThroughAMatch, StaysAfterTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMatch,
-                         ::testing::Combine(::testing::ValuesIn(matches),
+                         ::testing::Combine(::testing::ValuesIn(matchRows),
                                             ::testing::ValuesIn(designs)),
                          [](const auto& info) {
                              return nameOf(std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<Command, Design>> {};
+class DesignThroughAStop : public ::testing::TestWithParam<std::tuple<MatchRow, Design>> {};
 
 TEST_P(DesignThroughAStop, StaysAfterTheStop) {
     const auto& [match, design] = GetParam();
@@ -92,7 +96,7 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
         SCOPED_TRACE(::testing::Message() << "stop point " << when);
         Game g;
         g.command(Command::Design, design.index);
-        choose(g, match);
+        choose(g, match.item);
         if (when >= 1) g.settle();
         if (when == 2) {
             const std::vector<int> legal = legalSquares(g.board(), g.turnSide());
@@ -108,12 +112,12 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
     }
 }
 
-// A match between the two computers cannot be stopped, so only the first nine.
-INSTANTIATE_TEST_SUITE_P(
-    Designs, DesignThroughAStop,
-    ::testing::Combine(::testing::ValuesIn(matches.begin(), matches.begin() + 9),
-                       ::testing::ValuesIn(designs)),
-    [](const auto& info) { return nameOf(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAStop,
+                         ::testing::Combine(::testing::ValuesIn(stoppableMatches()),
+                                            ::testing::ValuesIn(designs)),
+                         [](const auto& info) {
+                             return nameOf(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 // A mission run shows its own colours and leaves the default ones behind, whichever design
 // came before it and however it ends: by a loss, by the stop command or by the last win.

@@ -15,6 +15,7 @@
 #include "game/playtest.h"
 #include "game/texts.h"
 #include "mission/missions.h"
+#include "support/scratchfolder.h"
 
 namespace rumona::test {
 namespace {
@@ -232,20 +233,16 @@ TEST(Keys, TheLongestBoardIsHeardWhole) {
 // what the window shows as faces, edge-on pieces or nothing at all is heard as pieces of no
 // side, each with its digit.
 TEST(Keys, AHandEditedBoardFileIsHeardWithItsDigits) {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::string name = (std::filesystem::temp_directory_path() / "rumona-keys-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    const std::filesystem::path folder = name;
-    std::filesystem::current_path(folder);
-    std::ofstream(folder / slotName(2).path) << "00000000\r\n00000000\r\n00000000\r\n00021000\r\n"
-                                                "00012000\r\n00000000\r\n00000000\r\n34567890\r\n";
+    const ScratchFolder folder("rumona-keys");
+    ASSERT_TRUE(folder.entered());
+    std::ofstream(folder.path() / slotName(2).path)
+        << "00000000\r\n00000000\r\n00000000\r\n00021000\r\n"
+           "00012000\r\n00000000\r\n00000000\r\n34567890\r\n";
     Game game;
     game.command(Command::Load, 2);
     const std::int64_t before = game.view.announcements;
     game.stage.askRow(8);
     game.stage.askRow(7);
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
     EXPECT_EQ(game.message(), "データ 2 を読み込みました。");
     EXPECT_EQ(game.view.announcedSince(before),
               (std::vector<std::string>{"a8 不明なコマ 3, b8 不明なコマ 4, c8 不明なコマ 5, d8 "

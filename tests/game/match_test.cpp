@@ -1,6 +1,8 @@
 // The match commands, the end of a match and the stop command, as the window shows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "game/playtest.h"
@@ -76,20 +78,41 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_FALSE(game.view.menu(Menu::StopMatch));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Match, MatchCommand,
-    ::testing::Values(CommandCase{Command::Humans, Human, Human, black, SmilePortrait},
-                      CommandCase{Command::OwnerFirstBlack, Human, Owner, black, OwnerPortrait},
-                      CommandCase{Command::OwnerSecondWhite, Owner, Human, black, OwnerPortrait},
-                      CommandCase{Command::OwnerFirstWhite, Owner, Human, white, OwnerPortrait},
-                      CommandCase{Command::OwnerSecondBlack, Human, Owner, white, OwnerPortrait},
-                      CommandCase{Command::DogFirstBlack, Human, Dog, black, DogPortrait},
-                      CommandCase{Command::DogSecondWhite, Dog, Human, black, DogPortrait},
-                      CommandCase{Command::DogFirstWhite, Dog, Human, white, DogPortrait},
-                      CommandCase{Command::DogSecondBlack, Human, Dog, white, DogPortrait},
-                      CommandCase{Command::DogVsOwner, Dog, Owner, black, DogPortrait},
-                      CommandCase{Command::OwnerVsDog, Owner, Dog, black, DogPortrait}),
-    [](const auto& info) { return std::string(name(info.param.item)); });
+// An outside yardstick: who plays each side of each match, who moves first and whose portrait
+// shows, as the match menu promises them, written out again on purpose; the next test holds the
+// game's own table (game/matches.h) to it row by row.
+const std::array<CommandCase, 11> promisedMatches{
+    {CommandCase{Command::Humans, Human, Human, black, SmilePortrait},
+     CommandCase{Command::OwnerFirstBlack, Human, Owner, black, OwnerPortrait},
+     CommandCase{Command::OwnerSecondWhite, Owner, Human, black, OwnerPortrait},
+     CommandCase{Command::OwnerFirstWhite, Owner, Human, white, OwnerPortrait},
+     CommandCase{Command::OwnerSecondBlack, Human, Owner, white, OwnerPortrait},
+     CommandCase{Command::DogFirstBlack, Human, Dog, black, DogPortrait},
+     CommandCase{Command::DogSecondWhite, Dog, Human, black, DogPortrait},
+     CommandCase{Command::DogFirstWhite, Dog, Human, white, DogPortrait},
+     CommandCase{Command::DogSecondBlack, Human, Dog, white, DogPortrait},
+     CommandCase{Command::DogVsOwner, Dog, Owner, black, DogPortrait},
+     CommandCase{Command::OwnerVsDog, Owner, Dog, black, DogPortrait}}};
+
+INSTANTIATE_TEST_SUITE_P(Match, MatchCommand, ::testing::ValuesIn(promisedMatches),
+                         [](const auto& info) { return std::string(name(info.param.item)); });
+
+// Every row of the game's table is a match the menu promises, as it promises it, and no promised
+// match is missing from the table.
+TEST(Match, TheTableHoldsThePromisedMatches) {
+    for (const MatchRow& row : matchRows) {
+        const auto promised =
+            std::find_if(promisedMatches.begin(), promisedMatches.end(),
+                         [&](const CommandCase& c) { return c.item == row.item; });
+        ASSERT_NE(promised, promisedMatches.end()) << name(row.item) << " is promised nowhere";
+        EXPECT_EQ(row.blackPlayer, promised->blackPlayer) << name(promised->item);
+        EXPECT_EQ(row.whitePlayer, promised->whitePlayer) << name(promised->item);
+        EXPECT_EQ(row.firstSide, promised->firstSide) << name(promised->item);
+        EXPECT_EQ(row.portrait, promised->portrait) << name(promised->item);
+    }
+    for (const CommandCase& c : promisedMatches)
+        EXPECT_NE(matchRow(c.item), nullptr) << name(c.item) << " is not in the table";
+}
 
 TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
     for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {

@@ -5,19 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "game/matches.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 #include "view/texts.h"
 
 namespace rumona::test {
 
-// The standard start position, rows 1..8.
-inline const Rows startRows{"00000000", "00000000", "00000000", "00021000",
-                            "00012000", "00000000", "00000000", "00000000"};
+// The standard start position, rows 1..8: the game's own, which board_test's perft counts pin.
+inline const Rows& startRows = standardStart;
 
 // Black has no move at all; white has exactly one, c1, after which black has no piece left.
 inline const Rows blackStuck{"21000000", "", "", "", "", "", "", ""};
@@ -27,8 +28,21 @@ inline constexpr Rgb whiteBg{255, 255, 255}, whiteFg{0, 0, 0};
 inline constexpr Rgb editBg{192, 192, 192}, editFg{0, 0, 128};
 
 inline bool isMatchCommand(Command item) {
-    return static_cast<int>(item) <= static_cast<int>(Command::OwnerVsDog);
+    return matchRow(item) != nullptr;
 }
+
+}  // namespace rumona::test
+
+namespace rumona {
+
+// gtest prints a row of the match table by its command's name, found beside MatchRow by lookup.
+inline void PrintTo(const MatchRow& row, std::ostream* os) {
+    *os << name(row.item);
+}
+
+}  // namespace rumona
+
+namespace rumona::test {
 
 // A user reaches a command only through its menu, so a test may only choose what is enabled.
 inline void choose(Game& game, Command item) {

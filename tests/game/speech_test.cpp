@@ -14,6 +14,7 @@
 #include "game/playtest.h"
 #include "game/texts.h"
 #include "mission/missions.h"
+#include "support/scratchfolder.h"
 
 namespace rumona::test {
 namespace {
@@ -256,26 +257,13 @@ TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
 // The board slots, in a folder of their own: a save says what the window does not.
 class SlotSpeech : public ::testing::Test {
   protected:
-    void SetUp() override {
-        previous = std::filesystem::current_path();
-        std::string name =
-            (std::filesystem::temp_directory_path() / "rumona-slotspeech-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr);
-        folder = name;
-        std::filesystem::current_path(folder);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    void SetUp() override { ASSERT_TRUE(folder.entered()); }
     std::vector<std::string> after(Command item, int slot) {
         const std::int64_t before = game.view.announcements;
         game.command(item, slot);
         return game.view.announcedSince(before);
     }
-    std::filesystem::path previous;
-    std::filesystem::path folder;
+    const ScratchFolder folder{"rumona-slotspeech"};
     Game game;
 };
 
@@ -285,7 +273,7 @@ TEST_F(SlotSpeech, SaysEveryOutcome) {
     EXPECT_EQ(after(Command::Load, 3),
               std::vector<std::string>{"データ 3 を読み込めませんでした。"});
     // A folder where the file would go: the save cannot replace it.
-    std::filesystem::create_directory(folder / slotName(1).path);
+    std::filesystem::create_directory(folder.path() / slotName(1).path);
     EXPECT_EQ(after(Command::Save, 1),
               std::vector<std::string>{"データ 1 を保存できませんでした。"});
     EXPECT_EQ(game.message(), "データ 1 を保存できませんでした。");

@@ -9,7 +9,7 @@
 #include "ai/texts.h"
 #include "game/texts.h"
 #include "mission/missions.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 #include "view/texts.h"
 
 namespace rumona::test {
@@ -37,7 +37,9 @@ struct MissionBoard {
     std::vector<int> blackMoves;
 };
 
-// Index n - 1 is mission n.
+// Index n - 1 is mission n. The boards themselves come from the game's table (missionRows); the
+// counts and black's first moves are an outside yardstick, worked out from the boards by hand,
+// so that a wrong row in mission/missions.h shows here.
 const std::array<MissionBoard, 7> boards{{
     {"ＭＩＳＳＩＯＮ １", missions[0].objective, 2, 3, {19, 26, 37, 44}},
     {"ＭＩＳＳＩＯＮ ２", missions[1].objective, 4, 20, {24, 31, 42, 45}},

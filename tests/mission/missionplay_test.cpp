@@ -1,5 +1,5 @@
 // Missions played as a user plays them: click after click from the mission's own board against
-// the robot, to the judgement. The clicks (missionPlays.h) were found by missionsearch.cpp,
+// the robot, to the judgement. The clicks (missionplays.h) were found by missionsearch.cpp,
 // which plays the rules as the computer players' yardstick writes them, not through this game;
 // so each sequence reaches its judgement here only if the game's robot, turn controller and
 // animation follow the rules move for move.
@@ -13,7 +13,7 @@
 #include "mission/missionclock.h"
 #include "mission/missionplays.h"
 #include "mission/missions.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 #include "view/texts.h"
 
 namespace rumona::test {
@@ -114,7 +114,8 @@ void expectNextMission(const Game& g, int n) {
     EXPECT_EQ(g.state().match.passed, false);
 }
 
-// The objectives as the rules state them, for the final counts.
+// The objectives as the rules state them, for the final counts: an outside yardstick for the
+// game's goals (achieved() in mission/missions.h), written out again on purpose.
 bool objectiveMet(int mission, const Counts& c) {
     switch (mission) {
         case 2: return c.black == 64;

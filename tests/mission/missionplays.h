@@ -1,6 +1,6 @@
 // Click sequences for the missions, found by tests/mission/missionsearch.cpp from the
-// rules alone; regenerate with: missionsearch > tests/mission/missionPlays.h and
-// clang-format -i tests/mission/missionPlays.h
+// rules alone; regenerate with: missionsearch > tests/mission/missionplays.h and
+// clang-format -i tests/mission/missionplays.h
 #pragma once
 
 #include <array>

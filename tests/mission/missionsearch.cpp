@@ -1,10 +1,10 @@
-// Finds the click sequences that tests/mission/missionPlays.h holds: for each mission one that
+// Finds the click sequences that tests/mission/missionplays.h holds: for each mission one that
 // wins and one that loses against the robot at a fixed clock digit, and the seven wins of one
 // whole run on a clock that goes on running from mission to mission. It plays the missions'
-// boards and goals by the rules as the computer players' yardstick (tests/ai/literal.h) writes
-// them, not through the game, so the game's own replay of these clicks is a check on it. Its output
-// is the header itself:
-//   missionsearch > tests/mission/missionPlays.h && clang-format -i tests/mission/missionPlays.h
+// boards and goals by the rules as the computer players' yardstick (tests/support/literalplayers.h)
+// writes them, not through the game, so the game's own replay of these clicks is a check on it. Its
+// output is the header itself:
+//   missionsearch > tests/mission/missionplays.h && clang-format -i tests/mission/missionplays.h
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ai/literal.h"
 #include "mission/missionclock.h"
 #include "mission/missions.h"
 #include "support/fakeview.h"
+#include "support/literalplayers.h"
 
 namespace rumona::test {
 namespace {

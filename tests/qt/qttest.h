@@ -1,5 +1,5 @@
-// What the tests of the Qt binding share: a fixed clock, colours, and a look at what a widget
-// really paints.
+// What the tests of the Qt binding share: a scratch folder to work in, a fixed clock, colours, and
+// a look at what a widget really paints.
 #pragma once
 
 #include <QColor>
@@ -10,9 +10,14 @@
 
 #include "platform/clock.h"
 #include "qt/windows.h"
+#include "support/scratchfolder.h"
 #include "view/view.h"
 
 namespace rumona::qttest {
+
+// Each test binary works in a scratch folder of its own from before its main to its end, where
+// any board file its windows save goes.
+inline const test::ScratchFolder scratchFolder{"rumona-qttests"};
 
 class FixedClock : public Clock {
   public:

@@ -123,6 +123,7 @@ class StageWindowTest : public QObject {
 
     void windowIsFixedAndCentred() {
         QCOMPARE(w->windowTitle(), qText(programName));
+        // An outside yardstick: the client area in pixels, as the twips of the layout come to.
         QCOMPARE(w->client()->size(), QSize(329, 333));
         QCOMPARE(w->client()->geometry().topLeft(), QPoint(0, w->menuBar()->height()));
         QCOMPARE(w->size(), QSize(329, w->menuBar()->height() + 333));
@@ -586,7 +587,8 @@ class StageWindowTest : public QObject {
         QTest::addColumn<int>("pressed");
         QTest::addColumn<QPoint>("released");  // in the client area
         QTest::addColumn<int>("clicked");      // the square that takes an edit step, or -1
-        // d3 (19) and e3 (20) are empty; square 0's corner lies inside the window.
+        // d3 (19) and e3 (20) are empty; square 0's corner lies inside the window. An outside
+        // yardstick: where a pointer finds a square's middle, in pixels.
         const auto middle = [](int square) {
             return QPoint(8 + 32 * (square % 8) + 17, 8 + 32 * (square / 8) + 17);
         };

@@ -11,15 +11,23 @@
 #include <fstream>
 
 #include "record/recorder.h"
+#include "support/scratchfolder.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path folder(argv[1]);
     std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(argv[1], error);
     std::filesystem::create_directories(folder, error);
+    // The runs play in a scratch folder, where any board file they saved would go; the records
+    // go to the folder asked for, named before the scratch folder is entered.
+    const rumona::test::ScratchFolder scratch("rumona-record");
+    if (!scratch.entered()) {
+        std::fprintf(stderr, "no scratch folder to work in\n");
+        return 1;
+    }
     for (int i = 0; i < rumona::record::runCount; ++i) {
         const rumona::record::Recorded run = rumona::record::record(i);
         std::ofstream out(folder / run.file, std::ios::binary | std::ios::trunc);

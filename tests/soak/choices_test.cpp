@@ -1,15 +1,15 @@
 // Every choice the computer players make, on many positions and through whole matches, against
-// the rules carried out literally (ai/literal.h). The game's capture test and ratings are free to
-// take shortcuts for speed; this is what keeps every shortcut honest, including how often the
-// clock is read.
+// the rules carried out literally (support/literalplayers.h). The game's capture test and ratings
+// are free to take shortcuts for speed; this is what keeps every shortcut honest, including how
+// often the clock is read.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "ai/analysis.h"
-#include "ai/literal.h"
-#include "support/game.h"
+#include "support/literalplayers.h"
+#include "support/startedgame.h"
 
 namespace rumona::test {
 namespace {

@@ -10,10 +10,11 @@
 #include <iterator>
 #include <vector>
 
-#include "fuzz/filereference.h"
+#include "files/boardfile.h"
 #include "game/matches.h"
 #include "game/texts.h"
 #include "mission/missions.h"
+#include "support/plainboardfile.h"
 #include "view/texts.h"
 
 namespace rumona::soak {
@@ -23,20 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // ---- The rules, as tables --------------------------------------------------------------------
-
-// The pieces of each mission's board, as its banner shows them in the counts.
-struct MissionCounts {
-    int black, white;
-};
-constexpr std::array<MissionCounts, 7> missionCounts{{
-    {2, 3},
-    {4, 20},
-    {2, 30},
-    {2, 6},
-    {1, 2},
-    {2, 2},
-    {2, 26},
-}};
 
 constexpr Rgb defaultBoard{128, 128, 0}, defaultWindow{255, 255, 192};
 constexpr Rgb setupMission{255, 255, 0}, missionWindow{0, 0, 0};
@@ -100,10 +87,6 @@ std::string rowsOf(const Cells& board) {
             text += static_cast<char>('0' + board(r, c));
     }
     return text;
-}
-
-std::string slotName(int slot) {
-    return "data" + std::to_string(slot) + ".dat";
 }
 
 std::string slotMessage(int slot, std::string_view rest) {
@@ -204,22 +187,12 @@ std::string Stats::summary() const {
 // ---- The run ---------------------------------------------------------------------------------
 
 Soak::Soak(std::uint32_t seed) : seed(seed), rng(seed) {
-    previous = fs::current_path();
-    std::string name = (fs::temp_directory_path() / "rumona-soak-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) {
+    if (!folder.entered()) {
         failure = "soak seed " + std::to_string(seed) + ": no temporary directory";
         return;
     }
-    directory = name;
-    fs::current_path(directory);
     view.stage = &stage;
     stage.startup();
-}
-
-Soak::~Soak() {
-    std::error_code ignored;
-    fs::current_path(previous, ignored);
-    if (!directory.empty()) fs::remove_all(directory, ignored);
 }
 
 bool Soak::run(std::uint64_t events) {
@@ -417,7 +390,7 @@ void Soak::command() {
 // Someone changes a board file behind the game's back.
 void Soak::changeFile() {
     const int slot = static_cast<int>(1 + rng() % 3);
-    const fs::path path = slotName(slot);
+    const fs::path path = slotName(slot).path;
     std::error_code ignored;
     fs::remove_all(path, ignored);
     const unsigned kind = rng() % 10;
@@ -543,7 +516,8 @@ void Soak::afterResult(const Before& b) {
     const bool won = achieved(missions[b.mission - 1].goal, judged);
     if (won && b.mission < 7) {
         ++stats.missionsWon;
-        const MissionCounts& next = missionCounts[b.mission];
+        // The pieces of the next mission's board, as its banner shows them in the counts.
+        const Counts next = countPieces(positionOf(missions[b.mission].rows));
         expect(stage.snapshot().mission.number == b.mission + 1 &&
                    stage.snapshot().match.turnSide == black,
                "a won mission leads on to the next");
@@ -737,7 +711,7 @@ void Soak::afterSave(int index, const Before& b) {
         return;
     }
     ++stats.saves;
-    const fs::path path = slotName(index);
+    const fs::path path = slotName(index).path;
     std::error_code error;
     if (fs::is_directory(fs::symlink_status(path, error))) {
         expect(message == slotMessage(index, "を保存できませんでした。"), "a failed save says so");
@@ -764,7 +738,7 @@ void Soak::afterLoad(int index, const Before& b) {
         return;
     }
     ++stats.loads;
-    const fs::path path = slotName(index);
+    const fs::path path = slotName(index).path;
     std::error_code error;
     if (!fs::is_regular_file(fs::status(path, error))) {
         expect(message == slotMessage(index, "を読み込めませんでした。") &&

@@ -13,6 +13,7 @@
 
 #include "game/matches.h"
 #include "support/fakeview.h"
+#include "support/scratchfolder.h"
 
 namespace rumona::soak {
 
@@ -46,7 +47,6 @@ struct Stats {
 class Soak {
   public:
     explicit Soak(std::uint32_t seed);
-    ~Soak();
     Soak(const Soak&) = delete;
     Soak& operator=(const Soak&) = delete;
 
@@ -106,6 +106,8 @@ class Soak {
     void note(std::string what);
     void expect(bool holds, std::string_view rule);
 
+    // First in, last out: the game is gone before its folder.
+    test::ScratchFolder folder{"rumona-soak"};
     test::FakeView view;
     test::FakeClock clock;
     Stage stage{view, clock};
@@ -118,9 +120,6 @@ class Soak {
     std::array<std::string, 16> recent;  // a ring of the last events, for the report
     std::uint64_t recentCount = 0;
     std::string current;
-
-    std::filesystem::path previous;
-    std::filesystem::path directory;
 };
 
 }  // namespace rumona::soak

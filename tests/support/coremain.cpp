@@ -1,7 +1,8 @@
 // The core tests' main. Without arguments of its own they run in the C locale, as a program
 // does before setlocale. With --user-locale they first take the locale from the environment,
 // as the program does at its start, so that they can be run under a Japanese locale and show
-// the same results.
+// the same results. Either way they work in a scratch folder, where the board files they save
+// go.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "game/coretexts.h"
+#include "support/scratchfolder.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -27,5 +29,10 @@ int main(int argc, char** argv) {
     // As the program does before play, whatever the locale: the game's texts are answered from
     // then on without asking gettext.
     rumona::warmTexts();
+    const rumona::test::ScratchFolder folder("rumona-coretests");
+    if (!folder.entered()) {
+        std::fprintf(stderr, "no scratch folder to work in\n");
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -15,7 +15,8 @@
 #include "ai/dice.h"
 #include "game/coretexts.h"
 #include "game/texts.h"
-#include "support/game.h"
+#include "support/scratchfolder.h"
+#include "support/startedgame.h"
 #include "text/translate.h"
 #include "view/texts.h"
 
@@ -291,20 +292,14 @@ TEST(English, MissionBanners) {
 // The board slots' messages, with the slot's number where the English puts it. The slots are
 // files in the working folder, so the test works in a folder of its own.
 TEST(English, SlotMessagesCarryTheirNumber) {
-    namespace fs = std::filesystem;
-    const fs::path before = fs::current_path();
-    const fs::path folder = fs::path(::testing::TempDir()) / "rumona-english-slots";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::current_path(folder);
+    const ScratchFolder folder("rumona-english-slots");
+    ASSERT_TRUE(folder.entered());
     Game game;
     game.command(Command::Save, 2);
     game.command(Command::Load, 2);
     EXPECT_EQ(game.message(), "Board loaded from slot 2.");
     game.command(Command::Load, 3);
     EXPECT_EQ(game.message(), "Could not load slot 3.");
-    fs::current_path(before);
-    fs::remove_all(folder);
 }
 
 }  // namespace
@@ -328,5 +323,10 @@ int main(int argc, char** argv) {
     // As the program does before play: the game's texts are answered from then on without
     // asking gettext.
     rumona::warmTexts();
+    const rumona::test::ScratchFolder folder("rumona-englishtests");
+    if (!folder.entered()) {
+        std::fprintf(stderr, "no scratch folder to work in\n");
+        return 1;
+    }
     return RUN_ALL_TESTS();
 }

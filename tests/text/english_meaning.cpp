@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ai/texts.h"
-#include "support/game.h"
+#include "support/startedgame.h"
 #include "text/templateentries.h"
 #include "text/translate.h"
 #include "view/texts.h"
