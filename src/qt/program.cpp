@@ -3,13 +3,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 
-#include "game/coretexts.h"
 #include "qt/fonts.h"
 #include "qt/language.h"
 
@@ -18,28 +14,9 @@ namespace rumona::qt {
 void nameProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("rumona"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUMONA_VERSION));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("ルモナ"));
+    QGuiApplication::setApplicationDisplayName(qText(programName));
     // The installed menu entry is org.example.rumona.desktop; on X11 it names the window class.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.rumona"));
-}
-
-QString bindUserCatalogues(const QString& installed) {
-    // The build puts its catalogues in <build>/locale, beside the program. Installed, the
-    // program's own folder holds no such folder (though /usr/bin holds a program of that name).
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath(QStringLiteral("locale"));
-    const QString folder = QFileInfo(beside).isDir()
-                               ? beside
-                               : QDir::cleanPath(programFolder.absoluteFilePath(installed));
-    bindCatalogues(QFile::encodeName(folder).constData());
-    return folder;
-}
-
-QString speakUsersLanguage(const QString& installed) {
-    const QString folder = bindUserCatalogues(installed);
-    warmTexts();
-    QGuiApplication::setApplicationDisplayName(qText(translate(programName)));
-    return folder;
 }
 
 QString startApplication(const QString& installedCatalogues) {

@@ -197,16 +197,4 @@ QSize helpSize(const QRect& available, const QMargins& frame) {
     return HelpWindow::preferred.boundedTo(available.size().shrunkBy(frame));
 }
 
-QString helpPage() {
-    // Each language names its page by the catalogue's Language field: en, or en_GB falling
-    // back to en.
-    const QString language = qText(catalogueLanguage());
-    for (const QString& name : {language, language.section(u'_', 0, 0)}) {
-        if (name.isEmpty()) continue;
-        const QString page = QStringLiteral(":/help/help_%1.html").arg(name);
-        if (QFile::exists(page)) return page;
-    }
-    return QStringLiteral(":/help/help.html");
-}
-
 }  // namespace rumona::qt
