@@ -1,5 +1,6 @@
-// How long the work of one event takes: the capture test over a whole board, the choice of
-// each computer player on positions from real games, and a whole spectator match in virtual time.
+// How long the work of one event takes: the capture test over a whole board, the legal moves, the
+// choice of each computer player on positions from real games, and a whole spectator match in
+// virtual time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +37,15 @@ void tryMoveAll(benchmark::State& state, const Position& p) {
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(flips);
+    }
+    describe(state, p);
+}
+
+// The empty squares where the side to move captures, the first work of every computer tick.
+void legalMovesOf(benchmark::State& state, const Position& p) {
+    for (auto _ : state) {
+        Squares legal = legalMoves(p.board, p.side);
+        benchmark::DoNotOptimize(legal);
     }
     describe(state, p);
 }
@@ -103,6 +113,7 @@ void registerAll() {
     }};
 
     benchmark::RegisterBenchmark("trymove64/midgame", tryMoveAll, named[1].second);
+    benchmark::RegisterBenchmark("legalmoves/midgame", legalMovesOf, named[1].second);
     for (const auto& [name, p] : named) {
         benchmark::RegisterBenchmark(("ownerchoice/" + name).c_str(), computerChoice<ownerChoice>,
                                      p);

@@ -28,7 +28,7 @@ void Stage::squareClicked(int index) {
     if (tryMove(state.board, state.move.flips, s.column, s.row, side) > 0) {
         state.move.column = s.column;
         state.move.row = s.row;
-        schedule(Phase::Placing, 1);
+        schedule(Phase::Placing, delay::handOff);
         return;
     }
     refuse(index);

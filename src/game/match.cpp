@@ -16,7 +16,7 @@ void Stage::startMatch(Command item) {
     state.match.whitePlayer = row->whitePlayer;
     state.match.turnSide = row->firstSide;
     if (item != Command::Humans) blackLook();
-    schedule(Phase::TurnPending, 1);
+    schedule(Phase::TurnPending, delay::handOff);
     enableMenu(Menu::Matches, false);
     enableMenu(Menu::ResetBoard, false);
     if (!spectator) enableMenu(Menu::StopMatch, true);

@@ -1,29 +1,21 @@
 // A mission run: seven boards against the robot, each judged at the end of its match.
+#include "game/designs.h"
 #include "game/stage.h"
 #include "mission/missions.h"
 
 namespace rumona {
 
-namespace {
-
-// A mission run paints the board yellow on a black window.
-constexpr Rgb missionBoardColour{255, 255, 0};
-constexpr Rgb missionWindowColour{0, 0, 0};
-
-}  // namespace
-
 void Stage::startMissions() {
     enableMenu(Menu::Save, false);
     enableMenu(Menu::Load, false);
-    view.setBoardColour(missionBoardColour);
-    view.setWindowColour(missionWindowColour);
+    showDesign(missionDesign);
     enableMenu(Menu::Designs, false);
     state.match.blackPlayer = Human;
     state.match.whitePlayer = Dog;
     state.match.turnSide = black;
     ++state.mission.number;
     blackLook();
-    schedule(Phase::TurnPending, 1);
+    schedule(Phase::TurnPending, delay::handOff);
     enableMenu(Menu::Matches, false);
     enableMenu(Menu::ResetBoard, false);
     enableMenu(Menu::StopMatch, true);
@@ -82,7 +74,7 @@ bool Stage::judgeMission(Counts counts) {
         state.match.turnSide = black;
         ++state.mission.number;
         blackLook();
-        schedule(Phase::TurnPending, 1);
+        schedule(Phase::TurnPending, delay::handOff);
         setupMission();
         return true;
     }

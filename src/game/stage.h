@@ -39,9 +39,9 @@ enum class Command : int {
     Missions,    // the run of seven missions against the robot
     ResetBoard,
     StopMatch,
-    Save,    // to slot 1..3
-    Load,    // from slot 1..3
-    Design,  // colour design 1..5
+    Save,    // to slot 1..boardSlots
+    Load,    // from slot 1..boardSlots
+    Design,  // colour design 1..designCount
 };
 
 class Stage {
@@ -135,7 +135,8 @@ class Stage {
     void setPointers(Pointer pointer);
     void hideHints();
     void defaultColours();
-    void design(int index);
+    void design(int index);       // the menu's design 1..designCount
+    void showDesign(int number);  // in the window's board and background
 
     State state;
     Dice dice;
