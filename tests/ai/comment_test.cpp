@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/comment.h"
+#include "mission/missions.h"
 #include "support/game.h"
 
 namespace rumona::test {
@@ -208,7 +209,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
          {"00000000", "00000000", "00000000", "00022000", "00022000", "00000000", "00000000",
           "00000000"}},
     };
-    for (int mission = 1; mission <= 7; mission += 3) {
+    for (int mission = 1; mission <= missionCount; mission += 3) {
         Game bannerGame;
         bannerGame.reachMission(mission);
         const std::string title(bannerGame.message());

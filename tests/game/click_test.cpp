@@ -134,29 +134,29 @@ INSTANTIATE_TEST_SUITE_P(Click, IgnoredClick,
                                            IgnoredCase{"OwnMoveBeforeItsPiece",
                                                        [](Game& g) {
                                                            choose(g, Command::Humans);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            g.click('d', 3);
                                                        },
                                                        'c', 4},
                                            IgnoredCase{"OwnMoveWhileTurning",
                                                        [](Game& g) {
                                                            choose(g, Command::Humans);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            g.click('d', 3);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                        },
                                                        'c', 4},
                                            IgnoredCase{"ComputerChoosing",
                                                        [](Game& g) {
                                                            choose(g, Command::OwnerSecondWhite);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            ASSERT_TRUE(g.view.computerDue());
                                                        },
                                                        'd', 3},
                                            IgnoredCase{"ComputerMoveTurning",
                                                        [](Game& g) {
                                                            choose(g, Command::OwnerSecondWhite);
-                                                           g.view.runFor(2);
+                                                           g.view.runFor(2 * delay::handOff);
                                                            ASSERT_TRUE(g.view.flipDue());
                                                        },
                                                        'd', 4},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Click, IgnoredClick,
                                                        [](Game& g) {
                                                            g.set(blackStuck);
                                                            choose(g, Command::Humans);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            ASSERT_EQ(g.message(), "黒パス");
                                                        },
                                                        'c', 1}),

@@ -36,7 +36,7 @@ struct MissionBoard {
 };
 
 // Index n - 1 is mission n.
-const std::array<MissionBoard, 7> boards{{
+const std::array<MissionBoard, missionCount> boards{{
     {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。", 2, 3, {19, 26, 37, 44}},
     {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。", 4, 20, {24, 31, 42, 45}},
     {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。", 2, 30, {19, 26, 37, 44}},
@@ -153,7 +153,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     EXPECT_EQ(g.view.text(Text::BlackCount), "2");
     EXPECT_EQ(g.view.text(Text::WhiteCount), "3");
     EXPECT_TRUE(g.view.controllerDue());
-    EXPECT_EQ(g.view.delay, 1);
+    EXPECT_EQ(g.view.delay, delay::handOff);
 
     g.settle();
     expectBlackToMove(g);
@@ -162,7 +162,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
 }
 
 TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= missionCount; ++n) {
         SCOPED_TRACE(testing::Message() << "mission " << n);
         Game g;
         g.reachMission(n);
@@ -212,7 +212,7 @@ TEST_P(MissionJudgement, DecidesTheRun) {
         EXPECT_EQ(g.message2(), editHint);
         expectRunOver(g);
         expectShown(g, c.rows);  // the lost position stays for the editor
-    } else if (c.mission == 7) {
+    } else if (c.mission == missionCount) {
         EXPECT_EQ(g.message(), completed);
         EXPECT_EQ(g.message2(), completed2);
         expectRunOver(g);

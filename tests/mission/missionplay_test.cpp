@@ -12,6 +12,7 @@
 #include "game/texts.h"
 #include "mission/missionclock.h"
 #include "mission/missionplays.h"
+#include "mission/missions.h"
 #include "support/game.h"
 
 namespace rumona::test {
@@ -32,7 +33,7 @@ struct Banner {
     std::string_view objective;
 };
 
-constexpr std::array<Banner, 7> banners{{
+constexpr std::array<Banner, missionCount> banners{{
     {"ＭＩＳＳＩＯＮ １", "ワタシヲタオセ。"},
     {"ＭＩＳＳＩＯＮ ２", "コマ６４マイトレ。"},
     {"ＭＩＳＳＩＯＮ ３", "コマ１５マイイジョウトレ。"},
@@ -154,7 +155,7 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
 
     if (!won) {
         expectRunOver(g, "ミッション失敗", editHint);
-    } else if (play.mission < 7) {
+    } else if (play.mission < missionCount) {
         expectNextMission(g, play.mission);
     } else {
         expectRunOver(g, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。",
@@ -177,11 +178,11 @@ TEST(MissionPlayed, WholeRunToCompletion) {
     g.command(Command::Design, 3);  // a design chosen before the run does not come back after it
     g.command(Command::Missions);
     EXPECT_EQ(g.view.boardColour, missionBoardColour);
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= missionCount; ++n) {
         SCOPED_TRACE(::testing::Message() << "mission " << n);
         playClicks(g, n, wholeRun[static_cast<std::size_t>(n - 1)]);
         if (::testing::Test::HasFatalFailure()) return;
-        if (n < 7) expectNextMission(g, n);
+        if (n < missionCount) expectNextMission(g, n);
     }
     expectRunOver(g, "ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。",
                   "あなたのリバースの腕はプロ級です。");

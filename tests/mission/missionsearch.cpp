@@ -241,7 +241,7 @@ int main() {
         "struct MissionPlay {\n    int mission;\n    int digit;\n"
         "    std::vector<int> won;\n    std::vector<int> lost;\n};\n\n"
         "inline const std::array<MissionPlay, 7> missionplays{{\n");
-    for (int mission = 1; mission <= 7; ++mission) {
+    for (int mission = 1; mission <= rumona::missionCount; ++mission) {
         FakeClock clock;
         clock.digit = fixedDigit(mission);
         const auto won = play(clock, mission, true);
@@ -260,7 +260,7 @@ int main() {
         "// The seven wins of one run on runningdigits(), the clock going on from each mission to "
         "the next.\ninline const std::array<std::vector<int>, 7> wholerun{{\n");
     int reads = 0;
-    for (int mission = 1; mission <= 7; ++mission) {
+    for (int mission = 1; mission <= rumona::missionCount; ++mission) {
         const auto won = play(clock, mission, true, reads);
         Search replay(clock, rumona::Goal::Defeat, true, 0);
         reads = replay.readsAfter(startOf(mission, reads), won);

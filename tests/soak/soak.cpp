@@ -10,7 +10,9 @@
 #include <iterator>
 #include <vector>
 
+#include "files/boardfile.h"
 #include "fuzz/filereference.h"
+#include "game/designs.h"
 #include "game/matches.h"
 #include "game/texts.h"
 #include "mission/missions.h"
@@ -27,7 +29,7 @@ namespace {
 struct MissionCounts {
     int black, white;
 };
-constexpr std::array<MissionCounts, 7> missionCounts{{
+constexpr std::array<MissionCounts, missionCount> missionCounts{{
     {2, 3},
     {4, 20},
     {2, 30},
@@ -39,7 +41,8 @@ constexpr std::array<MissionCounts, 7> missionCounts{{
 
 constexpr Rgb defaultBoard{128, 128, 0}, defaultWindow{255, 255, 192};
 constexpr Rgb setupMission{255, 255, 0}, missionWindow{0, 0, 0};
-constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
+// The designs' colours as the window must show them, an outside yardstick of the game's table.
+constexpr std::array<std::pair<Rgb, Rgb>, designCount> designColours{{
     {{128, 128, 0}, {255, 255, 192}},
     {{255, 255, 0}, {0, 0, 0}},
     {{0, 128, 0}, {128, 128, 128}},
@@ -549,7 +552,7 @@ void Soak::afterResult(const Before& b) {
     }
     const Counts judged = countPieces(b.board);
     const bool won = achieved(missions[b.mission - 1].goal, judged);
-    if (won && b.mission < 7) {
+    if (won && b.mission < missionCount) {
         ++stats.missionsWon;
         const MissionCounts& next = missionCounts[b.mission];
         expect(stage.snapshot().mission.number == b.mission + 1 &&
@@ -590,8 +593,9 @@ void Soak::afterComputer(const Before& b) {
         return;
     }
     const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
-    expect(view.flipDue() && stage.snapshot().phase == Phase::Placing && view.delay == 1,
-           "a chosen move is animated, its piece placed at once");
+    expect(
+        view.flipDue() && stage.snapshot().phase == Phase::Placing && view.delay == delay::handOff,
+        "a chosen move is animated, its piece placed at once");
     expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
                isLegal(b.board, s.column, s.row, b.turnSide),
            "the computer chooses a legal move");
@@ -607,7 +611,7 @@ void Soak::afterFlip(const Before& b) {
     if (b.phase == Phase::Placing) {
         expect(stage.snapshot().board(stage.snapshot().move.row, stage.snapshot().move.column) ==
                        b.turnSide &&
-                   stage.snapshot().phase == Phase::Turning && view.delay == 170 &&
+                   stage.snapshot().phase == Phase::Turning && view.delay == delay::flipStep &&
                    !stage.snapshot().match.passed,
                "the first step places the piece, and the pieces turn 170 ms apart");
         return;
@@ -617,14 +621,14 @@ void Soak::afterFlip(const Before& b) {
         b.turnSide == black ? countPieces(b.board).black : countPieces(b.board).white;
     const int now = b.turnSide == black ? counts.black : counts.white;
     if (view.flipDue()) {
-        expect(
-            now == before + 1 && stage.snapshot().match.turnSide == b.turnSide && view.delay == 170,
-            "a step turns one piece");
+        expect(now == before + 1 && stage.snapshot().match.turnSide == b.turnSide &&
+                   view.delay == delay::flipStep,
+               "a step turns one piece");
         return;
     }
     expect(stage.snapshot().board == b.board, "the last step turns nothing");
     expect(stage.snapshot().match.turnSide == opponent(b.turnSide) && view.controllerDue() &&
-               view.delay == 1,
+               view.delay == delay::handOff,
            "the last step passes the turn to the controller");
     // Every captured piece has turned.
     const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
@@ -741,7 +745,7 @@ void Soak::afterReset() {
 
 void Soak::afterSave(int index, const Before& b) {
     const std::string message(view.text(Text::Message));
-    if (index < 1 || index > 3) {
+    if (index < 1 || index > boardSlots) {
         expect(stage.snapshot().board == b.board, "a save to no slot does nothing");
         return;
     }
@@ -768,7 +772,7 @@ void Soak::afterSave(int index, const Before& b) {
 
 void Soak::afterLoad(int index, const Before& b) {
     const std::string message(view.text(Text::Message));
-    if (index < 1 || index > 3) {
+    if (index < 1 || index > boardSlots) {
         expect(stage.snapshot().board == b.board, "a load from no slot does nothing");
         return;
     }
@@ -798,9 +802,9 @@ void Soak::afterLoad(int index, const Before& b) {
 }
 
 void Soak::afterDesign(int index) {
-    if (index >= 1 && index <= 5) {
-        expect(view.boardColour == designs[index - 1].first &&
-                   view.windowColour == designs[index - 1].second,
+    if (index >= 1 && index <= designCount) {
+        expect(view.boardColour == designColours[index - 1].first &&
+                   view.windowColour == designColours[index - 1].second,
                "a design sets its colours");
     }
 }
@@ -858,7 +862,8 @@ void Soak::checkAll() {
         expect(noMenus, "a match disables game, reset, save and load");
         expect(view.menu(Menu::Designs) == (s.mission.number == 0),
                "only a mission run locks the design");
-        expect(s.mission.number >= 0 && s.mission.number <= 7, "the match state is in range");
+        expect(s.mission.number >= 0 && s.mission.number <= missionCount,
+               "the match state is in range");
         if (s.mission.number > 0) {
             expect(view.boardColour == setupMission && view.windowColour == missionWindow &&
                        view.portrait == RobotPortrait,
@@ -866,7 +871,7 @@ void Soak::checkAll() {
         }
         const bool spectator = s.match.blackPlayer != Human && s.match.whitePlayer != Human;
         if (view.computerDue()) {
-            expect(view.delay == (spectator ? 300 : 1),
+            expect(view.delay == (spectator ? delay::spectatorMove : delay::handOff),
                    "only a spectator match waits before each computer move");
         }
         const bool computer = s.match.computerToMove();
