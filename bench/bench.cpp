@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ai/squares.h"
 #include "positions.h"
 
 namespace rumona::bench {
@@ -96,8 +97,8 @@ void registerAll() {
     // Busiest: the most rating work a tick can meet, every legal move rated against every empty
     // square, on a position with no corner to take (a corner is taken unrated).
     const auto work = [](const Position& p) {
-        for (const int corner : {0, 7, 56, 63}) {
-            const Square s = squarePos(corner);
+        for (const CornerZone& zone : cornerZones) {
+            const Square s = squarePos(zone.corner);
             if (isLegal(p.board, s.column, s.row, p.side)) return 0;
         }
         return p.moves * empties(p.board);

@@ -239,8 +239,7 @@ void Stage::sayRows(int first, int last) {
         RunList runs;
         if (uniform(board, row)) {
             int end = row;
-            while (end < last && uniform(board, static_cast<int>(end + 1)) &&
-                   board(static_cast<int>(end + 1), 1) == board(row, 1))
+            while (end < last && uniform(board, end + 1) && board(end + 1, 1) == board(row, 1))
                 ++end;
             runs.add({1, row}, {8, end}, board(row, 1));
             row = end;
@@ -248,7 +247,7 @@ void Stage::sayRows(int first, int last) {
             int start = 1;
             for (int column = 2; column <= 9; ++column) {
                 if (column <= 8 && board(row, column) == board(row, start)) continue;
-                runs.add({start, row}, {static_cast<int>(column - 1), row}, board(row, start));
+                runs.add({start, row}, {column - 1, row}, board(row, start));
                 start = column;
             }
         }

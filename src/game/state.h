@@ -2,8 +2,6 @@
 // mission run. Stage alone changes it; tests read it through Stage's snapshot.
 #pragma once
 
-#include <cstdint>
-
 #include "board/board.h"
 
 namespace rumona {

@@ -38,6 +38,7 @@ enum Picture : int {
     DogPortrait = 7,
     RobotPortrait = 8,
 };
+inline constexpr int pictureCount = 9;
 
 class View {
   public:

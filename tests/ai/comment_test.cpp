@@ -47,7 +47,7 @@ std::uint32_t seedFor(const std::vector<Draw>& draws) {
 std::vector<Draw> missing(int from, int to) {
     std::vector<Draw> draws;
     for (int k = from; k <= to; ++k)
-        draws.push_back(isNot(static_cast<int>(10 - k)));
+        draws.push_back(isNot(10 - k));
     return draws;
 }
 

@@ -36,7 +36,7 @@ TEST(Click, EditLeavesOtherValuesAloneButRewritesTheCounts) {
     Game game;
     game.set({"3456789", "", "", "00021000", "00012000"});
     for (char column = 'a'; column <= 'g'; ++column) {
-        const int value = static_cast<int>(3 + (column - 'a'));
+        const int value = 3 + (column - 'a');
         game.view.pictures[63] = 5;  // a redraw would overwrite it
         game.view.setText(Text::BlackCount, "x");
         game.view.setText(Text::WhiteCount, "x");
@@ -197,7 +197,7 @@ TEST_P(ClickOutsideTheBoard, ChangesNothing) {
 }
 
 std::string indexName(int index) {
-    return index < 0 ? "Minus" + std::to_string(-static_cast<int>(index)) : std::to_string(index);
+    return index < 0 ? "Minus" + std::to_string(-index) : std::to_string(index);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -138,7 +138,7 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
     g.clock.digit = play.digit;
     // The run is taken to this mission by a win of each mission before it: its own board and
     // banner, put up by the game.
-    g.reachMission(static_cast<int>(play.mission));
+    g.reachMission(play.mission);
     EXPECT_EQ(g.message(), banners[static_cast<std::size_t>(play.mission - 1)].title);
     EXPECT_EQ(g.message2(), banners[static_cast<std::size_t>(play.mission - 1)].objective);
 

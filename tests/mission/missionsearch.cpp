@@ -235,7 +235,7 @@ int main() {
         "// Click sequences for the missions, found by tests/mission/missionsearch.cpp from the\n"
         "// rules alone; regenerate with: missionsearch > tests/mission/missionplays.h and\n"
         "// clang-format -i tests/mission/missionplays.h\n"
-        "#pragma once\n\n#include <array>\n#include <cstdint>\n#include <vector>\n\n"
+        "#pragma once\n\n#include <array>\n#include <vector>\n\n"
         "namespace rumona::test {\n\n"
         "// One mission from its own board, the robot reading `digit` at every look at the clock.\n"
         "struct MissionPlay {\n    int mission;\n    int digit;\n"

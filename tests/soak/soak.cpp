@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "ai/squares.h"
 #include "files/boardfile.h"
 #include "fuzz/filereference.h"
 #include "game/designs.h"
@@ -343,8 +344,8 @@ int Soak::pickMove(int side) {
             // Corners first, then as few replies as possible, away from the X-squares.
             const Cells after = played(stage.snapshot().board, m, side);
             value = -static_cast<int>(legalSquares(after, opponent(side)).size());
-            if (m == 0 || m == 7 || m == 56 || m == 63) value += 100;
-            if (m == 9 || m == 14 || m == 49 || m == 54) value -= 20;
+            if (isCorner(m)) value += 100;
+            if (xCorner(m) >= 0) value -= 20;
         }
         if (value > bestValue || (value == bestValue && rng() % 2 == 0)) {
             best = m;
@@ -388,7 +389,8 @@ void Soak::command() {
     if ((pick.item == Command::Save || pick.item == Command::Load ||
          pick.item == Command::Design) &&
         rng() % 50 == 0) {
-        pick.index = rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::Design ? 6 : 4);
+        pick.index =
+            rng() % 2 == 0 ? 0 : (pick.item == Command::Design ? designCount + 1 : boardSlots + 1);
     }
     std::string name = commandNames[static_cast<int>(pick.item)];
     if (pick.index != 0) name.append(" ").append(std::to_string(pick.index));
@@ -653,7 +655,7 @@ void Soak::afterClick(int square, const Before& b) {
         Cells edited = b.board;
         int& cell = edited(s.row, s.column);
         if (cell <= white) {
-            cell = static_cast<int>((cell + 1) % 3);
+            cell = (cell + 1) % 3;
             ++stats.edits;
         }
         expect(stage.snapshot().board == edited && view.stepsDue() == 0,
@@ -789,7 +791,7 @@ void Soak::afterLoad(int index, const Before& b) {
     Cells want;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            want(r, c) = static_cast<int>(test::cellOf(rows.rows[r - 1], c - 1));
+            want(r, c) = test::cellOf(rows.rows[r - 1], c - 1);
         }
     }
     expect(stage.snapshot().board == want, "the load shows the file's rows");
