@@ -21,8 +21,6 @@ inline constexpr std::array<CornerZone, 4> cornerZones{{
     {63, 54, {55, 62}},
 }};
 
-namespace zoneTables {
-
 // Per square 0..63, the corner of the zone it stands in, or -1; by the X-squares alone, or by
 // all three neighbours.
 constexpr std::array<int, 64> cornerBy(bool neighbours) {
@@ -37,10 +35,8 @@ constexpr std::array<int, 64> cornerBy(bool neighbours) {
     return of;
 }
 
-inline constexpr std::array<int, 64> zoneCorners = cornerBy(true);
-inline constexpr std::array<int, 64> xCorners = cornerBy(false);
-
-}  // namespace zoneTables
+inline constexpr std::array<int, 64> zoneCornerTable = cornerBy(true);
+inline constexpr std::array<int, 64> xCornerTable = cornerBy(false);
 
 constexpr bool isCorner(int i) {
     for (const CornerZone& zone : cornerZones) {
@@ -51,12 +47,12 @@ constexpr bool isCorner(int i) {
 
 // The corner whose three neighbours include square i, or -1.
 constexpr int zoneCorner(int i) {
-    return zoneTables::zoneCorners[static_cast<std::size_t>(i)];
+    return zoneCornerTable[static_cast<std::size_t>(i)];
 }
 
 // The corner whose diagonal neighbour square i is, or -1.
 constexpr int xCorner(int i) {
-    return zoneTables::xCorners[static_cast<std::size_t>(i)];
+    return xCornerTable[static_cast<std::size_t>(i)];
 }
 
 }  // namespace rumona
