@@ -43,8 +43,9 @@ bool Stage::flipNext() {
     const Move& move = state.move;
     const int side = state.match.turnSide;
     const int other = opponent(side);
-    // Each step walks the lines afresh: a line already turned passes, and its last piece is given
-    // its final picture once more on the way.
+    // Each step walks the lines afresh. The pieces already turned pass, and the last piece of a
+    // line walked through shows in the mover's colour: that lands it the first time, and only
+    // repeats its picture after.
     return walkLines(move.flips, move.column, move.row, [&](LinePiece p) {
         int& cell = state.board(p.at.row, p.at.column);
         if (cell == other) {
