@@ -1,10 +1,12 @@
-// How long the work of one event takes: the capture test over a whole board, the choice of
-// each computer player on positions from real games, and a whole spectator match in virtual time.
+// How long the work of one event takes: the capture test over a whole board, the legal moves, the
+// choice of each computer player on positions from real games, and a whole spectator match in
+// virtual time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 
+#include "ai/squares.h"
 #include "positions.h"
 
 namespace rumona::bench {
@@ -36,6 +38,15 @@ void tryMoveAll(benchmark::State& state, const Position& p) {
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(flips);
+    }
+    describe(state, p);
+}
+
+// The empty squares where the side to move captures, the first work of every computer tick.
+void legalMovesOf(benchmark::State& state, const Position& p) {
+    for (auto _ : state) {
+        Squares legal = legalMoves(p.board, p.side);
+        benchmark::DoNotOptimize(legal);
     }
     describe(state, p);
 }
@@ -86,8 +97,8 @@ void registerAll() {
     // Busiest: the most rating work a tick can meet, every legal move rated against every empty
     // square, on a position with no corner to take (a corner is taken unrated).
     const auto work = [](const Position& p) {
-        for (const int corner : {0, 7, 56, 63}) {
-            const Square s = squarePos(corner);
+        for (const CornerZone& zone : cornerZones) {
+            const Square s = squarePos(zone.corner);
             if (isLegal(p.board, s.column, s.row, p.side)) return 0;
         }
         return p.moves * empties(p.board);
@@ -103,6 +114,7 @@ void registerAll() {
     }};
 
     benchmark::RegisterBenchmark("trymove64/midgame", tryMoveAll, named[1].second);
+    benchmark::RegisterBenchmark("legalmoves/midgame", legalMovesOf, named[1].second);
     for (const auto& [name, p] : named) {
         benchmark::RegisterBenchmark(("ownerchoice/" + name).c_str(), computerChoice<ownerChoice>,
                                      p);

@@ -8,19 +8,25 @@
 #include <array>
 #include <bit>
 
+#include "ai/squares.h"
+
 namespace rumona {
 
 namespace {
 
 using Bits = Squares;
 
-constexpr Bits bit(int square) {
-    return Bits{1} << square;
-}
-
 constexpr Bits column1 = 0x0101010101010101ULL;
 constexpr Bits column8 = 0x8080808080808080ULL;
-constexpr Bits cornerBits = bit(0) | bit(7) | bit(56) | bit(63);
+
+constexpr Bits cornerBitsOf() {
+    Bits b = 0;
+    for (const CornerZone& zone : cornerZones)
+        b |= squareBit(zone.corner);
+    return b;
+}
+
+constexpr Bits cornerBits = cornerBitsOf();
 
 // One step in a direction is a shift of the word. A step right out of column 8 would land in
 // column 1 of the next row, and a step left out of column 1 in column 8 of the row before, so
@@ -59,12 +65,12 @@ Sides sidesOf(const Cells& cells, int side) {
         const Square q = squarePos(i);
         const int cell = cells(q.row, q.column);
         if (cell == empty) {
-            s.empties |= bit(i);
+            s.empties |= squareBit(i);
         } else if (cell == side) {
-            s.own |= bit(i);
+            s.own |= squareBit(i);
         } else {
-            s.other |= bit(i);
-            if (cell == them) s.theirs |= bit(i);
+            s.other |= squareBit(i);
+            if (cell == them) s.theirs |= squareBit(i);
         }
     }
     return s;
@@ -98,7 +104,7 @@ struct After {
 };
 
 After trial(const Sides& mover, int square) {
-    const Bits placed = bit(square);
+    const Bits placed = squareBit(square);
     Bits flips = 0;
     for (const Step d : steps)
         flips |= flipsTo(mover, placed, d);
@@ -114,15 +120,16 @@ After trial(const Sides& mover, int square) {
 }
 
 int cornerCount(const After& after) {
-    return static_cast<int>(std::popcount(after.replies & cornerBits));
+    return std::popcount(after.replies & cornerBits);
 }
 
 // An X-square is not counted while its corner is empty after the move.
 int replyCountOf(const After& after) {
-    const Bits e = after.empties;
-    const Bits uncounted = ((e & bit(0)) != 0 ? bit(9) : 0) | ((e & bit(7)) != 0 ? bit(14) : 0) |
-                           ((e & bit(56)) != 0 ? bit(49) : 0) | ((e & bit(63)) != 0 ? bit(54) : 0);
-    return static_cast<int>(std::popcount(after.replies & ~uncounted));
+    Bits uncounted = 0;
+    for (const CornerZone& zone : cornerZones) {
+        if (contains(after.empties, zone.corner)) uncounted |= squareBit(zone.xSquare);
+    }
+    return std::popcount(after.replies & ~uncounted);
 }
 
 }  // namespace

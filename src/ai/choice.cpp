@@ -11,7 +11,7 @@ namespace {
 template <typename Accepts>
 int scan(bool ascending, Accepts&& accepts) {
     for (int k = 0; k < 64; ++k) {
-        const int i = ascending ? k : static_cast<int>(63 - k);
+        const int i = ascending ? k : 63 - k;
         if (accepts(i)) return i;
     }
     return noSquare;
@@ -35,8 +35,8 @@ bool ascendingNow(Clock& clock) {
 }
 
 int freeCorner(Squares legal) {
-    for (const int corner : corners) {
-        if (contains(legal, corner)) return corner;
+    for (const CornerZone& zone : cornerZones) {
+        if (contains(legal, zone.corner)) return zone.corner;
     }
     return noSquare;
 }

@@ -19,8 +19,8 @@ int tryMove(const Cells& board, FlipCount& flips, int column, int row, int side)
     for (const Direction d : directions) {
         const int j = closing(board, column, row, d, side);
         if (j == 0) continue;
-        flips(d.dy, d.dx) = static_cast<int>(j - 1);
-        score = static_cast<int>(score + j);
+        flips(d.dy, d.dx) = j - 1;
+        score += j;
     }
     return score;
 }
@@ -51,7 +51,7 @@ Cells positionOf(const Rows& rows) {
         for (int c = 1; c <= 8 && at < row.size(); ++c) {
             const std::size_t length = charLength(row, at);
             const char ch = row[at];
-            if (length == 1 && ch >= '0' && ch <= '9') board(r, c) = static_cast<int>(ch - '0');
+            if (length == 1 && ch >= '0' && ch <= '9') board(r, c) = ch - '0';
             at += length;
         }
     }

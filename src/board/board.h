@@ -14,7 +14,7 @@ inline constexpr int black = 1;
 inline constexpr int white = 2;
 
 constexpr int opponent(int side) {
-    return static_cast<int>(3 - side);
+    return 3 - side;
 }
 
 // Cells addressed [row][column] with both subscripts 1..8. Rows and columns 0 and 9 are a
@@ -93,16 +93,18 @@ struct Direction {
     int dy;
 };
 
-// The fixed order in which every scan of the eight directions runs.
+// The one order in which every walk of the eight directions runs: the capture test, the turning
+// of a move's pieces and the animation that shows them turning one at a time, column of
+// directions by column from the left, each from the top.
 inline constexpr std::array<Direction, 8> directions{{
-    {-1, 0},   // left
     {-1, -1},  // up-left
+    {-1, 0},   // left
+    {-1, 1},   // down-left
     {0, -1},   // up
+    {0, 1},    // down
     {1, -1},   // up-right
     {1, 0},    // right
     {1, 1},    // down-right
-    {0, 1},    // down
-    {-1, 1},   // down-left
 }};
 
 inline constexpr Rows standardStart{
@@ -114,6 +116,11 @@ struct Square {
     int row;
 };
 
+// The square k steps from `from` in direction d.
+constexpr Square stepped(Square from, Direction d, int k) {
+    return {from.column + k * d.dx, from.row + k * d.dy};
+}
+
 inline constexpr int noSquare = -1;
 
 struct Counts {
@@ -122,11 +129,15 @@ struct Counts {
 };
 
 constexpr Square squarePos(int index) {
-    return {static_cast<int>(index % 8 + 1), static_cast<int>(index / 8 + 1)};
+    return {index % 8 + 1, index / 8 + 1};
 }
 
 constexpr int squareIndex(int column, int row) {
-    return static_cast<int>((row - 1) * 8 + (column - 1));
+    return (row - 1) * 8 + (column - 1);
+}
+
+constexpr int squareIndex(Square s) {
+    return squareIndex(s.column, s.row);
 }
 
 // The capture score of `side` placing at (column, row): the sum over capturing directions of
@@ -143,6 +154,40 @@ bool captures(const Cells& board, int column, int row, int side);
 
 inline bool isLegal(const Cells& board, int column, int row, int side) {
     return board(row, column) == empty && captures(board, column, row, side);
+}
+
+// One piece of a line a move captures: where it stands, the line's direction, its place in the
+// line (1 next to the move) and whether it is the line's last before the closing piece.
+struct LinePiece {
+    Square at;
+    Direction d;
+    int k;
+    bool last;
+};
+
+// Walks the pieces of each line the move at (column, row) captures, as tryMove recorded them in
+// `flips`: line by line in the order of `directions`, each from the move outwards. A visit that
+// returns true stops the walk, and the walk then returns true.
+template <typename Visit>
+constexpr bool walkLines(const FlipCount& flips, int column, int row, Visit&& visit) {
+    for (const Direction d : directions) {
+        const int n = flips(d.dy, d.dx);
+        for (int k = 1; k <= n; ++k) {
+            if (visit(LinePiece{stepped({column, row}, d, k), d, k, k == n})) return true;
+        }
+    }
+    return false;
+}
+
+// The position the move leaves, as its flip steps leave it: the piece placed and every captured
+// piece of the other side turned; a piece of no side in a captured line stays as it is.
+constexpr void makeMove(Cells& board, const FlipCount& flips, int column, int row, int side) {
+    board(row, column) = side;
+    walkLines(flips, column, row, [&](LinePiece p) {
+        int& cell = board(p.at.row, p.at.column);
+        if (cell == opponent(side)) cell = side;
+        return false;
+    });
 }
 
 Counts countPieces(const Cells& board);

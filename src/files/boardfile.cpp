@@ -96,7 +96,7 @@ class LineReader {
 
 SlotName slotName(int slot) {
     SlotName name{};
-    std::snprintf(name.path, sizeof name.path, "data%d.dat", static_cast<int>(slot));
+    std::snprintf(name.path, sizeof name.path, "data%d.dat", slot);
     return name;
 }
 
@@ -127,8 +127,7 @@ bool saveSlot(int slot, const Cells& board) {
     std::size_t size = 0;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            const int length = std::snprintf(bytes + size, sizeof bytes - size, "%d",
-                                             static_cast<int>(board(r, c)));
+            const int length = std::snprintf(bytes + size, sizeof bytes - size, "%d", board(r, c));
             if (length > 0) size += static_cast<std::size_t>(length);
         }
         bytes[size++] = '\r';

@@ -13,7 +13,7 @@ void Stage::squareClicked(int index) {
         // Editing: an empty square, black and white follow each other; other values stay.
         int& cell = state.board(s.row, s.column);
         if (cell == empty || cell == black || cell == white) {
-            cell = static_cast<int>((cell + 1) % 3);
+            cell = (cell + 1) % 3;
             drawBoard();
         }
         showCounts();
@@ -28,7 +28,7 @@ void Stage::squareClicked(int index) {
     if (tryMove(state.board, state.move.flips, s.column, s.row, side) > 0) {
         state.move.column = s.column;
         state.move.row = s.row;
-        schedule(Phase::Placing, 1);
+        schedule(Phase::Placing, delay::handOff);
         return;
     }
     refuse(index);

@@ -25,9 +25,9 @@ void Stage::computerMove() {
         state.move.column = s.column;
         state.move.row = s.row;
         tryMove(state.board, state.move.flips, s.column, s.row, side);
-        schedule(Phase::Placing, 1);
+        schedule(Phase::Placing, delay::handOff);
     } else {
-        schedule(Phase::TurnPending, 1);
+        schedule(Phase::TurnPending, delay::handOff);
     }
 }
 

@@ -16,11 +16,11 @@ constexpr int turningTo(int side) {
 void Stage::flipStep() {
     if (state.phase == Phase::Placing) {
         placePiece();
-        schedule(Phase::Turning, 170);
+        schedule(Phase::Turning, delay::flipStep);
         return;
     }
     if (flipNext()) {
-        schedule(Phase::Turning, 170);
+        schedule(Phase::Turning, delay::flipStep);
         return;
     }
     endMove();
@@ -42,28 +42,21 @@ void Stage::placePiece() {
 bool Stage::flipNext() {
     const Move& move = state.move;
     const int side = state.match.turnSide;
-    const int other = side == black ? white : black;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            const int n = move.flips(dy, dx);
-            if (n <= 0) continue;
-            for (int k = 1; k <= n + 1; ++k) {
-                if (k == n + 1) {
-                    view.showPicture(squareIndex(move.column + n * dx, move.row + n * dy), side);
-                }
-                const int column = move.column + k * dx;
-                const int row = move.row + k * dy;
-                int& cell = state.board(row, column);
-                if (cell == other) {
-                    cell = side;
-                    view.showPicture(squareIndex(column, row), turningTo(side));
-                    if (k >= 2) view.showPicture(squareIndex(column - dx, row - dy), side);
-                    return true;
-                }
-            }
+    const int other = opponent(side);
+    // Each step walks the lines afresh. The pieces already turned pass, and the last piece of a
+    // line walked through shows in the mover's colour: that lands it the first time, and only
+    // repeats its picture after.
+    return walkLines(move.flips, move.column, move.row, [&](LinePiece p) {
+        int& cell = state.board(p.at.row, p.at.column);
+        if (cell == other) {
+            cell = side;
+            view.showPicture(squareIndex(p.at), turningTo(side));
+            if (p.k >= 2) view.showPicture(squareIndex(stepped(p.at, p.d, -1)), side);
+            return true;
         }
-    }
-    return false;
+        if (p.last) view.showPicture(squareIndex(p.at), side);
+        return false;
+    });
 }
 
 // The move is made: the other side is to move, the counts show. The move is heard with what the
@@ -71,7 +64,7 @@ bool Stage::flipNext() {
 void Stage::endMove() {
     sayMove();
     state.match.turnSide = state.match.turnSide == black ? white : black;
-    schedule(Phase::TurnPending, 1);
+    schedule(Phase::TurnPending, delay::handOff);
     showCounts();
 }
 

@@ -14,7 +14,7 @@ void Stage::startMatch(Command item) {
     state.match.turnSide = row->firstSide;
     state.match.handed = 0;
     if (item != Command::Humans) blackLook();
-    schedule(Phase::TurnPending, 1);
+    schedule(Phase::TurnPending, delay::handOff);
     showLine(Text::Message, "");
     showLine(Text::Message2, "");
     view.showPortrait(row->portrait);

@@ -1,27 +1,19 @@
 // A mission run: seven boards against the robot, each judged at the end of its match.
+#include "game/designs.h"
 #include "game/stage.h"
 #include "mission/missions.h"
 
 namespace rumona {
 
-namespace {
-
-// A mission run paints the board yellow on a black window.
-constexpr Rgb missionBoardColour{255, 255, 0};
-constexpr Rgb missionWindowColour{0, 0, 0};
-
-}  // namespace
-
 void Stage::startMissions() {
-    view.setBoardColour(missionBoardColour);
-    view.setWindowColour(missionWindowColour);
+    showDesign(missionDesign);
     state.match.blackPlayer = Human;
     state.match.whitePlayer = Dog;
     state.match.turnSide = black;
     state.match.handed = 0;
     ++state.mission.number;
     blackLook();
-    schedule(Phase::TurnPending, 1);
+    schedule(Phase::TurnPending, delay::handOff);
     view.showPortrait(RobotPortrait);
     setupMission();
     setPointers(Pointer::UpArrow);
@@ -76,7 +68,7 @@ bool Stage::judgeMission(Counts counts) {
         state.match.turnSide = black;
         ++state.mission.number;
         blackLook();
-        schedule(Phase::TurnPending, 1);
+        schedule(Phase::TurnPending, delay::handOff);
         setupMission();
         return true;
     }

@@ -1,28 +1,13 @@
 // The presentation steps that many handlers share.
 #include <charconv>
 
+#include "game/designs.h"
 #include "game/stage.h"
 #include "view/texts.h"
 
 namespace rumona {
 
 namespace {
-
-constexpr Rgb defaultBoard{128, 128, 0};
-constexpr Rgb defaultWindow{255, 255, 192};
-
-struct DesignColours {
-    Rgb board;
-    Rgb window;
-};
-
-constexpr std::array<DesignColours, 5> designs{{
-    {{128, 128, 0}, {255, 255, 192}},    // 濃い黄色
-    {{255, 255, 0}, {0, 0, 0}},          // 薄い黄色
-    {{0, 128, 0}, {128, 128, 128}},      // 緑色
-    {{0, 255, 0}, {128, 128, 0}},        // 黄緑色
-    {{192, 192, 192}, {128, 255, 255}},  // 灰色
-}};
 
 void writeCount(View& view, Text label, int count) {
     char digits[8];
@@ -84,14 +69,17 @@ void Stage::hideHints() {
 }
 
 void Stage::defaultColours() {
-    view.setBoardColour(defaultBoard);
-    view.setWindowColour(defaultWindow);
+    showDesign(defaultDesign);
 }
 
 void Stage::design(int index) {
-    if (index < 1 || index > 5) return;
-    view.setBoardColour(designs[index - 1].board);
-    view.setWindowColour(designs[index - 1].window);
+    if (index < 1 || index > designCount) return;
+    showDesign(index);
+}
+
+void Stage::showDesign(int number) {
+    view.setBoardColour(designOf(number).board);
+    view.setWindowColour(designOf(number).window);
 }
 
 void Stage::setPosition(const Rows& rows) {

@@ -110,15 +110,10 @@ bool uniform(const Cells& board, int row) {
 void Stage::sayMove() {
     const Move& move = state.move;
     int turned = 0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int k = 1; k <= move.flips(dy, dx); ++k) {
-                const int cell = state.board(static_cast<int>(move.row + k * dy),
-                                             static_cast<int>(move.column + k * dx));
-                if (cell == state.match.turnSide) ++turned;
-            }
-        }
-    }
+    walkLines(move.flips, move.column, move.row, [&](LinePiece p) {
+        if (state.board(p.at.row, p.at.column) == state.match.turnSide) ++turned;
+        return false;
+    });
     const Counts counts = countPieces(state.board);
     speech.say(translate(state.match.turnSide == black ? blackMoved : whiteMoved),
                squareName({move.column, move.row}).text(), digitsOf(turned).text());
@@ -203,19 +198,8 @@ void Stage::askLegalSquares() {
     }
     Cells board = state.board;
     if (state.phase == Phase::Placing || state.phase == Phase::Turning) {
-        // As the flip steps leave it: every captured piece of the other side turned, a piece
-        // of no side in the line left as it is.
-        const Move& move = state.move;
-        board(move.row, move.column) = side;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int k = 1; k <= move.flips(dy, dx); ++k) {
-                    int& cell = board(static_cast<int>(move.row + k * dy),
-                                      static_cast<int>(move.column + k * dx));
-                    if (cell == opponent(side)) cell = side;
-                }
-            }
-        }
+        // As the flip steps leave it.
+        makeMove(board, state.move.flips, state.move.column, state.move.row, side);
         side = opponent(side);
     }
     const SquareList legal = listOf(legalMoves(board, side));
@@ -246,8 +230,7 @@ void Stage::sayRows(int first, int last) {
         RunList runs;
         if (uniform(board, row)) {
             int end = row;
-            while (end < last && uniform(board, static_cast<int>(end + 1)) &&
-                   board(static_cast<int>(end + 1), 1) == board(row, 1))
+            while (end < last && uniform(board, end + 1) && board(end + 1, 1) == board(row, 1))
                 ++end;
             runs.add({1, row}, {8, end}, board(row, 1));
             row = end;
@@ -255,7 +238,7 @@ void Stage::sayRows(int first, int last) {
             int start = 1;
             for (int column = 2; column <= 9; ++column) {
                 if (column <= 8 && board(row, column) == board(row, start)) continue;
-                runs.add({start, row}, {static_cast<int>(column - 1), row}, board(row, start));
+                runs.add({start, row}, {column - 1, row}, board(row, start));
                 start = column;
             }
         }

@@ -43,7 +43,7 @@ void Stage::await(Phase next) {
 
 int Stage::computerDelay() const {
     const bool spectator = state.match.blackPlayer != Human && state.match.whitePlayer != Human;
-    return spectator ? 300 : 1;
+    return spectator ? delay::spectatorMove : delay::handOff;
 }
 
 void Stage::showMenus() {

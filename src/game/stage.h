@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "ai/choice.h"
@@ -114,7 +113,8 @@ class Stage {
     void setPointers(Pointer pointer);
     void hideHints();
     void defaultColours();
-    void design(int index);
+    void design(int index);       // the menu's design 1..designCount
+    void showDesign(int number);  // in the window's board and background
 
     State state;
     Dice dice;

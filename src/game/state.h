@@ -32,6 +32,17 @@ constexpr std::string_view name(Phase phase) {
     return phaseNames[static_cast<std::size_t>(phase)];
 }
 
+// The game's delays in milliseconds, between a step and the one it schedules.
+namespace delay {
+// Every hand-off from one step to the next that waits for nothing: the tick the window's events
+// have their turn in.
+inline constexpr int handOff = 1;
+// From a move's piece placed to its first captured piece turning over, and on to each next one.
+inline constexpr int flipStep = 170;
+// Before each move of a match between the two computers, so that it can be watched.
+inline constexpr int spectatorMove = 300;
+}  // namespace delay
+
 // Who plays a side. The names stand in the game's namespace on their own, as the tables of
 // matches read best with them so.
 enum class Player { Human, Owner, Dog };

@@ -64,7 +64,7 @@ void Stage::handTurn() {
         setPointers(Pointer::Hourglass);
     } else {
         if (state.match.passed) {
-            schedule(Phase::TurnPending, 1);
+            schedule(Phase::TurnPending, delay::handOff);
         } else {
             await(Phase::HumanToMove);
         }

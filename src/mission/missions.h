@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "board/board.h"
@@ -49,7 +48,7 @@ struct Mission {
 
 // Each board is laid out as it stands, row 1 at the top.
 // clang-format off
-inline constexpr std::array<Mission, 7> missions{{
+inline constexpr std::array<Mission, missionCount> missions{{
     // TRANSLATORS: the robot's banner, second message line: the mission's objective, in the
     // robot's clipped voice.
     {"１", translatable("ワタシヲタオセ。"), Goal::Defeat, {

@@ -246,6 +246,20 @@ void throughComputerTick(Game& game) {
 
 // The legality scan must leave nothing behind for the animation: only the chosen move's
 // captures are turned. d4 captures e4 only; c4 and d3 are white too, next to it.
+// The one table of corners that both strategies and the ratings read, square by square against
+// the rules' own lists.
+TEST(Choice, CornerTableHoldsEachCornersNeighbours) {
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(isCorner(i), i == 0 || i == 7 || i == 56 || i == 63) << i;
+        EXPECT_EQ(xCorner(i), literal::xCornerOf(i)) << i;
+        EXPECT_EQ(zoneCorner(i), literal::zoneCornerOf(i)) << i;
+    }
+    std::vector<int> order;
+    for (const CornerZone& zone : cornerZones)
+        order.push_back(zone.corner);
+    EXPECT_EQ(order, (std::vector<int>{0, 7, 56, 63})) << "the order the strategies try them in";
+}
+
 TEST(Choice, AnimationTurnsTheChosenMovesCapturesOnly) {
     Game game;
     game.set({"00000000", "00000000", "00020000", "00202100", "00000000", "00000000", "00000000",

@@ -9,6 +9,7 @@
 #include "ai/comment.h"
 #include "ai/texts.h"
 #include "game/texts.h"
+#include "mission/missions.h"
 #include "support/startedgame.h"
 
 namespace rumona::test {
@@ -48,7 +49,7 @@ std::uint32_t seedFor(const std::vector<Draw>& draws) {
 std::vector<Draw> missing(int from, int to) {
     std::vector<Draw> draws;
     for (int k = from; k <= to; ++k)
-        draws.push_back(isNot(static_cast<int>(10 - k)));
+        draws.push_back(isNot(10 - k));
     return draws;
 }
 
@@ -206,7 +207,7 @@ TEST(Comment, MissionBannerInPlaceOfTheDog) {
          {"00000000", "00000000", "00000000", "00022000", "00022000", "00000000", "00000000",
           "00000000"}},
     };
-    for (int mission = 1; mission <= 7; mission += 3) {
+    for (int mission = 1; mission <= missionCount; mission += 3) {
         Game bannerGame;
         bannerGame.reachMission(mission);
         const std::string title(bannerGame.message());

@@ -55,10 +55,11 @@ Played watch(Command command, int digit, std::uint32_t seed) {
     for (int ticks = 0; ticks < 10'000; ++ticks) {
         if (!game.view.scheduled) break;
         if (game.view.computerDue()) {
+            // The figure itself, as an outside yardstick of the game's own delay.
             EXPECT_EQ(game.view.due, handOff + 300);
             const Player player = game.state().match.playerOf(game.turnSide());
             game.view.step();
-            EXPECT_EQ(game.view.now, handOff + 300);
+            EXPECT_EQ(game.view.now, handOff + delay::spectatorMove);
             EXPECT_EQ(game.view.portrait, player == Owner ? OwnerPortrait : DogPortrait);
             const auto& lines = player == Owner ? ownerLines : barks;
             EXPECT_TRUE(lines.contains(game.message()))
@@ -198,9 +199,9 @@ TEST(Spectator, NextMatchWithoutTheWait) {
     game.view.step();
     ASSERT_TRUE(game.view.computerDue());
     const std::int64_t handOff = game.view.now;
-    EXPECT_EQ(game.view.due, handOff + 1);
+    EXPECT_EQ(game.view.due, handOff + delay::handOff);
     game.view.step();
-    EXPECT_EQ(game.view.now, handOff + 1);
+    EXPECT_EQ(game.view.now, handOff + delay::handOff);
     EXPECT_TRUE(game.view.flipDue());
 }
 

@@ -260,7 +260,7 @@ TEST(Allocation, NoneForTheKeys) {
     game.command(Command::Humans);
     game.settle();
     game.click('d', 3);
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     ASSERT_TRUE(game.view.flipDue());
     const std::int64_t announced = game.view.announcements;
     const long before = allocations.load();

@@ -140,6 +140,43 @@ TEST(Board, TrymoveKeepsEntriesOfDirectionsThatCaptureNothing) {
     EXPECT_EQ(flips(1, 0), 1);
 }
 
+// The walk of a move's captured lines: line by line in the animation's order (up-left, left,
+// down-left, up, down, up-right, right, down-right), each from the move outwards, the last piece
+// of each line marked; a visit that returns true ends it.
+TEST(Board, WalkLinesVisitsEachLineOutwardsInTheAnimationsOrder) {
+    // c3 captures one piece in every direction, and two to the right.
+    const Cells board = position({"10101010", "02220000", "12022100", "02220000", "10101000"});
+    FlipCount flips;
+    ASSERT_EQ(tryMove(board, flips, 3, 3, black), 2 * 7 + 3);
+    std::vector<std::string> seen;
+    const bool stopped = walkLines(flips, 3, 3, [&](LinePiece p) {
+        seen.push_back(std::to_string(p.at.column) + std::to_string(p.at.row) + ":" +
+                       std::to_string(p.k) + (p.last ? "!" : ""));
+        EXPECT_EQ(stepped({3, 3}, p.d, p.k).column, p.at.column);
+        EXPECT_EQ(stepped({3, 3}, p.d, p.k).row, p.at.row);
+        return false;
+    });
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(seen, (std::vector<std::string>{"22:1!", "23:1!", "24:1!", "32:1!", "34:1!", "42:1!",
+                                              "43:1", "53:2!", "44:1!"}));
+
+    int visits = 0;
+    EXPECT_TRUE(walkLines(flips, 3, 3, [&](LinePiece p) {
+        ++visits;
+        return p.d.dx == 0 && p.d.dy == 1;
+    }));
+    EXPECT_EQ(visits, 5) << "the walk ends at the down line";
+}
+
+// The position a move leaves turns the other side's pieces of its lines and no piece of no side.
+TEST(Board, MakeMoveTurnsOnlyTheOtherSidesPieces) {
+    Cells board = position({"02321000", "00200000", "00100000"});
+    FlipCount flips;
+    ASSERT_GT(tryMove(board, flips, 1, 1, black), 0);
+    makeMove(board, flips, 1, 1, black);
+    EXPECT_EQ(board, position({"11311000", "00200000", "00100000"}));
+}
+
 TEST(Board, PositionOfRowTexts) {
     Rows rows = standardStart;
     rows[0] = "12x";

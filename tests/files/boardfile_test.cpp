@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "files/boardfile.h"
 #include "game/texts.h"
 #include "support/scratchfolder.h"
 #include "support/startedgame.h"
@@ -121,13 +122,13 @@ TEST_F(BoardFiles, SavesTheStartPositionAsEightyBytes) {
 }
 
 TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
-    const std::array<Rows, 3> positions{{
+    const std::array<Rows, boardSlots> positions{{
         mixed,
         {"11111111", "22222222", "", "", "", "", "", "12121212"},
         {"", "", "", "00022000", "00011000", "", "", ""},
     }};
-    std::array<std::array<std::string, 8>, 3> saved;
-    for (int slot = 1; slot <= 3; ++slot) {
+    std::array<std::array<std::string, 8>, boardSlots> saved;
+    for (int slot = 1; slot <= boardSlots; ++slot) {
         g.set(positions[slot - 1]);
         if (slot == 1) g.click('h', 1);  // the edited board is saved, not the text it came from
         saved[slot - 1] = rowsOf(g.board());
@@ -137,7 +138,7 @@ TEST_F(BoardFiles, EachSlotLoadsWhatWasSavedToIt) {
     EXPECT_EQ(saved[0][0], "12000001");
 
     g.command(Command::ResetBoard);
-    for (int slot = 1; slot <= 3; ++slot) {
+    for (int slot = 1; slot <= boardSlots; ++slot) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
         g.command(Command::Load, slot);
         EXPECT_EQ(rowsOf(g.board()), saved[slot - 1]);

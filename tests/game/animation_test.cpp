@@ -24,7 +24,7 @@ Changes changed(const std::array<int, 64>& before, const std::array<int, 64>& af
 TEST(Animation, WorkedExampleTickByTick) {
     Game game;
     choose(game, Command::Humans);
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     ASSERT_EQ(game.view.stepsDue(), 0);
     game.view.runFor(500);  // the human takes their time
     const std::int64_t clicked = game.view.now;
@@ -35,18 +35,19 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_TRUE(game.view.flipDue());
 
     // Placing tick, 1 ms after the click.
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     EXPECT_EQ(game.view.ticks, 2);
     EXPECT_EQ(game.view.now, clicked + 1);
     EXPECT_EQ(game.view.pictures[19], black);
     EXPECT_EQ(game.cell('d', 3), black);
     EXPECT_EQ(game.cell('d', 4), white);
     EXPECT_EQ(game.view.pictures[27], white);
+    // The figure itself, as an outside yardstick of the game's own delay.
     EXPECT_EQ(game.view.delay, 170);
     EXPECT_EQ(game.state().phase, Phase::Turning);
 
     // Nothing for 169 ms, then the white piece turns edge-on, black face up.
-    game.view.runFor(169);
+    game.view.runFor(delay::flipStep - 1);
     EXPECT_EQ(game.view.ticks, 2);
     EXPECT_EQ(game.view.pictures[27], white);
     game.view.runFor(1);
@@ -59,33 +60,34 @@ TEST(Animation, WorkedExampleTickByTick) {
     EXPECT_EQ(game.turnSide(), black);
 
     // The finishing tick, another 170 ms on.
-    game.view.runFor(169);
+    game.view.runFor(delay::flipStep - 1);
     EXPECT_EQ(game.view.ticks, 3);
     game.view.runFor(1);
     EXPECT_EQ(game.view.ticks, 4);
-    EXPECT_EQ(game.view.now, clicked + 341);
+    EXPECT_EQ(game.view.now, clicked + delay::handOff + 2 * delay::flipStep);
     EXPECT_EQ(game.view.pictures[27], black);
     EXPECT_EQ(game.view.text(Text::BlackCount), "4");
     EXPECT_EQ(game.view.text(Text::WhiteCount), "1");
     EXPECT_FALSE(game.view.flipDue());
     EXPECT_EQ(game.turnSide(), white);
     EXPECT_TRUE(game.view.controllerDue());
+    // The figure itself, as an outside yardstick of the game's own delay.
     EXPECT_EQ(game.view.delay, 1);
     expectLook(game, black);  // until the controller has run
     EXPECT_TRUE(picturesMatchBoard(game));
 
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     expectLook(game, white);
     EXPECT_EQ(game.view.stepsDue(), 0);
 
     // White's reply c5 turns d5 with the white-face-up edge-on picture.
     game.click('c', 5);
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     EXPECT_EQ(game.view.pictures[34], white);
-    game.view.runFor(170);
+    game.view.runFor(delay::flipStep);
     EXPECT_EQ(game.view.pictures[35], 4);
     EXPECT_EQ(game.cell('d', 5), white);
-    game.view.runFor(170);
+    game.view.runFor(delay::flipStep);
     EXPECT_EQ(game.view.pictures[35], white);
     EXPECT_EQ(game.view.text(Text::BlackCount), "3");
     EXPECT_EQ(game.view.text(Text::WhiteCount), "3");
@@ -125,7 +127,7 @@ TEST_P(TurningOrder, OnePiecePerTickInDirectionOrder) {
         pictures = game.view.pictures;
         ASSERT_TRUE(game.view.flipDue());
         ASSERT_TRUE(game.view.step());
-        EXPECT_EQ(game.view.now, placed + 170 * static_cast<std::int64_t>(t + 1));
+        EXPECT_EQ(game.view.now, placed + delay::flipStep * static_cast<std::int64_t>(t + 1));
         EXPECT_EQ(changed(pictures, game.view.pictures), c.ticks[t]);
         for (const auto& [square, slot] : c.ticks[t]) {
             const Square s = squarePos(square);

@@ -37,7 +37,7 @@ TEST(Click, EditLeavesOtherValuesAloneButRewritesTheCounts) {
     Game game;
     game.set({"3456789", "", "", "00021000", "00012000"});
     for (char column = 'a'; column <= 'g'; ++column) {
-        const int value = static_cast<int>(3 + (column - 'a'));
+        const int value = 3 + (column - 'a');
         game.view.pictures[63] = 5;  // a redraw would overwrite it
         game.view.setText(Text::BlackCount, "x");
         game.view.setText(Text::WhiteCount, "x");
@@ -135,29 +135,29 @@ INSTANTIATE_TEST_SUITE_P(Click, IgnoredClick,
                                            IgnoredCase{"OwnMoveBeforeItsPiece",
                                                        [](Game& g) {
                                                            choose(g, Command::Humans);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            g.click('d', 3);
                                                        },
                                                        'c', 4},
                                            IgnoredCase{"OwnMoveWhileTurning",
                                                        [](Game& g) {
                                                            choose(g, Command::Humans);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            g.click('d', 3);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                        },
                                                        'c', 4},
                                            IgnoredCase{"ComputerChoosing",
                                                        [](Game& g) {
                                                            choose(g, Command::OwnerSecondWhite);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            ASSERT_TRUE(g.view.computerDue());
                                                        },
                                                        'd', 3},
                                            IgnoredCase{"ComputerMoveTurning",
                                                        [](Game& g) {
                                                            choose(g, Command::OwnerSecondWhite);
-                                                           g.view.runFor(2);
+                                                           g.view.runFor(2 * delay::handOff);
                                                            ASSERT_TRUE(g.view.flipDue());
                                                        },
                                                        'd', 4},
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Click, IgnoredClick,
                                                        [](Game& g) {
                                                            g.set(blackStuck);
                                                            choose(g, Command::Humans);
-                                                           g.view.runFor(1);
+                                                           g.view.runFor(delay::handOff);
                                                            ASSERT_EQ(g.message(), blackPasses);
                                                        },
                                                        'c', 1}),
@@ -198,7 +198,7 @@ TEST_P(ClickOutsideTheBoard, ChangesNothing) {
 }
 
 std::string indexName(int index) {
-    return index < 0 ? "Minus" + std::to_string(-static_cast<int>(index)) : std::to_string(index);
+    return index < 0 ? "Minus" + std::to_string(-index) : std::to_string(index);
 }
 
 INSTANTIATE_TEST_SUITE_P(

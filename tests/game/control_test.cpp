@@ -96,10 +96,10 @@ TEST(Controller, WholeMatchBetweenTwoHumansByClicks) {
 
         // A match at once on the final position: one pass text, then the result again.
         choose(game, Command::Humans);
-        game.view.runFor(1);
+        game.view.runFor(delay::handOff);
         EXPECT_EQ(game.message(), passText(black));
         EXPECT_EQ(game.turnSide(), white);
-        game.view.runFor(1);
+        game.view.runFor(delay::handOff);
         EXPECT_EQ(game.message(), resultText(countPieces(reference)));
         expectEditMode(game);
         EXPECT_EQ(rowsOf(game.board()), rowsOf(reference));
@@ -118,7 +118,7 @@ TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
 
     choose(game, Command::Humans);
     expectLook(game, 0);
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     EXPECT_EQ(game.message(), blackPasses);
     EXPECT_EQ(game.message2(), "");
     EXPECT_EQ(game.turnSide(), white);
@@ -126,7 +126,7 @@ TEST(Controller, EmptyBoardGivesOnePassThenADraw) {
     expectLook(game, white);
     EXPECT_TRUE(game.view.controllerDue()) << "the pass leaves one more tick";
 
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     EXPECT_EQ(game.view.ticks, 2);
     EXPECT_EQ(game.message(), resultDraw);
     expectEditMode(game);
@@ -186,7 +186,7 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
         Game game;
         game.set(blackCornered);
         choose(game, item);
-        game.view.runFor(1);
+        game.view.runFor(delay::handOff);
         EXPECT_EQ(game.message(), blackPasses);
         EXPECT_EQ(game.turnSide(), white);
         expectLook(game, white);
@@ -194,7 +194,7 @@ TEST(Controller, FirstSideWithoutAMovePasses) {
             EXPECT_TRUE(game.view.controllerDue());
             EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow));
             EXPECT_TRUE(game.view.menu(Menu::StopMatch));
-            game.view.runFor(1);
+            game.view.runFor(delay::handOff);
             EXPECT_EQ(game.view.stepsDue(), 0);
             EXPECT_EQ(game.turnSide(), white);
             game.click('a', 1);
@@ -231,7 +231,7 @@ TEST(Controller, HumanPlaysWhiteAndMovesFirst) {
     choose(game, Command::OwnerFirstWhite);
     EXPECT_EQ(game.turnSide(), white);
     expectLook(game, black);  // the match commands all start in the black look
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     expectLook(game, white);
     EXPECT_EQ(game.view.stepsDue(), 0);
     EXPECT_TRUE(game.view.allPointers(Pointer::UpArrow));

@@ -102,7 +102,7 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
             const std::vector<int> legal = legalSquares(g.board(), g.turnSide());
             ASSERT_FALSE(legal.empty());
             g.click(legal.front());
-            g.view.runFor(2);
+            g.view.runFor(2 * delay::handOff);
             ASSERT_TRUE(g.view.flipDue());
         }
         choose(g, Command::StopMatch);

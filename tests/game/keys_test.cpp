@@ -44,7 +44,7 @@ void humans(Game& g) {
 // A human move under way: the piece is placed, the captured one not yet turned.
 void midMove(Game& g, char column, int row) {
     g.click(column, row);
-    g.view.runFor(1);
+    g.view.runFor(delay::handOff);
     ASSERT_TRUE(g.view.flipDue());
     ASSERT_EQ(g.state().phase, Phase::Turning);
 }

@@ -54,7 +54,7 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     EXPECT_EQ(game.state().match.passed, false);
 
     // The first controller tick, 1 ms later.
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     EXPECT_EQ(game.view.ticks, 1);
     expectLook(game, c.firstSide);
     EXPECT_EQ(game.turnSide(), c.firstSide);
@@ -66,11 +66,11 @@ TEST_P(MatchCommand, StartsTheMatchAndHandsOverAtTheFirstTick) {
     if (!computer) return;
 
     // The computer answers one interval after the hand-off, with its move's animation.
-    const int wait = spectator(c.item) ? 300 : 1;
+    const int wait = spectator(c.item) ? delay::spectatorMove : delay::handOff;
     EXPECT_EQ(game.view.delay, wait);
     game.view.runFor(wait - 1);
     EXPECT_EQ(game.view.ticks, 1);
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     EXPECT_EQ(game.view.ticks, 2);
     EXPECT_FALSE(game.view.computerDue());
     EXPECT_TRUE(game.view.flipDue());
@@ -125,7 +125,7 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
             stoppable = stoppable || game.view.menu(Menu::StopMatch);
             EXPECT_TRUE(game.view.allPointers(Pointer::Hourglass)) << "at " << game.view.now;
             if (game.view.computerDue()) {
-                EXPECT_EQ(game.view.delay, 300) << "at " << game.view.now;
+                EXPECT_EQ(game.view.delay, delay::spectatorMove) << "at " << game.view.now;
             }
         };
         choose(game, item);
@@ -143,7 +143,7 @@ TEST(Match, SpectatorMatchRunsToItsResultWithoutAStop) {
         game.view.afterTick = [&game] { game.checkInvariants(); };
         game.command(Command::ResetBoard);
         choose(game, Command::OwnerSecondWhite);
-        game.view.runFor(2);
+        game.view.runFor(2 * delay::handOff);
         EXPECT_TRUE(game.view.flipDue());
     }
 }
@@ -183,7 +183,7 @@ TEST_P(Stop, ReturnsToEditModeWithNothingLeftRunning) {
 
     // A new match on the same board plays from its start.
     choose(game, Command::Humans);
-    game.view.runFor(1);
+    game.view.runFor(delay::handOff);
     EXPECT_EQ(game.message(), c.nextFirstTick);
     game.settle();
     ASSERT_NE(game.state().phase, Phase::Editing) << "the next match ended: " << game.message();
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"RightAfterAPass", blackStuck,
                  [](Game& g) {
                      choose(g, Command::Humans);
-                     g.view.runFor(1);
+                     g.view.runFor(delay::handOff);
                      ASSERT_EQ(g.message(), blackPasses);
                      ASSERT_TRUE(g.view.controllerDue());
                  },

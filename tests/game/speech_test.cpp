@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                   humans,
                   [](Game& g) {
                       g.click('d', 3);
-                      g.view.runFor(1);
+                      g.view.runFor(delay::handOff);
                       choose(g, Command::StopMatch);
                       g.settle();
                   },
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Game&) {},
                   [](Game& g) {
                       choose(g, Command::OwnerSecondWhite);
-                      g.view.runFor(2);
+                      g.view.runFor(2 * delay::handOff);
                       ASSERT_TRUE(g.view.flipDue());
                   },
                   {"黒の番です。 ムクルの飼い主が考えています。"}},
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Game&) {},
                   [](Game& g) {
                       choose(g, Command::DogSecondBlack);
-                      g.view.runFor(2);
+                      g.view.runFor(2 * delay::handOff);
                   },
                   {"白の番です。 ムクルが考えています。"}},
         HeardCase{"MissionStart",

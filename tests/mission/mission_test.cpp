@@ -40,7 +40,7 @@ struct MissionBoard {
 // Index n - 1 is mission n. The boards themselves come from the game's table (missionRows); the
 // counts and black's first moves are an outside yardstick, worked out from the boards by hand,
 // so that a wrong row in mission/missions.h shows here.
-const std::array<MissionBoard, 7> boards{{
+const std::array<MissionBoard, missionCount> boards{{
     {"ＭＩＳＳＩＯＮ １", missions[0].objective, 2, 3, {19, 26, 37, 44}},
     {"ＭＩＳＳＩＯＮ ２", missions[1].objective, 4, 20, {24, 31, 42, 45}},
     {"ＭＩＳＳＩＯＮ ３", missions[2].objective, 2, 30, {19, 26, 37, 44}},
@@ -157,7 +157,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
     EXPECT_EQ(g.view.text(Text::BlackCount), "2");
     EXPECT_EQ(g.view.text(Text::WhiteCount), "3");
     EXPECT_TRUE(g.view.controllerDue());
-    EXPECT_EQ(g.view.delay, 1);
+    EXPECT_EQ(g.view.delay, delay::handOff);
 
     g.settle();
     expectBlackToMove(g);
@@ -166,7 +166,7 @@ TEST(MissionCommand, OpensMissionOneAgainstTheRobot) {
 }
 
 TEST(MissionBoards, CountsBannerAndBlacksMovesOfEveryBoard) {
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= missionCount; ++n) {
         SCOPED_TRACE(testing::Message() << "mission " << n);
         Game g;
         g.reachMission(n);
@@ -216,7 +216,7 @@ TEST_P(MissionJudgement, DecidesTheRun) {
         EXPECT_EQ(g.message2(), editHint);
         expectRunOver(g);
         expectShown(g, c.rows);  // the lost position stays for the editor
-    } else if (c.mission == 7) {
+    } else if (c.mission == missionCount) {
         EXPECT_EQ(g.message(), completed);
         EXPECT_EQ(g.message2(), completed2);
         expectRunOver(g);

@@ -2,7 +2,6 @@
 // that found their clicks (missionsearch.cpp).
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 namespace rumona::test {
@@ -10,7 +9,7 @@ namespace rumona::test {
 // The digit the robot reads all through a mission played on its own: both scan directions
 // come up over the seven missions.
 inline int fixedDigit(int mission) {
-    return static_cast<int>(mission % 2 == 1 ? 7 : 2);
+    return mission % 2 == 1 ? 7 : 2;
 }
 
 // The clock of a whole run: the digit moves on by one every 50 readings and goes round, so each

@@ -34,7 +34,7 @@ struct Banner {
     std::string_view objective;
 };
 
-constexpr std::array<Banner, 7> banners{{
+constexpr std::array<Banner, missionCount> banners{{
     {"ＭＩＳＳＩＯＮ １", missions[0].objective},
     {"ＭＩＳＳＩＯＮ ２", missions[1].objective},
     {"ＭＩＳＳＩＯＮ ３", missions[2].objective},
@@ -140,7 +140,7 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
     g.clock.digit = play.digit;
     // The run is taken to this mission by a win of each mission before it: its own board and
     // banner, put up by the game.
-    g.reachMission(static_cast<int>(play.mission));
+    g.reachMission(play.mission);
     EXPECT_EQ(g.message(), banners[static_cast<std::size_t>(play.mission - 1)].title);
     EXPECT_EQ(g.message2(), banners[static_cast<std::size_t>(play.mission - 1)].objective);
 
@@ -157,7 +157,7 @@ TEST_P(MissionPlayed, ReachesItsJudgementByClicks) {
 
     if (!won) {
         expectRunOver(g, missionFailed, editHint);
-    } else if (play.mission < 7) {
+    } else if (play.mission < missionCount) {
         expectNextMission(g, play.mission);
     } else {
         expectRunOver(g, allMissionsComplete, allMissionsVerdict);
@@ -179,11 +179,11 @@ TEST(MissionPlayed, WholeRunToCompletion) {
     g.command(Command::Design, 3);  // a design chosen before the run does not come back after it
     g.command(Command::Missions);
     EXPECT_EQ(g.view.boardColour, missionBoardColour);
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= missionCount; ++n) {
         SCOPED_TRACE(::testing::Message() << "mission " << n);
         playClicks(g, n, wholeRun[static_cast<std::size_t>(n - 1)]);
         if (::testing::Test::HasFatalFailure()) return;
-        if (n < 7) expectNextMission(g, n);
+        if (n < missionCount) expectNextMission(g, n);
     }
     expectRunOver(g, allMissionsComplete, allMissionsVerdict);
     EXPECT_GT(g.clock.digitReads, 0);

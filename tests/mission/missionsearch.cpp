@@ -235,13 +235,13 @@ int main() {
         "// Click sequences for the missions, found by tests/mission/missionsearch.cpp from the\n"
         "// rules alone; regenerate with: missionsearch > tests/mission/missionplays.h and\n"
         "// clang-format -i tests/mission/missionplays.h\n"
-        "#pragma once\n\n#include <array>\n#include <cstdint>\n#include <vector>\n\n"
+        "#pragma once\n\n#include <array>\n#include <vector>\n\n"
         "namespace rumona::test {\n\n"
         "// One mission from its own board, the robot reading `digit` at every look at the clock.\n"
         "struct MissionPlay {\n    int mission;\n    int digit;\n"
         "    std::vector<int> won;\n    std::vector<int> lost;\n};\n\n"
         "inline const std::array<MissionPlay, 7> missionplays{{\n");
-    for (int mission = 1; mission <= 7; ++mission) {
+    for (int mission = 1; mission <= rumona::missionCount; ++mission) {
         FakeClock clock;
         clock.digit = fixedDigit(mission);
         const auto won = play(clock, mission, true);
@@ -260,7 +260,7 @@ int main() {
         "// The seven wins of one run on runningdigits(), the clock going on from each mission to "
         "the next.\ninline const std::array<std::vector<int>, 7> wholerun{{\n");
     int reads = 0;
-    for (int mission = 1; mission <= 7; ++mission) {
+    for (int mission = 1; mission <= rumona::missionCount; ++mission) {
         const auto won = play(clock, mission, true, reads);
         Search replay(clock, rumona::Goal::Defeat, true, 0);
         reads = replay.readsAfter(startOf(mission, reads), won);

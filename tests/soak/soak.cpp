@@ -10,7 +10,9 @@
 #include <iterator>
 #include <vector>
 
+#include "ai/squares.h"
 #include "files/boardfile.h"
+#include "game/designs.h"
 #include "game/matches.h"
 #include "game/texts.h"
 #include "mission/missions.h"
@@ -27,7 +29,8 @@ namespace {
 
 constexpr Rgb defaultBoard{128, 128, 0}, defaultWindow{255, 255, 192};
 constexpr Rgb setupMission{255, 255, 0}, missionWindow{0, 0, 0};
-constexpr std::array<std::pair<Rgb, Rgb>, 5> designs{{
+// The designs' colours as the window must show them, an outside yardstick of the game's table.
+constexpr std::array<std::pair<Rgb, Rgb>, designCount> designColours{{
     {{128, 128, 0}, {255, 255, 192}},
     {{255, 255, 0}, {0, 0, 0}},
     {{0, 128, 0}, {128, 128, 128}},
@@ -305,8 +308,8 @@ int Soak::pickMove(int side) {
             // Corners first, then as few replies as possible, away from the X-squares.
             const Cells after = played(stage.snapshot().board, m, side);
             value = -static_cast<int>(legalSquares(after, opponent(side)).size());
-            if (m == 0 || m == 7 || m == 56 || m == 63) value += 100;
-            if (m == 9 || m == 14 || m == 49 || m == 54) value -= 20;
+            if (isCorner(m)) value += 100;
+            if (xCorner(m) >= 0) value -= 20;
         }
         if (value > bestValue || (value == bestValue && rng() % 2 == 0)) {
             best = m;
@@ -350,7 +353,8 @@ void Soak::command() {
     if ((pick.item == Command::Save || pick.item == Command::Load ||
          pick.item == Command::Design) &&
         rng() % 50 == 0) {
-        pick.index = rng() % 2 == 0 ? 0 : static_cast<int>(pick.item == Command::Design ? 6 : 4);
+        pick.index =
+            rng() % 2 == 0 ? 0 : (pick.item == Command::Design ? designCount + 1 : boardSlots + 1);
     }
     std::string sent(name(pick.item));
     if (pick.index != 0) sent.append(" ").append(std::to_string(pick.index));
@@ -514,7 +518,7 @@ void Soak::afterResult(const Before& b) {
     }
     const Counts judged = countPieces(b.board);
     const bool won = achieved(missions[b.mission - 1].goal, judged);
-    if (won && b.mission < 7) {
+    if (won && b.mission < missionCount) {
         ++stats.missionsWon;
         // The pieces of the next mission's board, as its banner shows them in the counts.
         const Counts next = countPieces(positionOf(missions[b.mission].rows));
@@ -555,8 +559,9 @@ void Soak::afterComputer(const Before& b) {
         return;
     }
     const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
-    expect(view.flipDue() && stage.snapshot().phase == Phase::Placing && view.delay == 1,
-           "a chosen move is animated, its piece placed at once");
+    expect(
+        view.flipDue() && stage.snapshot().phase == Phase::Placing && view.delay == delay::handOff,
+        "a chosen move is animated, its piece placed at once");
     expect(s.column >= 1 && s.column <= 8 && s.row >= 1 && s.row <= 8 &&
                isLegal(b.board, s.column, s.row, b.turnSide),
            "the computer chooses a legal move");
@@ -572,7 +577,7 @@ void Soak::afterFlip(const Before& b) {
     if (b.phase == Phase::Placing) {
         expect(stage.snapshot().board(stage.snapshot().move.row, stage.snapshot().move.column) ==
                        b.turnSide &&
-                   stage.snapshot().phase == Phase::Turning && view.delay == 170 &&
+                   stage.snapshot().phase == Phase::Turning && view.delay == delay::flipStep &&
                    !stage.snapshot().match.passed,
                "the first step places the piece, and the pieces turn 170 ms apart");
         return;
@@ -582,14 +587,14 @@ void Soak::afterFlip(const Before& b) {
         b.turnSide == black ? countPieces(b.board).black : countPieces(b.board).white;
     const int now = b.turnSide == black ? counts.black : counts.white;
     if (view.flipDue()) {
-        expect(
-            now == before + 1 && stage.snapshot().match.turnSide == b.turnSide && view.delay == 170,
-            "a step turns one piece");
+        expect(now == before + 1 && stage.snapshot().match.turnSide == b.turnSide &&
+                   view.delay == delay::flipStep,
+               "a step turns one piece");
         return;
     }
     expect(stage.snapshot().board == b.board, "the last step turns nothing");
     expect(stage.snapshot().match.turnSide == opponent(b.turnSide) && view.controllerDue() &&
-               view.delay == 1,
+               view.delay == delay::handOff,
            "the last step passes the turn to the controller");
     // Every captured piece has turned.
     const Square s{stage.snapshot().move.column, stage.snapshot().move.row};
@@ -614,7 +619,7 @@ void Soak::afterClick(int square, const Before& b) {
         Cells edited = b.board;
         int& cell = edited(s.row, s.column);
         if (cell <= white) {
-            cell = static_cast<int>((cell + 1) % 3);
+            cell = (cell + 1) % 3;
             ++stats.edits;
         }
         expect(stage.snapshot().board == edited && view.stepsDue() == 0,
@@ -706,7 +711,7 @@ void Soak::afterReset() {
 
 void Soak::afterSave(int index, const Before& b) {
     const std::string message(view.text(Text::Message));
-    if (index < 1 || index > 3) {
+    if (index < 1 || index > boardSlots) {
         expect(stage.snapshot().board == b.board, "a save to no slot does nothing");
         return;
     }
@@ -733,7 +738,7 @@ void Soak::afterSave(int index, const Before& b) {
 
 void Soak::afterLoad(int index, const Before& b) {
     const std::string message(view.text(Text::Message));
-    if (index < 1 || index > 3) {
+    if (index < 1 || index > boardSlots) {
         expect(stage.snapshot().board == b.board, "a load from no slot does nothing");
         return;
     }
@@ -750,7 +755,7 @@ void Soak::afterLoad(int index, const Before& b) {
     Cells want;
     for (int r = 1; r <= 8; ++r) {
         for (int c = 1; c <= 8; ++c) {
-            want(r, c) = static_cast<int>(test::cellOf(rows.rows[r - 1], c - 1));
+            want(r, c) = test::cellOf(rows.rows[r - 1], c - 1);
         }
     }
     expect(stage.snapshot().board == want, "the load shows the file's rows");
@@ -763,9 +768,9 @@ void Soak::afterLoad(int index, const Before& b) {
 }
 
 void Soak::afterDesign(int index) {
-    if (index >= 1 && index <= 5) {
-        expect(view.boardColour == designs[index - 1].first &&
-                   view.windowColour == designs[index - 1].second,
+    if (index >= 1 && index <= designCount) {
+        expect(view.boardColour == designColours[index - 1].first &&
+                   view.windowColour == designColours[index - 1].second,
                "a design sets its colours");
     }
 }
@@ -823,7 +828,8 @@ void Soak::checkAll() {
         expect(noMenus, "a match disables game, reset, save and load");
         expect(view.menu(Menu::Designs) == (s.mission.number == 0),
                "only a mission run locks the design");
-        expect(s.mission.number >= 0 && s.mission.number <= 7, "the match state is in range");
+        expect(s.mission.number >= 0 && s.mission.number <= missionCount,
+               "the match state is in range");
         if (s.mission.number > 0) {
             expect(view.boardColour == setupMission && view.windowColour == missionWindow &&
                        view.portrait == RobotPortrait,
@@ -831,7 +837,7 @@ void Soak::checkAll() {
         }
         const bool spectator = s.match.blackPlayer != Human && s.match.whitePlayer != Human;
         if (view.computerDue()) {
-            expect(view.delay == (spectator ? 300 : 1),
+            expect(view.delay == (spectator ? delay::spectatorMove : delay::handOff),
                    "only a spectator match waits before each computer move");
         }
         const bool computer = s.match.computerToMove();

@@ -26,7 +26,7 @@ inline bool onBoard(int c, int r) {
 }
 
 inline int at(const Cells& cells, int square) {
-    return cells(static_cast<int>(square / 8 + 1), static_cast<int>(square % 8 + 1));
+    return cells(square / 8 + 1, square % 8 + 1);
 }
 
 // The capture score of `side` at `square`: (pieces turned + 1) summed over the capturing
@@ -41,12 +41,12 @@ inline int score(const Cells& board, int square, int side, FlipCount& flips) {
             const int cc = c + j * d.dx;
             const int rr = r + j * d.dy;
             if (!onBoard(cc, rr)) break;
-            const int v = board(static_cast<int>(rr), static_cast<int>(cc));
+            const int v = board(rr, cc);
             if (v < 1) break;
             if (v == side) {
                 if (j >= 2) {
-                    flips(d.dy, d.dx) = static_cast<int>(j - 1);
-                    total = static_cast<int>(total + j);
+                    flips(d.dy, d.dx) = j - 1;
+                    total += j;
                 }
                 break;
             }
@@ -74,12 +74,12 @@ inline Cells trial(const Cells& board, int square, int side) {
             const int cc = c + j * d.dx;
             const int rr = r + j * d.dy;
             if (!onBoard(cc, rr)) break;
-            const int v = board(static_cast<int>(rr), static_cast<int>(cc));
+            const int v = board(rr, cc);
             if (v < 1) break;
             if (v != side) continue;
             if (j == 1) break;
             for (int k = 0; k < j; ++k) {
-                work(static_cast<int>(r + k * d.dy), static_cast<int>(c + k * d.dx)) = side;
+                work(r + k * d.dy, c + k * d.dx) = side;
             }
             break;
         }
@@ -89,7 +89,7 @@ inline Cells trial(const Cells& board, int square, int side) {
 
 // The opponent of `side` could capture from the empty `square` of `work`.
 inline bool opponentCan(const Cells& work, int square, int side) {
-    const int opp = static_cast<int>(3 - side);
+    const int opp = 3 - side;
     const int c = square % 8 + 1;
     const int r = square / 8 + 1;
     for (const Direction d : directions) {
@@ -97,7 +97,7 @@ inline bool opponentCan(const Cells& work, int square, int side) {
             const int cc = c + l * d.dx;
             const int rr = r + l * d.dy;
             if (!onBoard(cc, rr)) break;
-            const int v = work(static_cast<int>(rr), static_cast<int>(cc));
+            const int v = work(rr, cc);
             if (v < 1) break;
             if (v == opp) {
                 if (l >= 2) return true;
@@ -176,14 +176,14 @@ template <typename Accepts>
 int scan(bool ascending, Accepts&& accepts) {
     for (int k = 0; k < 64; ++k) {
         const int i = ascending ? k : 63 - k;
-        if (accepts(i)) return static_cast<int>(i);
+        if (accepts(i)) return i;
     }
     return noSquare;
 }
 
 inline int firstCorner(const Tables& t) {
     for (const int corner : {0, 7, 56, 63}) {
-        if (t.playable[corner] == 1) return static_cast<int>(corner);
+        if (t.playable[corner] == 1) return corner;
     }
     return noSquare;
 }
@@ -295,18 +295,18 @@ void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
             std::array<int, 64> moves{};
             int n = 0;
             for (int i = 0; i < 64; ++i) {
-                if (legal(board, i, side)) moves[n++] = static_cast<int>(i);
+                if (legal(board, i, side)) moves[n++] = i;
             }
             if (n == 0) {
-                side = static_cast<int>(3 - side);
+                side = 3 - side;
                 for (int i = 0; i < 64; ++i) {
-                    if (legal(board, i, side)) moves[n++] = static_cast<int>(i);
+                    if (legal(board, i, side)) moves[n++] = i;
                 }
                 if (n == 0) break;
             }
             visit(Sample{board, side});
             board = trial(board, moves[rng() % n], side);
-            side = static_cast<int>(3 - side);
+            side = 3 - side;
         }
     }
     for (int s = 0; s < scatterings; ++s) {
@@ -314,8 +314,7 @@ void samples(std::uint32_t seed, int games, int scatterings, Visit&& visit) {
         const int pieces = 4 + static_cast<int>(rng() % 14);
         for (int p = 0; p < pieces; ++p) {
             const int i = static_cast<int>(rng() % 64);
-            board(static_cast<int>(i / 8 + 1), static_cast<int>(i % 8 + 1)) =
-                static_cast<int>(1 + rng() % 2);
+            board(i / 8 + 1, i % 8 + 1) = static_cast<int>(1 + rng() % 2);
         }
         visit(Sample{board, static_cast<int>(1 + rng() % 2)});
     }

@@ -14,7 +14,7 @@
 namespace rumona::test {
 
 inline int sq(char column, int row) {
-    return squareIndex(static_cast<int>(column - 'a' + 1), static_cast<int>(row));
+    return squareIndex(column - 'a' + 1, row);
 }
 
 // The board as eight row texts, for comparing positions.
@@ -113,9 +113,7 @@ struct Game {
     std::string_view message() const { return view.text(Text::Message); }
     std::string_view message2() const { return view.text(Text::Message2); }
     std::string_view turn() const { return view.text(Text::Turn); }
-    int cell(char column, int row) const {
-        return board()(static_cast<int>(row), static_cast<int>(column - 'a' + 1));
-    }
+    int cell(char column, int row) const { return board()(row, column - 'a' + 1); }
 };
 
 }  // namespace rumona::test
