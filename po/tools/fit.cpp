@@ -25,10 +25,10 @@
 
 #include "face/layout.h"
 #include "face/menus.h"
+#include "face/texts.h"
 #include "game/textlists.h"
 #include "qt/fonts.h"
 #include "qt/geometry.h"
-#include "qt/texts.h"
 
 namespace {
 
@@ -137,9 +137,9 @@ void addMenus(std::vector<Text>& all) {
 }
 
 // Every text the game shows, by the control that shows it: the core's from the game's own list,
-// the Qt program's from its texts (qt/texts.h), and the menus' from the face's rows.
+// the Qt program's from its texts (face/texts.h), and the menus' from the face's rows.
 const std::vector<Text>& texts() {
-    using namespace rumona::qt;
+    using namespace rumona;
     static const std::vector<Text> all = [] {
         static constexpr rumona::TextList core = rumona::gatherCoreTexts();
         std::vector<Text> list{

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "face/texts.h"
 #include "game/coretexts.h"
-#include "qt/texts.h"
 
 namespace rumona::qt {
 

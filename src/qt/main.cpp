@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "face/texts.h"
 #include "qt/fonts.h"
 #include "qt/language.h"
 #include "qt/program.h"
 #include "qt/systemclock.h"
-#include "qt/texts.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             const QCoreApplication plain(argc, argv);
             rumona::qt::bindUserCatalogues(QStringLiteral(RUMONA_LOCALE_DIR));
             parser.setApplicationDescription(
-                rumona::qt::qText(rumona::translate(rumona::qt::programSummary)));
+                rumona::qt::qText(rumona::translate(rumona::programSummary)));
             parser.process(plain);
             return 0;
         }

@@ -1,5 +1,5 @@
 #include "qt/program.h"
-#include "qt/texts.h"
+#include "face/texts.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // screen readers hear of what changes.
 #include <QAccessible>
 
+#include "face/texts.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
-#include "qt/texts.h"
 #include "view/texts.h"
 
 namespace rumona::qt {

@@ -1,5 +1,5 @@
 #include "qt/stagewindow.h"
-#include "qt/texts.h"
+#include "face/texts.h"
 
 #include <QAccessible>
 #include <QAction>

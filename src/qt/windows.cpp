@@ -1,5 +1,5 @@
 #include "qt/windows.h"
-#include "qt/texts.h"
+#include "face/texts.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "face/texts.h"
 #include "files/texts.h"
 #include "game/coretexts.h"
 #include "mission/missions.h"
@@ -29,7 +30,6 @@
 #include "qt/language.h"
 #include "qt/program.h"
 #include "qt/stagewindow.h"
-#include "qt/texts.h"
 #include "qt/windows.h"
 #include "qttest.h"
 #include "view/texts.h"

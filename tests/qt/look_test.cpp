@@ -17,11 +17,11 @@
 #include <tuple>
 #include <vector>
 
+#include "face/texts.h"
 #include "game/texts.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
-#include "qt/texts.h"
 #include "qt/windows.h"
 #include "qttest.h"
 

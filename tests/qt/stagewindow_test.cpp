@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "face/texts.h"
 #include "game/texts.h"
 #include "qt/geometry.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
-#include "qt/texts.h"
 #include "qttest.h"
 #include "view/texts.h"
 

@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "face/texts.h"
 #include "qt/geometry.h"
 #include "qt/language.h"
 #include "qt/program.h"
-#include "qt/texts.h"
 #include "qt/windowsystem.h"
 #include "qttest.h"
 #include "view/texts.h"

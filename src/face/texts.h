@@ -1,13 +1,14 @@
-// The Qt program's own texts, in one place for translation: its name, the headings, the names
-// screen readers hear for the controls, the version dialog and the help window. Each entry is a
-// message id, translated where it is shown. The menus' texts stand in their table.
+// The window's own texts, in one place for translation and for every front end: the program's
+// name, the headings, the names screen readers hear for the controls, the version dialog and
+// the help window. Each entry is a message id, translated where it is shown. The menus' texts
+// stand in their table (menus.h).
 #pragma once
 
 #include <string_view>
 
 #include "text/translate.h"
 
-namespace rumona::qt {
+namespace rumona {
 
 // TRANSLATORS: the program's name, as the main window's caption and the desktop show it.
 inline constexpr std::string_view programName = translatable("ルモナ");
@@ -67,4 +68,4 @@ inline constexpr std::string_view okCaption = translatable("確認");
 // program's name ("Help — Rumona").
 inline constexpr std::string_view helpCaption = translatable("ヘルプ");
 
-}  // namespace rumona::qt
+}  // namespace rumona
