@@ -1,5 +1,5 @@
-// The colour designs of the Tools menu, which the start-up's default colours and a mission run
-// take theirs from too.
+// The colour designs of the デザイン (Colours) menu, which the start-up's default colours and a
+// mission run take theirs from too.
 #pragma once
 
 #include <array>
