@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/designs.h"
 #include "game/texts.h"
 #include "mission/missions.h"
 #include "playtest.h"
@@ -14,26 +15,64 @@
 namespace rumona::test {
 namespace {
 
+// An outside yardstick: the colours a user sees for each design, on the board and on the window,
+// written out again on purpose and apart from the game's table (game/designs.h), which is held to
+// it entry by entry below. The other tests take their colours from the game's table, so a colour
+// is changed there and here, nowhere else.
+struct SeenColours {
+    Rgb board;
+    Rgb window;
+};
+
+constexpr std::array<SeenColours, designCount> seenDesigns{{
+    {{128, 128, 0}, {255, 255, 192}},    // 1 濃い黄色, the colours the window starts in
+    {{255, 255, 0}, {0, 0, 0}},          // 2 薄い黄色, the colours of a mission run
+    {{0, 128, 0}, {128, 128, 128}},      // 3 緑色
+    {{0, 255, 0}, {128, 128, 0}},        // 4 黄緑色
+    {{192, 192, 192}, {128, 255, 255}},  // 5 灰色
+}};
+
+constexpr const SeenColours& seen(int number) {
+    return seenDesigns[static_cast<std::size_t>(number - 1)];
+}
+
+TEST(DesignTable, HoldsTheColoursAUserSees) {
+    for (int n = 1; n <= designCount; ++n) {
+        SCOPED_TRACE(::testing::Message() << "design " << n);
+        EXPECT_EQ(designOf(n).board, seen(n).board);
+        EXPECT_EQ(designOf(n).window, seen(n).window);
+
+        // Chosen after another design, so that the choice is seen to bring both colours.
+        Game g;
+        g.command(Command::Design, n % designCount + 1);
+        g.command(Command::Design, n);
+        EXPECT_EQ(g.view.boardColour, seen(n).board);
+        EXPECT_EQ(g.view.windowColour, seen(n).window);
+    }
+    Game g;
+    EXPECT_EQ(g.view.boardColour, seen(1).board);
+    EXPECT_EQ(g.view.windowColour, seen(1).window);
+    choose(g, Command::Missions);
+    EXPECT_EQ(g.view.boardColour, seen(2).board);
+    EXPECT_EQ(g.view.windowColour, seen(2).window);
+}
+
 struct Design {
     int index;
     const char* name;
-    Rgb board;
-    Rgb window;
     friend void PrintTo(const Design& c, std::ostream* os) { *os << c.name; }
 };
 
 // The designs whose colours differ from the default ones, so that a return to the default shows.
-// An outside yardstick: the colours a user sees for each design, written out again on purpose,
-// so that a wrong entry in the game's own table of designs shows here.
-constexpr std::array<Design, 4> designs{{
-    {2, "PaleYellow", {255, 255, 0}, {0, 0, 0}},
-    {3, "Green", {0, 128, 0}, {128, 128, 128}},
-    {4, "YellowGreen", {0, 255, 0}, {128, 128, 0}},
-    {5, "Grey", {192, 192, 192}, {128, 255, 255}},
+constexpr std::array<Design, 4> otherDesigns{{
+    {2, "PaleYellow"},
+    {3, "Green"},
+    {4, "YellowGreen"},
+    {5, "Grey"},
 }};
 
-constexpr Rgb defaultBoard{128, 128, 0};
-constexpr Rgb defaultWindow{255, 255, 192};
+const DesignColours& defaultColours = designOf(defaultDesign);
+const DesignColours& missionColours = designOf(missionDesign);
 
 // A match between the two computers cannot be stopped: the matches with a human in them.
 std::vector<MatchRow> stoppableMatches() {
@@ -45,8 +84,8 @@ std::vector<MatchRow> stoppableMatches() {
 }
 
 void expectDesign(const Game& g, const Design& d) {
-    EXPECT_EQ(g.view.boardColour, d.board);
-    EXPECT_EQ(g.view.windowColour, d.window);
+    EXPECT_EQ(g.view.boardColour, designOf(d.index).board);
+    EXPECT_EQ(g.view.windowColour, designOf(d.index).window);
 }
 
 std::string nameOf(const MatchRow& m, const Design& d) {
@@ -81,7 +120,7 @@ TEST_P(DesignThroughAMatch, StaysAfterTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMatch,
                          ::testing::Combine(::testing::ValuesIn(matchRows),
-                                            ::testing::ValuesIn(designs)),
+                                            ::testing::ValuesIn(otherDesigns)),
                          [](const auto& info) {
                              return nameOf(std::get<0>(info.param), std::get<1>(info.param));
                          });
@@ -114,7 +153,7 @@ TEST_P(DesignThroughAStop, StaysAfterTheStop) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAStop,
                          ::testing::Combine(::testing::ValuesIn(stoppableMatches()),
-                                            ::testing::ValuesIn(designs)),
+                                            ::testing::ValuesIn(otherDesigns)),
                          [](const auto& info) {
                              return nameOf(std::get<0>(info.param), std::get<1>(info.param));
                          });
@@ -144,8 +183,8 @@ TEST_P(DesignThroughAMissionRun, EndsInTheDefaultColours) {
     Game g;
     g.command(Command::Design, design.index);
     choose(g, Command::Missions);
-    EXPECT_EQ(g.view.boardColour, (Rgb{255, 255, 0}));
-    EXPECT_EQ(g.view.windowColour, (Rgb{0, 0, 0}));
+    EXPECT_EQ(g.view.boardColour, missionColours.board);
+    EXPECT_EQ(g.view.windowColour, missionColours.window);
     switch (end) {
         case RunEnd::Lost:
             // Nobody can move on this board: the mission ends at once in a draw, a loss.
@@ -166,8 +205,8 @@ TEST_P(DesignThroughAMissionRun, EndsInTheDefaultColours) {
             break;
     }
     EXPECT_EQ(g.mission(), 0);
-    EXPECT_EQ(g.view.boardColour, defaultBoard);
-    EXPECT_EQ(g.view.windowColour, defaultWindow);
+    EXPECT_EQ(g.view.boardColour, defaultColours.board);
+    EXPECT_EQ(g.view.windowColour, defaultColours.window);
     EXPECT_TRUE(g.view.menu(Menu::Designs));
 
     // The design menu works again, and its choice lasts through the next ordinary match.
@@ -180,7 +219,7 @@ TEST_P(DesignThroughAMissionRun, EndsInTheDefaultColours) {
 INSTANTIATE_TEST_SUITE_P(Designs, DesignThroughAMissionRun,
                          ::testing::Combine(::testing::Values(RunEnd::Lost, RunEnd::Stopped,
                                                               RunEnd::Completed),
-                                            ::testing::ValuesIn(designs)),
+                                            ::testing::ValuesIn(otherDesigns)),
                          [](const auto& info) {
                              return std::string(endName(std::get<0>(info.param))) + "_" +
                                     std::get<1>(info.param).name;

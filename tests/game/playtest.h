@@ -13,6 +13,7 @@
 #include "game/matches.h"
 #include "game/texts.h"
 #include "support/startedgame.h"
+#include "support/turncolours.h"
 #include "view/texts.h"
 
 namespace rumona::test {
@@ -22,10 +23,6 @@ inline const Rows& startRows = standardStart;
 
 // Black has no move at all; white has exactly one, c1, after which black has no piece left.
 inline const Rows blackStuck{"21000000", "", "", "", "", "", "", ""};
-
-inline constexpr Rgb blackBg{0, 0, 0}, blackFg{255, 255, 255};
-inline constexpr Rgb whiteBg{255, 255, 255}, whiteFg{0, 0, 0};
-inline constexpr Rgb editBg{192, 192, 192}, editFg{0, 0, 128};
 
 inline bool isMatchCommand(Command item) {
     return matchRow(item) != nullptr;
@@ -89,16 +86,16 @@ inline ::testing::AssertionResult picturesMatchBoard(const Game& game) {
 inline void expectLook(const Game& game, int side) {
     if (side == black) {
         EXPECT_EQ(game.turn(), blackTurn.text);
-        EXPECT_EQ(game.view.turnBackground, blackBg);
-        EXPECT_EQ(game.view.turnText, blackFg);
+        EXPECT_EQ(game.view.turnBackground, blackTurnColours.background);
+        EXPECT_EQ(game.view.turnText, blackTurnColours.text);
     } else if (side == white) {
         EXPECT_EQ(game.turn(), whiteTurn.text);
-        EXPECT_EQ(game.view.turnBackground, whiteBg);
-        EXPECT_EQ(game.view.turnText, whiteFg);
+        EXPECT_EQ(game.view.turnBackground, whiteTurnColours.background);
+        EXPECT_EQ(game.view.turnText, whiteTurnColours.text);
     } else {
         EXPECT_EQ(game.turn(), "EDIT");
-        EXPECT_EQ(game.view.turnBackground, editBg);
-        EXPECT_EQ(game.view.turnText, editFg);
+        EXPECT_EQ(game.view.turnBackground, editTurnColours.background);
+        EXPECT_EQ(game.view.turnText, editTurnColours.text);
     }
 }
 

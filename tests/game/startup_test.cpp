@@ -1,8 +1,10 @@
 // The window as a user first sees it, before any click or command.
 #include <gtest/gtest.h>
 
+#include "game/designs.h"
 #include "game/texts.h"
 #include "support/fakeview.h"
+#include "support/turncolours.h"
 
 namespace rumona::test {
 namespace {
@@ -39,8 +41,8 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
     EXPECT_EQ(view.text(Text::BlackCount), "2");
     EXPECT_EQ(view.text(Text::WhiteCount), "2");
     EXPECT_EQ(view.text(Text::Turn), "EDIT");
-    EXPECT_EQ(view.turnBackground, (Rgb{192, 192, 192}));
-    EXPECT_EQ(view.turnText, (Rgb{0, 0, 128}));
+    EXPECT_EQ(view.turnBackground, editTurnColours.background);
+    EXPECT_EQ(view.turnText, editTurnColours.text);
     EXPECT_EQ(view.text(Text::Message), welcome);
     EXPECT_EQ(view.text(Text::Message2), editHint);
     EXPECT_EQ(view.portrait, 0);
@@ -48,8 +50,10 @@ TEST(Startup, OpensInEditModeOnTheStartPosition) {
         EXPECT_TRUE(view.menu(m)) << "menu " << name(m);
     }
     EXPECT_FALSE(view.menu(Menu::StopMatch));
-    EXPECT_EQ(view.boardColour, (Rgb{128, 128, 0}));
-    EXPECT_EQ(view.windowColour, (Rgb{255, 255, 192}));
+    // The default design's colours, from the game's table, which designs_test holds to what a
+    // user sees.
+    EXPECT_EQ(view.boardColour, designOf(defaultDesign).board);
+    EXPECT_EQ(view.windowColour, designOf(defaultDesign).window);
     EXPECT_EQ(view.stepsDue(), 0);
 
     const State& state = stage.snapshot();

@@ -7,23 +7,21 @@
 #include <vector>
 
 #include "ai/texts.h"
+#include "game/designs.h"
 #include "game/texts.h"
 #include "mission/missions.h"
 #include "support/startedgame.h"
+#include "support/turncolours.h"
 #include "view/texts.h"
 
 namespace rumona::test {
 namespace {
 
-constexpr Rgb missionBoardColour{255, 255, 0};
-constexpr Rgb missionWindowColour{0, 0, 0};
-constexpr Rgb defaultBoard{128, 128, 0};
-constexpr Rgb defaultWindow{255, 255, 192};
-
-constexpr Rgb blackBackground{0, 0, 0};
-constexpr Rgb blackText{255, 255, 255};
-constexpr Rgb editBackground{192, 192, 192};
-constexpr Rgb editText{0, 0, 128};
+// The colours come from the game's table, which designs_test holds to what a user sees.
+constexpr Rgb missionBoardColour = designOf(missionDesign).board;
+constexpr Rgb missionWindowColour = designOf(missionDesign).window;
+constexpr Rgb defaultBoard = designOf(defaultDesign).board;
+constexpr Rgb defaultWindow = designOf(defaultDesign).window;
 
 constexpr std::string_view completed = allMissionsComplete;
 constexpr std::string_view completed2 = allMissionsVerdict;
@@ -89,8 +87,8 @@ void expectRunLook(const Game& g) {
 
 void expectBlackLook(const Game& g) {
     EXPECT_EQ(g.turn(), blackTurn.text);
-    EXPECT_EQ(g.view.turnBackground, blackBackground);
-    EXPECT_EQ(g.view.turnText, blackText);
+    EXPECT_EQ(g.view.turnBackground, blackTurnColours.background);
+    EXPECT_EQ(g.view.turnText, blackTurnColours.text);
 }
 
 // Black is to move on a mission board and the game waits for the click.
@@ -115,8 +113,8 @@ void expectRunOver(const Game& g) {
     }
     EXPECT_FALSE(g.view.menu(Menu::StopMatch));
     EXPECT_EQ(g.turn(), "EDIT");
-    EXPECT_EQ(g.view.turnBackground, editBackground);
-    EXPECT_EQ(g.view.turnText, editText);
+    EXPECT_EQ(g.view.turnBackground, editTurnColours.background);
+    EXPECT_EQ(g.view.turnText, editTurnColours.text);
     EXPECT_EQ(g.view.portrait, 0);
     EXPECT_TRUE(g.view.allPointers(Pointer::Crosshair));
     EXPECT_EQ(g.view.hintsShown(), 0);
@@ -353,8 +351,8 @@ TEST(MissionRun, EndsInTheDefaultColoursAfterADesign) {
         SCOPED_TRACE(testing::Message() << "ending " << static_cast<int>(end));
         Game g;
         g.command(Command::Design, 3);  // 緑色
-        ASSERT_EQ(g.view.boardColour, (Rgb{0, 128, 0}));
-        ASSERT_EQ(g.view.windowColour, (Rgb{128, 128, 128}));
+        ASSERT_EQ(g.view.boardColour, designOf(3).board);
+        ASSERT_EQ(g.view.windowColour, designOf(3).window);
         g.command(Command::Missions);
         EXPECT_EQ(g.view.boardColour, missionBoardColour);
         EXPECT_EQ(g.view.windowColour, missionWindowColour);

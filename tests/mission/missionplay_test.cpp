@@ -9,11 +9,13 @@
 #include <string>
 #include <tuple>
 
+#include "game/designs.h"
 #include "game/texts.h"
 #include "mission/missionclock.h"
 #include "mission/missionplays.h"
 #include "mission/missions.h"
 #include "support/startedgame.h"
+#include "support/turncolours.h"
 #include "view/texts.h"
 
 namespace rumona::test {
@@ -24,10 +26,11 @@ void PrintTo(const MissionPlay& play, std::ostream* os) {
 
 namespace {
 
-constexpr Rgb missionBoardColour{255, 255, 0};
-constexpr Rgb missionWindowColour{0, 0, 0};
-constexpr Rgb defaultBoard{128, 128, 0};
-constexpr Rgb defaultWindow{255, 255, 192};
+// The colours come from the game's table, which designs_test holds to what a user sees.
+constexpr Rgb missionBoardColour = designOf(missionDesign).board;
+constexpr Rgb missionWindowColour = designOf(missionDesign).window;
+constexpr Rgb defaultBoard = designOf(defaultDesign).board;
+constexpr Rgb defaultWindow = designOf(defaultDesign).window;
 
 struct Banner {
     std::string_view title;
@@ -52,8 +55,8 @@ void expectBlackToMove(const Game& g, int n) {
     EXPECT_TRUE(g.view.allPointers(Pointer::UpArrow));
     EXPECT_TRUE(g.view.menu(Menu::StopMatch));
     EXPECT_EQ(g.turn(), blackTurn.text);
-    EXPECT_EQ(g.view.turnBackground, (Rgb{0, 0, 0}));
-    EXPECT_EQ(g.view.turnText, (Rgb{255, 255, 255}));
+    EXPECT_EQ(g.view.turnBackground, blackTurnColours.background);
+    EXPECT_EQ(g.view.turnText, blackTurnColours.text);
     EXPECT_EQ(g.view.boardColour, missionBoardColour);
     EXPECT_EQ(g.view.windowColour, missionWindowColour);
     EXPECT_EQ(g.view.portrait, RobotPortrait);
@@ -72,8 +75,8 @@ void expectRunOver(const Game& g, std::string_view message, std::string_view mes
     EXPECT_EQ(g.view.boardColour, defaultBoard);
     EXPECT_EQ(g.view.windowColour, defaultWindow);
     EXPECT_EQ(g.turn(), "EDIT");
-    EXPECT_EQ(g.view.turnBackground, (Rgb{192, 192, 192}));
-    EXPECT_EQ(g.view.turnText, (Rgb{0, 0, 128}));
+    EXPECT_EQ(g.view.turnBackground, editTurnColours.background);
+    EXPECT_EQ(g.view.turnText, editTurnColours.text);
     EXPECT_EQ(g.view.portrait, 0);
     for (const Menu m : {Menu::Designs, Menu::Save, Menu::Load, Menu::Matches, Menu::ResetBoard}) {
         EXPECT_TRUE(g.view.menu(m)) << "menu " << name(m);

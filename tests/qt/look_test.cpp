@@ -75,6 +75,9 @@ bool anyNear(const QImage& image, const QRect& wanted, QColor colour) {
     return false;
 }
 
+// The colours the probes below read off the painted windows, written out on purpose and not
+// taken from the game's tables (game/designs.h, the turn looks): an outside yardstick of what
+// the window really paints, the default design and the editor's turn label among it.
 const QColor olive(128, 128, 0);
 const QColor darkred(128, 0, 0);
 const QColor cream(255, 255, 192);

@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "face/texts.h"
+#include "game/designs.h"
 #include "game/texts.h"
 #include "qt/geometry.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/stagewindow.h"
 #include "qttest.h"
+#include "support/turncolours.h"
 #include "view/texts.h"
 
 using namespace rumona;
@@ -408,7 +410,7 @@ class StageWindowTest : public QObject {
         for (int square : {0, 27, 28}) {
             const QPoint middle = w->square(square)->geometry().topLeft() + QPoint(17, 17);
             const QColor expected =
-                square == 0 ? QColor(128, 128, 0)
+                square == 0 ? rgb(designOf(defaultDesign).board)
                             : Pictures::get().image(slot(square)).toImage().pixelColor(16, 16);
             QCOMPARE(painted.pixelColor(middle), expected);
         }
@@ -416,8 +418,8 @@ class StageWindowTest : public QObject {
                 painted.pixelColor(w->square(28)->geometry().center()));
 
         QLabel* turn = w->label(Text::Turn);
-        QCOMPARE(turn->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        QCOMPARE(paintedAt(turn, QPoint(3, 3)), QColor(192, 192, 192));
+        QCOMPARE(turn->palette().color(QPalette::WindowText), rgb(test::editTurnColours.text));
+        QCOMPARE(paintedAt(turn, QPoint(3, 3)), rgb(test::editTurnColours.background));
 
         QVERIFY(!anyTimer());
     }
@@ -519,7 +521,8 @@ class StageWindowTest : public QObject {
         QVERIFY(!w->action(QStringLiteral("matches"))->isEnabled());
         QTRY_VERIFY(!anyTimer());
         QCOMPARE(text(Text::Turn), qText(blackTurn.text));
-        QCOMPARE(paintedAt(w->label(Text::Turn), QPoint(3, 3)), QColor(0, 0, 0));
+        QCOMPARE(paintedAt(w->label(Text::Turn), QPoint(3, 3)),
+                 rgb(test::blackTurnColours.background));
         allCursors(Qt::UpArrowCursor);
         QCOMPARE(w->portrait()->pixmap().toImage(), Pictures::get().image(SmilePortrait).toImage());
 
@@ -544,7 +547,7 @@ class StageWindowTest : public QObject {
         QVERIFY(!turn->autoFillBackground());
         QVERIFY(!fresh.boardRect()->fill().isValid());
         const QColor unset = fresh.client()->palette().color(QPalette::Window);
-        QVERIFY(unset != QColor(255, 255, 192));
+        QVERIFY(unset != rgb(designOf(defaultDesign).window));
         for (int i = 0; i < 64; ++i) {
             QCOMPARE(fresh.square(i)->picture(), 0);
             QVERIFY(fresh.square(i)->cursor().shape() != Qt::CrossCursor);
@@ -563,10 +566,11 @@ class StageWindowTest : public QObject {
         fresh.open();
         QCOMPARE(turn->text(), QStringLiteral("EDIT"));
         QVERIFY(turn->autoFillBackground());
-        QCOMPARE(turn->palette().color(QPalette::Window), QColor(192, 192, 192));
-        QCOMPARE(turn->palette().color(turn->foregroundRole()), QColor(0, 0, 128));
-        QCOMPARE(fresh.boardRect()->fill(), QColor(128, 128, 0));
-        QCOMPARE(fresh.client()->palette().color(QPalette::Window), QColor(255, 255, 192));
+        QCOMPARE(turn->palette().color(QPalette::Window), rgb(test::editTurnColours.background));
+        QCOMPARE(turn->palette().color(turn->foregroundRole()), rgb(test::editTurnColours.text));
+        QCOMPARE(fresh.boardRect()->fill(), rgb(designOf(defaultDesign).board));
+        QCOMPARE(fresh.client()->palette().color(QPalette::Window),
+                 rgb(designOf(defaultDesign).window));
         for (int i = 0; i < 64; ++i) {
             const int expected = (i == 27 || i == 36) ? 2 : (i == 28 || i == 35) ? 1 : 0;
             QCOMPARE(fresh.square(i)->picture(), expected);

@@ -11,10 +11,13 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "face/texts.h"
+#include "game/designs.h"
 #include "qt/geometry.h"
 #include "qt/language.h"
 #include "qt/program.h"
@@ -365,11 +368,14 @@ class WindowsTest : public QObject {
         QTest::addColumn<int>("index");
         QTest::addColumn<QColor>("board");
         QTest::addColumn<QColor>("window");
-        QTest::newRow("1 濃い黄色") << 1 << QColor(128, 128, 0) << QColor(255, 255, 192);
-        QTest::newRow("2 薄い黄色") << 2 << QColor(255, 255, 0) << QColor(0, 0, 0);
-        QTest::newRow("3 緑色") << 3 << QColor(0, 128, 0) << QColor(128, 128, 128);
-        QTest::newRow("4 黄緑色") << 4 << QColor(0, 255, 0) << QColor(128, 128, 0);
-        QTest::newRow("5 灰色") << 5 << QColor(192, 192, 192) << QColor(128, 255, 255);
+        // The colours of the game's table, which designs_test holds to what a user sees; here the
+        // point is that the window, its palette and its pixels, follows the table.
+        const std::array<const char*, designCount> rows{"1 濃い黄色", "2 薄い黄色", "3 緑色",
+                                                        "4 黄緑色", "5 灰色"};
+        for (int n = 1; n <= designCount; ++n) {
+            QTest::newRow(rows[static_cast<std::size_t>(n - 1)])
+                << n << rgb(designOf(n).board) << rgb(designOf(n).window);
+        }
     }
 
     void designs() {
@@ -402,8 +408,8 @@ class WindowsTest : public QObject {
         w.open();
         const QColor board = boardColour(&w);
         const QColor window = windowColour(&w);
-        QCOMPARE(board, QColor(128, 128, 0));
-        QCOMPARE(window, QColor(255, 255, 192));
+        QCOMPARE(board, rgb(designOf(defaultDesign).board));
+        QCOMPARE(window, rgb(designOf(defaultDesign).window));
         QCOMPARE(paintedAt(w.client(), QPoint(325, 5)), window);
         w.action(QStringLiteral("design2"))->trigger();
         w.action(QStringLiteral("design1"))->trigger();
@@ -420,8 +426,8 @@ class WindowsTest : public QObject {
         QCOMPARE(w.label(Text::Turn)->text(), qText(blackTurn.text));
         const QStringList before = matchState(&w);
         w.action(QStringLiteral("design3"))->trigger();
-        QCOMPARE(boardColour(&w), QColor(0, 128, 0));
-        QCOMPARE(windowColour(&w), QColor(128, 128, 128));
+        QCOMPARE(boardColour(&w), rgb(designOf(3).board));
+        QCOMPARE(windowColour(&w), rgb(designOf(3).window));
         QCOMPARE(matchState(&w), before);
 
         // And the match goes on: black on d3, then the dog answers.

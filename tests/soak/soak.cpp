@@ -17,6 +17,7 @@
 #include "game/texts.h"
 #include "mission/missions.h"
 #include "support/plainboardfile.h"
+#include "support/turncolours.h"
 #include "view/texts.h"
 
 namespace rumona::soak {
@@ -27,16 +28,12 @@ namespace {
 
 // ---- The rules, as tables --------------------------------------------------------------------
 
-constexpr Rgb defaultBoard{128, 128, 0}, defaultWindow{255, 255, 192};
-constexpr Rgb setupMission{255, 255, 0}, missionWindow{0, 0, 0};
-// The designs' colours as the window must show them, an outside yardstick of the game's table.
-constexpr std::array<std::pair<Rgb, Rgb>, designCount> designColours{{
-    {{128, 128, 0}, {255, 255, 192}},
-    {{255, 255, 0}, {0, 0, 0}},
-    {{0, 128, 0}, {128, 128, 128}},
-    {{0, 255, 0}, {128, 128, 0}},
-    {{192, 192, 192}, {128, 255, 255}},
-}};
+// The colours come from the game's table (designs_test holds it to what a user sees) and the
+// turn label's from the tests' yardstick: the soak checks when each is shown, not the values.
+constexpr Rgb defaultBoard = designOf(defaultDesign).board;
+constexpr Rgb defaultWindow = designOf(defaultDesign).window;
+constexpr Rgb setupMission = designOf(missionDesign).board;
+constexpr Rgb missionWindow = designOf(missionDesign).window;
 
 constexpr std::string_view blackLook = blackTurn.text, whiteLook = whiteTurn.text,
                            editLook = editTurn;
@@ -769,8 +766,8 @@ void Soak::afterLoad(int index, const Before& b) {
 
 void Soak::afterDesign(int index) {
     if (index >= 1 && index <= designCount) {
-        expect(view.boardColour == designColours[index - 1].first &&
-                   view.windowColour == designColours[index - 1].second,
+        expect(view.boardColour == designOf(index).board &&
+                   view.windowColour == designOf(index).window,
                "a design sets its colours");
     }
 }
@@ -793,14 +790,11 @@ void Soak::checkAll() {
     }
 
     // The turn label, the pointers and the stop menu, as the events so far make them.
-    const Rgb background = expected.look == blackLook   ? Rgb{0, 0, 0}
-                           : expected.look == whiteLook ? Rgb{255, 255, 255}
-                                                        : Rgb{192, 192, 192};
-    const Rgb text = expected.look == blackLook   ? Rgb{255, 255, 255}
-                     : expected.look == whiteLook ? Rgb{0, 0, 0}
-                                                  : Rgb{0, 0, 128};
-    expect(view.text(Text::Turn) == expected.look && view.turnBackground == background &&
-               view.turnText == text,
+    const test::TurnColours& colours = expected.look == blackLook   ? test::blackTurnColours
+                                       : expected.look == whiteLook ? test::whiteTurnColours
+                                                                    : test::editTurnColours;
+    expect(view.text(Text::Turn) == expected.look && view.turnBackground == colours.background &&
+               view.turnText == colours.text,
            "the turn label shows the expected look");
     expect(view.allPointers(expected.pointer), "every square shows the expected pointer");
     expect(view.menu(Menu::StopMatch) == expected.gameStop, "the stop menu is as expected");
