@@ -769,13 +769,13 @@ class LookTest : public QObject {
     // Details no other check reads, each pinned by one probe where only it paints, against a
     // figure written here rather than read from the program: these figures are the yardstick.
 
-    // The splash's name in maroon, rgb(128, 0, 0): it alone paints the logo above the version.
+    // The splash's name in maroon, rgb(128, 0, 0), the only maroon of the logo above its base.
     void logoTitleIsMaroon() {
         const QImage logo = Pictures::get().logo().toImage();
         QVERIFY(anyNear(logo, QRect(0, 11, 261, 51), QColor(128, 0, 0)));
     }
 
-    // The frame of the splash and of the version dialog: one pixel of rgb(96, 96, 96).
+    // The frame of the splash and of the version dialog is rgb(96, 96, 96).
     void framesAreGrey() {
         for (QWidget* window :
              {static_cast<QWidget*>(splash.get()), static_cast<QWidget*>(version.get())}) {
@@ -784,8 +784,8 @@ class LookTest : public QObject {
         }
     }
 
-    // A focused square's ring: 2 pixels of rgb(0, 120, 215), the third and fourth pixels in
-    // from the square's edge, with its inside and its border's gap on either side.
+    // A focused square's ring: 2 pixels of rgb(0, 120, 215), the third and fourth in from the
+    // square's edge, between the gap inside the square's border and the square's inside.
     void focusRingIsTwoPixelsWide() {
         stage->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(stage.get()));
