@@ -188,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"a1 から c1 黒, d1 から e1 空き, f1 から h1 白。 a2 空き, b2 黒, c2 から g2 空き, "
                  "h2 白。 a3 から g3 白, h3 空き。 a4 から h7 空き。 a8 白, b8 から g8 空き, h8 "
                  "黒。"}},
+        // A row that differs from the empty rows round it at one edge square only, b or a,
+        // is a row of runs, and parts the empty rows above it from those below.
+        AskCase{"BoardWithRowsOddOnlyAtBOrA",
+                [](Game& g) {
+                    g.set({"00000000", "01000000", "00000000", "20000000", "00000000", "00000000",
+                           "00000000", "00000000"});
+                },
+                Ask::Board,
+                {"a1 から h1 空き。 a2 空き, b2 黒, c2 から h2 空き。 a3 から h3 空き。 a4 白, b4 "
+                 "から h4 空き。 a5 から h8 空き。"}},
         // The other digits a board file may hold: pieces of no side, by their digit.
         AskCase{
             "BoardWithDigitsOfNoSide",

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QSet>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 #include <cstdlib>
 #include <memory>
@@ -702,6 +704,122 @@ class LookTest : public QObject {
                          qPrintable(QStringLiteral("portrait pixel %1,%2").arg(x).arg(y)));
             }
         }
+    }
+
+    // Every place at scale 1, worked out by hand from the design's twips (a pixel is 15 twips,
+    // halves rounded up) and written here as figures: the one yardstick of the layout that
+    // does not read the program's own table. A client area is given by its size alone.
+    void places_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        const auto row = [](Window window, const char* name, QRect pixels) {
+            QTest::newRow(name) << static_cast<int>(window) << QString::fromLatin1(name) << pixels;
+        };
+        row(Window::Stage, "client", {0, 0, 329, 333});
+        row(Window::Stage, "board", {8, 8, 258, 257});
+        row(Window::Stage, "messageframe", {8, 280, 313, 49});
+        row(Window::Stage, "basestrip", {8, 264, 258, 9});
+        row(Window::Stage, "dot0", {68, 68, 9, 9});
+        row(Window::Stage, "dot1", {68, 196, 9, 9});
+        row(Window::Stage, "dot2", {196, 68, 9, 9});
+        row(Window::Stage, "dot3", {196, 196, 9, 9});
+        row(Window::Stage, "square0", {8, 8, 34, 34});
+        row(Window::Stage, "square9", {40, 40, 34, 34});
+        row(Window::Stage, "square63", {232, 232, 34, 34});
+        row(Window::Stage, "hint0", {16, 16, 17, 17});
+        row(Window::Stage, "hint9", {48, 48, 17, 17});
+        row(Window::Stage, "hint63", {240, 240, 17, 17});
+        row(Window::Stage, "turnheading", {272, 8, 49, 17});
+        row(Window::Stage, "turn", {272, 32, 49, 25});
+        row(Window::Stage, "blackheading", {272, 72, 49, 17});
+        row(Window::Stage, "blackcount", {272, 96, 49, 25});
+        row(Window::Stage, "whiteheading", {272, 136, 49, 17});
+        row(Window::Stage, "whitecount", {272, 160, 49, 25});
+        row(Window::Stage, "portraitheading", {272, 200, 49, 17});
+        row(Window::Stage, "portrait", {280, 224, 33, 33});
+        row(Window::Stage, "message", {16, 288, 297, 17});
+        row(Window::Stage, "message2", {16, 304, 297, 17});
+        row(Window::Splash, "splash client", {0, 0, 263, 124});
+        row(Window::Splash, "logo", {0, -8, 261, 130});
+        row(Window::Version, "versiondialog client", {0, 0, 241, 163});
+        row(Window::Version, "line0", {8, 8, 193, 17});
+        row(Window::Version, "line1", {8, 24, 193, 17});
+        row(Window::Version, "line3", {8, 64, 193, 17});
+        row(Window::Version, "line4", {8, 80, 129, 17});
+        row(Window::Version, "line5", {8, 96, 209, 17});
+        row(Window::Version, "line6", {8, 112, 233, 17});
+        row(Window::Version, "okbutton", {8, 136, 225, 25});
+    }
+
+    void places() {
+        QFETCH(int, window);
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        const auto w = static_cast<Window>(window);
+        if (name.endsWith(QLatin1String("client"))) {
+            QWidget* client = w == Window::Stage    ? stage->client()
+                              : w == Window::Splash ? splash->client()
+                                                    : version->client();
+            QCOMPARE(QRect(QPoint(0, 0), client->size()), pixels);
+            return;
+        }
+        QWidget* widget = control(w, name);
+        QVERIFY2(widget, "no such control");
+        QCOMPARE(widget->geometry(), pixels);
+    }
+
+    // Details no other check reads, each pinned by one probe where only it paints, against a
+    // figure written here rather than read from the program: these figures are the yardstick.
+
+    // The splash's name in maroon, rgb(128, 0, 0), the only maroon of the logo above its base.
+    void logoTitleIsMaroon() {
+        const QImage logo = Pictures::get().logo().toImage();
+        QVERIFY(anyNear(logo, QRect(0, 11, 261, 51), QColor(128, 0, 0)));
+    }
+
+    // The frame of the splash and of the version dialog is rgb(96, 96, 96).
+    void framesAreGrey() {
+        for (QWidget* window :
+             {static_cast<QWidget*>(splash.get()), static_cast<QWidget*>(version.get())}) {
+            const QImage image = window->grab().toImage();
+            QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(96, 96, 96));
+        }
+    }
+
+    // A focused square's ring: 2 pixels of rgb(0, 120, 215), the third and fourth in from the
+    // square's edge, between the gap inside the square's border and the square's inside.
+    void focusRingIsTwoPixelsWide() {
+        stage->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(stage.get()));
+        SquareWidget* square = stage->square(0);
+        square->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(square->hasFocus());
+        const QImage own = alone(square);
+        square->clearFocus();
+        const int middle = own.height() / 2;
+        const QColor ring(0, 120, 215);
+        for (int x = 1; x <= 4; ++x) {
+            const QColor c = own.pixelColor(x, middle);
+            QVERIFY2(near(c, ring) == (x == 2 || x == 3),
+                     qPrintable(QStringLiteral("%1 at %2").arg(named(c)).arg(x)));
+        }
+    }
+
+    // The message frame's corners, rounded by 6 pixels: at 3,3 the antialiased edge between
+    // its 2-pixel silver line and its black inside is rgb(81, 81, 81); a radius of 5 leaves it
+    // all but black (8), one of 7 mostly silver (165).
+    void messageFrameCornersRoundBySix() {
+        const QImage own =
+            alone(stage->client()->findChild<QWidget*>(QStringLiteral("messageframe")));
+        QVERIFY2(near(own.pixelColor(3, 3), QColor(81, 81, 81)),
+                 qPrintable(named(own.pixelColor(3, 3))));
+    }
+
+    // The help is set in 10 points.
+    void helpIsTenPoints() {
+        HelpWindow help;
+        QCOMPARE(help.browser()->document()->defaultFont().pointSizeF(), 10.0);
     }
 };
 
