@@ -560,7 +560,8 @@ class Session:
                     window=target, client_type=connection.intern_atom("WM_PROTOCOLS"),
                     data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
                 target.send_event(message, event_mask=X.NoEventMask)
-            connection.flush()
+            # A round trip, so that the server has taken the request before the connection goes.
+            connection.sync()
         finally:
             connection.close()
 

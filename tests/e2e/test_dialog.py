@@ -126,19 +126,8 @@ class VersionDialog(GameTest):
         dialog, _, _ = self.expect_dialog()
         # The help closed by the window system while the main window is hidden under the dialog:
         # the game goes on, and the dialog closed the same way gives the main window back.
-        # The program lets the first request go by now and then (an open fault, seen about one
-        # run in two while the dialog is up): asked again, the help closes.
-        for _ in range(3):
-            self.session.closewindow(helpwindow)
-            try:
-                self.until(lambda: helpwindow not in [w for w, _, _ in self.session.visible()], "the help to close",
-                           timeout=2)
-                break
-            except AssertionError:
-                if self.session.game.poll() is not None:
-                    raise
-        else:
-            self.fail("the help did not close when the window system asked it three times")
+        self.session.closewindow(helpwindow)
+        self.until(lambda: helpwindow not in [w for w, _, _ in self.session.visible()], "the help to close")
         self.session.closewindow(dialog)
         self.back_in_main_window(place)
         self.session.closewindow(self.window)

@@ -1,6 +1,6 @@
 """The help: the program's own window, opened from the menu beside the main window, titled with
 the program's name once, centred at its own size where the screen has room, read with the
-keyboard from link to link, and brought to the front with the focus when asked for again."""
+keyboard from link to link, brought to the front with the focus when asked for again, and closed by itself."""
 
 import re
 import time
@@ -97,6 +97,16 @@ class Help(GameTest):
         self.expect_above(window, self.window, "the help asked for again to come over the main window")
         self.expect_focus(window, "the help asked for again")
 
+        # Closed by the window system, the help goes and the game goes on: asked for once more, the
+        # help comes back where it stood, in a new X window, as Qt makes one for a closed window.
+        self.session.closewindow(window)
+        self.until(lambda: window not in [w for w, _, _ in self.session.visible()], "the help to close")
+        self.expect(self.mainwindow() == self.window, "the main window stays up once the help has closed",
+                    self.session.visible())
+        self.choose("ヘルプ", "目次")
+        again, _ = self.until(self.helpwindow, "the help to come back")
+        self.expect(self.session.outer(again) == outer, "the help's place when it comes back",
+                    (outer, self.session.outer(again)))
 
 if __name__ == "__main__":
     unittest.main()
