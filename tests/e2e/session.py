@@ -73,6 +73,13 @@ DIALOG_SIZE = tuple(LAYOUT["version"]["client"])
 BORDERS = range(1, 5)
 
 
+def offcentre(outer, area=None):
+    """How far an outer rectangle stands from the centre of `area` (x, y, width, height), by
+    default the whole screen, across and down."""
+    x, y, w, h = area or (0, 0) + SCREEN_SIZE
+    return (outer[0] - x - (w - outer[2]) / 2, outer[1] - y - (h - outer[3]) / 2)
+
+
 def bordered(size, rect):
     """True when `rect` is a window of client size `size`, with or without its thin border."""
     extra = (rect[2] - size[0], rect[3] - size[1])
@@ -208,7 +215,7 @@ JAPANESE = {"LANG": "C.UTF-8"}
 
 
 class Session:
-    def __init__(self, program, artifacts, kind="x11", locale=None, screenreader=False, typing=False):
+    def __init__(self, program, artifacts, kind="x11", locale=None, screenreader=False, typing=False, panel=0):
         if kind not in KINDS:
             raise SessionError(f"no session of kind {kind!r}; there are {KINDS}")
         self.kind = kind
@@ -236,6 +243,8 @@ class Session:
         # On Wayland, whether the test types: weston then runs in a window of an X server, and
         # passes on to the program the keys that the X server gets.
         self.typing = typing
+        # The height of a panel that reserves the top of the screen under a window manager, if any.
+        self.panel = panel
 
     # ---- starting ------------------------------------------------------------------------
     def spawn(self, what, argv, **kwargs):
@@ -265,6 +274,8 @@ class Session:
             self._startbus()
             if self.kind == "mutter":
                 self._startmutter()
+            if self.panel:
+                self._startpanel()
             platform = "xcb"
         if self.screenreader:
             # Before the program, so that the program knows from its start that someone listens.
@@ -311,6 +322,19 @@ class Session:
                 raise SessionError("mutter ended: " + self.log("mutter")[-2000:])
             return "window id #" in self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
         self._until(managing, 20, "mutter did not take over the screen")
+
+    def _startpanel(self):
+        # Only a window manager makes a work area of what the panels leave free.
+        if self.kind != "mutter":
+            raise SessionError(f"a panel reserves nothing in a session of kind {self.kind!r}")
+        panel = self.spawn("panel", [SYSTEM_PYTHON, os.path.join(HERE, "panel.py"), str(self.panel)])
+        free = (0, self.panel, SCREEN_SIZE[0], SCREEN_SIZE[1] - self.panel)
+
+        def reserved():
+            if panel.poll() is not None:
+                raise SessionError("the panel ended: " + self.log("panel")[-2000:])
+            return self.workarea() == free
+        self._until(reserved, 20, f"the window manager did not take the panel's strip out of its work area {free}")
 
     def _startweston(self):
         # Headless, drawn in memory by the CPU; the debugging protocol lets the test take
@@ -476,6 +500,71 @@ class Session:
                 continue  # gone in the meantime
         return found
 
+    def rootproperty(self, name, window=None):
+        """The numbers of a window's property (the root window's by default), as xprop tells them."""
+        out = self.x("xprop", *(("-id", str(window)) if window else ("-root",)), name, check=False)
+        # "NAME(CARDINAL) = 1, 2" for numbers, "NAME(WINDOW): window id # 0x1, 0x2" for windows.
+        found = re.search(r"^[^=:]*[=:]\s*(.*)$", out.strip())
+        return [int(v, 0) for v in re.findall(r"0x[0-9a-f]+|\d+", found.group(1))] if found else []
+
+    def workarea(self):
+        """The first desktop's work area that the window manager tells, (x, y, width, height)."""
+        area = self.rootproperty("_NET_WORKAREA")
+        return tuple(area[:4]) if len(area) >= 4 else None
+
+    def netstate(self, window):
+        """The states of an X window in _NET_WM_STATE, without their common prefix."""
+        out = self.x("xprop", "-id", str(window), "_NET_WM_STATE", check=False)
+        return sorted(re.findall(r"_NET_WM_STATE_(\w+)", out))
+
+    def focus(self):
+        """The X window that has the focus: under a window manager the one it made active, on a
+        bare server the one that holds the server's input focus."""
+        if self.kind == "mutter":
+            active = self.rootproperty("_NET_ACTIVE_WINDOW")
+            return active[0] if active else None
+        out = self.x("xdotool", "getwindowfocus", check=False).strip()
+        return int(out) if out.isdigit() else None
+
+    def stacking(self, windows):
+        """The given X windows in their stacking order, bottom first: under a window manager as
+        it tells it, on a bare server as the root window holds its children."""
+        if self.kind == "mutter":
+            order = self.rootproperty("_NET_CLIENT_LIST_STACKING")
+        else:
+            from Xlib import display as xdisplay
+            connection = xdisplay.Display(self.display)
+            try:
+                order = [w.id for w in connection.screen().root.query_tree().children]
+            finally:
+                connection.close()
+        return [w for w in order if w in windows]
+
+    def closewindow(self, window):
+        """Asks an X window to close as a window's close button does: under a window manager
+        through the manager (_NET_CLOSE_WINDOW), which then asks the window; on a bare server
+        the window itself (WM_DELETE_WINDOW)."""
+        from Xlib import X, display as xdisplay, protocol
+        connection = xdisplay.Display(self.display)
+        try:
+            target = connection.create_resource_object("window", window)
+            root = connection.screen().root
+            if self.kind == "mutter":
+                # Sent as a pager would (source 2), at the current time.
+                message = protocol.event.ClientMessage(
+                    window=target, client_type=connection.intern_atom("_NET_CLOSE_WINDOW"),
+                    data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+                root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            else:
+                message = protocol.event.ClientMessage(
+                    window=target, client_type=connection.intern_atom("WM_PROTOCOLS"),
+                    data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+                target.send_event(message, event_mask=X.NoEventMask)
+            # A round trip, so that the server has taken the request before the connection goes.
+            connection.sync()
+        finally:
+            connection.close()
+
     def geometry(self, window):
         """(x, y, width, height) of an X window on the screen, as xwininfo tells it."""
         out = self.x("xwininfo", "-id", str(window))
@@ -636,6 +725,8 @@ class GameTest(unittest.TestCase):
     # Wayland too.
     screenreader = False
     typing = False
+    # The height of a panel along the top of the screen, started before the program (mutter only).
+    panel = 0
     # The program's locale (None: today's Japanese) and the main window's caption under it.
     locale = None
     caption = CAPTION
@@ -647,7 +738,7 @@ class GameTest(unittest.TestCase):
             self.fail(f"RUMONA_PROGRAM must name the rumona binary, not {self.program!r}")
         self.shots = 0
         self.session = Session(self.program, self.artifacts, self.kind, self.locale, self.screenreader,
-                               self.typing)
+                               self.typing, self.panel)
         self.addCleanup(self.session.close)
         self.addCleanup(self.keepevidence)  # cleanups run last-in first-out: before the close
         try:
@@ -839,12 +930,31 @@ class GameTest(unittest.TestCase):
         self.expect(title == "", f"{what} has a caption", title, shot)
         return outer
 
-    def expect_centred(self, outer, what):
-        """The outer rectangle centred on the screen to within a pixel either way."""
-        off = (outer[0] - (SCREEN_SIZE[0] - outer[2]) / 2, outer[1] - (SCREEN_SIZE[1] - outer[3]) / 2)
+    def expect_centred(self, outer, what, area=None):
+        """The outer rectangle centred to within a pixel either way on `area` (x, y, width,
+        height), by default the whole screen."""
+        off = offcentre(outer, area)
+        where = f"the area {area} that the panels leave free" if area else f"the {SCREEN_SIZE} screen"
         self.expect(abs(off[0]) <= 1 and abs(off[1]) <= 1,
-                    f"{what} is not centred on the {SCREEN_SIZE} screen by its outer rectangle {outer}: "
-                    f"off by {off}", outer)
+                    f"{what} is not centred on {where} by its outer rectangle {outer}: off by {off}", outer)
+
+    def expect_focus(self, window, what):
+        """Waits until X window `window` has the focus."""
+        def probe():
+            found = self.session.focus()
+            if found != window:
+                raise LookupError(f"the focus is on X window {found}, not on {window}")
+            return True
+        self.until(probe, f"{what} to have the focus")
+
+    def expect_above(self, upper, lower, what):
+        """Waits until X window `upper` stands above X window `lower`."""
+        def probe():
+            order = self.session.stacking((upper, lower))
+            if order != [lower, upper]:
+                raise LookupError(f"the stacking order, bottom first, is {order} of {upper} over {lower}")
+            return True
+        self.until(probe, what)
 
     # ---- waiting and failing -------------------------------------------------------------
     def artifact(self, label, keep=True):

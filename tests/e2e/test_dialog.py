@@ -1,6 +1,8 @@
 """The version dialog, reached through the menus with the keyboard (or, on Wayland, the accessibility
-tree), how it stands on the screen, and the way back."""
+tree), how it stands on the screen, and the way back; and that only closing the main window ends
+the program, not the help's closing while the main window is hidden under the dialog."""
 
+import subprocess
 import time
 import unittest
 
@@ -54,6 +56,13 @@ class VersionDialog(GameTest):
         self.expect(self.mainwindow() is None, "the main window stays up under the version dialog")
         window = self.dialogwindow() if self.x11 else "dialog"
         came = self.session.outer(window) if self.x11 else None
+        if self.x11:
+            # A window manager drops a window's states when it is withdrawn: they are asked for
+            # again at every show.
+            states = self.session.netstate(window)
+            self.expect({"SKIP_TASKBAR", "SKIP_PAGER"} <= set(states),
+                        "the version dialog is kept out of task bars and pagers (_NET_WM_STATE)", states)
+            self.expect_focus(window, "the version dialog")
         time.sleep(0.3)
         look = self.outline(window, DIALOG_SIZE)
         outer = look[1]
@@ -100,11 +109,34 @@ class VersionDialog(GameTest):
         self.choose("ヘルプ", "ﾊﾞｰｼﾞｮﾝ情報")
         window, shown, _ = self.expect_dialog(first=outer)
         if self.x11:
-            self.focuswindow(window)
+            # Into the dialog, which has had the focus since it came up.
             self.keys("Return")
         else:
             self.press_ok(shown)
         self.back_in_main_window(place)
+
+    def test_only_closing_the_main_window_ends_the_program(self):
+        if not self.x11:
+            self.skipTest("a Wayland client cannot close another program's window")
+        place = self.session.outer(self.window)
+        self.choose("ヘルプ", "目次")
+        helpwindow = self.until(lambda: next((w for w, title, _ in self.session.visible()
+                                              if title not in ("", CAPTION)), None), "the help's X window")
+        self.choose("ヘルプ", "ﾊﾞｰｼﾞｮﾝ情報")
+        dialog, _, _ = self.expect_dialog()
+        # The help closed by the window system while the main window is hidden under the dialog:
+        # the game goes on, and the dialog closed the same way gives the main window back.
+        self.session.closewindow(helpwindow)
+        self.until(lambda: helpwindow not in [w for w, _, _ in self.session.visible()], "the help to close")
+        self.session.closewindow(dialog)
+        self.back_in_main_window(place)
+        self.session.closewindow(self.window)
+        try:
+            status = self.session.game.wait(self.wait_timeout)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the program still runs {self.wait_timeout} s after its main window closed; "
+                      f"screenshot {self.shoot('running')}")
+        self.assertEqual(status, 0, "the program's exit status once its main window closed")
 
     def press_ok(self, shown, mouse=False):
         """Presses the dialog's button: with the mouse on X when asked, else as a screen reader does."""

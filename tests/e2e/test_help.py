@@ -1,6 +1,6 @@
 """The help: the program's own window, opened from the menu beside the main window, titled with
-the program's name once, centred at its own size where the screen has room, and read with the
-keyboard from link to link."""
+the program's name once, centred at its own size where the screen has room, read with the
+keyboard from link to link, brought to the front with the focus when asked for again, and closed by itself."""
 
 import re
 import time
@@ -80,6 +80,33 @@ class Help(GameTest):
         self.until(lambda: (p := self.settled(window)) and p[:TOP] != selected[:TOP],
                    "Enter to follow the selected link")
 
+        # Covered by the main window, the help asked for again comes to the front with the focus.
+        # A bare X server leaves the raising to whoever makes the main window active.
+        if self.session.kind != "mutter":
+            self.session.x("xdotool", "windowraise", str(self.window))
+        self.focuswindow()
+        self.expect_above(self.window, window, "the main window to come over the help")
+        self.expect_focus(self.window, "the main window")
+        # Asked for with the keyboard, as a person does in the main window: Alt opens the menu
+        # bar at 試合, ヘルプ is the fourth menu and 目次 its first item.
+        self.keys("alt")
+        self.until(lambda: "focused" in self.menustate("試合")["states"], "Alt to open the menu bar at 試合")
+        self.keys("Right", "Right", "Right", "Down")
+        self.until(lambda: "showing" in self.menustate("ヘルプ")["items"][0]["states"], "the help menu to open")
+        self.keys("Return")
+        self.expect_above(window, self.window, "the help asked for again to come over the main window")
+        self.expect_focus(window, "the help asked for again")
+
+        # Closed by the window system, the help goes and the game goes on: asked for once more, the
+        # help comes back where it stood, in a new X window, as Qt makes one for a closed window.
+        self.session.closewindow(window)
+        self.until(lambda: window not in [w for w, _, _ in self.session.visible()], "the help to close")
+        self.expect(self.mainwindow() == self.window, "the main window stays up once the help has closed",
+                    self.session.visible())
+        self.choose("ヘルプ", "目次")
+        again, _ = self.until(self.helpwindow, "the help to come back")
+        self.expect(self.session.outer(again) == outer, "the help's place when it comes back",
+                    (outer, self.session.outer(again)))
 
 if __name__ == "__main__":
     unittest.main()

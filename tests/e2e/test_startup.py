@@ -1,9 +1,11 @@
-"""Start-up: the splash, then the main window in edit mode, its menus and what it shows."""
+"""Start-up: the splash, then the main window in edit mode, its menus and what it shows; and where
+the program's windows stand on a desktop whose panel takes a strip of the screen."""
 
 import time
 import unittest
 
-from session import CAPTION, EDIT_HINT, LABELS, SPLASH_SIZE, WELCOME, GameTest, squarename
+from session import (CAPTION, DIALOG_SIZE, EDIT_HINT, LABELS, SPLASH_SIZE, WELCOME, GameTest, bordered, offcentre,
+                     squarename)
 import pictures
 
 MENUS = {
@@ -25,6 +27,9 @@ class StartUp(GameTest):
     def splashshown(self):
         # Where the splash stood when it came up, and how it looks a moment later.
         self.splashfirst = self.session.outer(self.splash) if self.x11 else None
+        # What task bars and pagers are told of it: the window manager, where there is one, has
+        # taken the states the program asked for by the time the window is mapped.
+        self.splashstates = self.session.netstate(self.splash) if self.x11 else None
         time.sleep(0.3)
         self.splashlook = self.outline(self.splash, SPLASH_SIZE)
 
@@ -44,6 +49,8 @@ class StartUp(GameTest):
             self.expect_centred(splash, "the splash")
             self.expect(self.splashfirst == splash, "the splash moved after it came up",
                         (self.splashfirst, splash))
+            self.expect({"SKIP_TASKBAR", "SKIP_PAGER"} <= set(self.splashstates),
+                        "the splash is kept out of task bars and pagers (_NET_WM_STATE)", self.splashstates)
         self.expect_bordered(self.splashlook, SPLASH_SIZE, "the splash")
         self.assertEqual([w["name"] for w in self.session.ask("windows") if "showing" in w["states"]],
                          [CAPTION], "the windows on the screen")
@@ -96,6 +103,49 @@ class StartUp(GameTest):
                 enabled = "enabled" in item["states"]
                 self.expect(enabled == (item["name"] != "試合中止"),
                             f"{' > '.join(path + (item['name'],))} enabled: {enabled}", item)
+
+
+class BesidePanel(GameTest):
+    """A desktop with a panel along the top of the screen, which the window manager keeps free."""
+
+    panel = 48
+
+    def setUp(self):
+        if self.kind != "mutter":
+            self.skipTest("only a window manager keeps a panel's strip out of the area windows take")
+        super().setUp()
+
+    def splashshown(self):
+        self.splashplace = self.session.outer(self.splash)
+
+    def visiblewindow(self, size):
+        """The program's one X window of a bordered window's client size, once it shows."""
+        found = [w for w, _, g in self.session.visible() if bordered(size, g)]
+        return found[0] if len(found) == 1 else None
+
+    def test_windows_centre_on_the_screen_and_the_help_on_the_area_left_free(self):
+        free = self.session.workarea()
+        # The splash, the main window and the version dialog stand where they stand on any
+        # desktop, in the middle of the whole screen, with room to spare beside the panel.
+        self.expect_centred(self.splashplace, "the splash")
+        self.expect_centred(self.firstplace, "the main window")
+        self.choose("ヘルプ", "ﾊﾞｰｼﾞｮﾝ情報")
+        dialog = self.until(lambda: self.visiblewindow(DIALOG_SIZE), "the version dialog")
+        self.expect_centred(self.session.outer(dialog), "the version dialog")
+        self.session.ask("act", window="", name="確認")
+        self.until(self.mainwindow, "the main window back after the version dialog")
+        # The help, sized for the free area, is centred on it.
+        self.choose("ヘルプ", "目次")
+        helpwindow = self.until(lambda: next((w for w, title, _ in self.session.visible()
+                                              if title not in ("", CAPTION)), None), "the help's X window")
+
+        def centred():
+            outer = self.session.outer(helpwindow)
+            off = offcentre(outer, free)
+            if max(abs(v) for v in off) > 1:
+                raise LookupError(f"the help stands at {outer}, off the free area's centre by {off}")
+            return outer
+        self.until(centred, f"the help centred on the area {free} that the panel leaves free")
 
 
 if __name__ == "__main__":
