@@ -45,7 +45,10 @@ Catalogue::Catalogue(std::span<const char> file) : bytes(file) {
 std::uint32_t Catalogue::word(std::size_t offset) const {
     unsigned char b[4];
     std::memcpy(b, bytes.data() + offset, 4);
-    if (swapped) std::swap(b[0], b[3]), std::swap(b[1], b[2]);
+    if (swapped) {
+        std::swap(b[0], b[3]);
+        std::swap(b[1], b[2]);
+    }
     return std::uint32_t{b[3]} << 24 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[1]} << 8 | b[0];
 }
 
