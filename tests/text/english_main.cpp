@@ -108,6 +108,24 @@ TEST(English, CoreTextsFollowTheLocaleAndTheBinding) {
              std::setlocale(LC_ALL, "");
          },
          false},
+        {"LANGUAGE=ja:en, the first without a catalogue",
+         [] {
+             setenv("LANGUAGE", "ja:en", 1);
+             std::setlocale(LC_ALL, "");
+         },
+         true},
+        {"LANGUAGE=ja again",
+         [] {
+             setenv("LANGUAGE", "ja", 1);
+             std::setlocale(LC_ALL, "");
+         },
+         false},
+        {"no LANGUAGE: the language of en_US.UTF-8",
+         [] {
+             unsetenv("LANGUAGE");
+             std::setlocale(LC_ALL, "");
+         },
+         true},
         {"LANGUAGE=en again",
          [] {
              setenv("LANGUAGE", "en", 1);
