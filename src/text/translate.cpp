@@ -1,13 +1,13 @@
 #include "text/translate.h"
 
-#include <libintl.h>
-
 #include <algorithm>
 #include <array>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <span>
+
+#include "text/messages.h"
 
 namespace rumona {
 
@@ -35,11 +35,9 @@ struct Key {
     }
 };
 
-// The catalogue's text for the key, or null when gettext hands the key itself back.
+// The catalogue's text for the key, or null where it has none.
 const char* lookup(const Key& key) {
-    if (!key.fits) return nullptr;
-    const char* found = dgettext(textDomainName, key.bytes);
-    return found == key.bytes ? nullptr : found;
+    return key.fits ? catalogueText(key.bytes) : nullptr;
 }
 
 // A name gettext chooses the language by, kept to tell whether it has changed since. One too
@@ -137,8 +135,7 @@ bool catalogued(ContextText text) {
 bool bindCatalogues(const char* localeDir) {
     // Even a refused binding may have changed where gettext looks.
     answers.filled = false;
-    return bindtextdomain(textDomainName, localeDir) != nullptr &&
-           bind_textdomain_codeset(textDomainName, "UTF-8") != nullptr;
+    return bindCatalogueFolder(localeDir);
 }
 
 void keepAnswers(std::span<const ContextText> texts) {
@@ -149,7 +146,8 @@ void keepAnswers(std::span<const ContextText> texts) {
 std::string_view catalogueLanguage() {
     // gettext answers the empty text with the header of the catalogue it found, or with the
     // empty text itself where it found none.
-    const std::string_view header = dgettext(textDomainName, "");
+    const char* found = catalogueText("");
+    const std::string_view header = found != nullptr ? found : "";
     constexpr std::string_view field = "Language:";
     std::size_t start = 0;
     while (start < header.size()) {

@@ -1,7 +1,8 @@
 // The user's language. Every text the user reads is written here in Japanese, which is also its
 // message id in the GNU gettext catalogues of the text domain "rumona" (po/): translate() looks
 // it up in the catalogue of the user's locale and gives the Japanese back where there is none.
-// gettext's run-time is part of the C library, so the core needs no toolkit for this.
+// gettext's run-time is part of the C library, so the core needs no toolkit for this; in
+// WebAssembly the text layer reads the catalogues itself (text/messages.h).
 //
 // xgettext gathers the texts by the two names below (po/CMakeLists.txt), so both are called
 // with the string literal itself.

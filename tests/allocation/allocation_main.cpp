@@ -32,8 +32,11 @@ std::atomic<long> allocations{0};
 }
 
 // The sanitizers bring an allocator of their own, which must stay in place; there only
-// operator new is counted.
-#if defined(__SANITIZE_ADDRESS__)
+// operator new is counted. So it is in WebAssembly, whose C library has no glibc names for its
+// allocator, and whose texts come from the text layer's own catalogue reader, not from gettext.
+#if defined(__EMSCRIPTEN__)
+#define RUMONA_COUNT_MALLOC 0
+#elif defined(__SANITIZE_ADDRESS__)
 #define RUMONA_COUNT_MALLOC 0
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -293,6 +296,10 @@ TEST(Allocation, NoneForACopyOfACoreText) {
 // warming has not looked it up: the menu title 試合.
 TEST(Allocation, SeesTheCataloguesCache) {
     if (!english()) GTEST_SKIP() << "only with a catalogue (--english)";
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "no gettext in WebAssembly: the text layer reads the whole catalogue when "
+                    "it first needs it, and no lookup allocates";
+#endif
     if (!RUMONA_COUNT_MALLOC) GTEST_SKIP() << "malloc is the sanitizer's here";
     const long before = allocations.load();
     const std::string_view first = translate("試合");

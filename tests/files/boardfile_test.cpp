@@ -98,6 +98,8 @@ class BoardFiles : public ::testing::Test {
         g.view.setText(Text::Message2, "second line");  // must survive every command here
     }
 
+    void expectTheLoadRefused(void (*make)());
+
     const ScratchFolder directory{"rumona-boardfiles"};
     Game g;
 };
@@ -278,6 +280,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "00012000", "00012000"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A load of slot 2 made as `make` makes it is refused and leaves the board and the screen.
+void BoardFiles::expectTheLoadRefused(void (*make)()) {
+    for (const fs::path& p : {fs::path(slotFile(2)), fs::path("elsewhere")}) {
+        fs::remove_all(p);
+    }
+    make();
+    g.set(mixed);
+    g.view.setText(Text::Message, "before");
+    const Shown before = shown(g);
+
+    g.command(Command::Load, 2);
+    EXPECT_EQ(rowsOf(g.board()), rowsOf(mixed));
+    EXPECT_EQ(shown(g), before);
+    EXPECT_EQ(g.message(), slotMessage(2, "を読み込めませんでした。"));
+    EXPECT_EQ(g.message2(), "second line");
+}
+
 TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
     struct Slot {
         const char* name;
@@ -286,7 +305,6 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
     const Slot slots[] = {
         {"missing", [] {}},
         {"directory", [] { fs::create_directory(slotFile(2)); }},
-        {"fifo", [] { ASSERT_EQ(::mkfifo(slotFile(2).c_str(), 0600), 0); }},
         {"dangling link", [] { fs::create_symlink("nowhere.dat", slotFile(2)); }},
         {"link to a directory",
          [] {
@@ -296,20 +314,15 @@ TEST_F(BoardFiles, ASlotThatIsNoFileLeavesTheBoard) {
     };
     for (const Slot& slot : slots) {
         SCOPED_TRACE(slot.name);
-        for (const fs::path& p : {fs::path(slotFile(2)), fs::path("elsewhere")}) {
-            fs::remove_all(p);
-        }
-        slot.make();
-        g.set(mixed);
-        g.view.setText(Text::Message, "before");
-        const Shown before = shown(g);
-
-        g.command(Command::Load, 2);
-        EXPECT_EQ(rowsOf(g.board()), rowsOf(mixed));
-        EXPECT_EQ(shown(g), before);
-        EXPECT_EQ(g.message(), slotMessage(2, "を読み込めませんでした。"));
-        EXPECT_EQ(g.message2(), "second line");
+        expectTheLoadRefused(slot.make);
     }
+}
+
+TEST_F(BoardFiles, ASlotThatIsAFifoLeavesTheBoard) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file system makes no FIFO: emscripten's mkfifo makes a plain file";
+#endif
+    expectTheLoadRefused([] { ASSERT_EQ(::mkfifo(slotFile(2).c_str(), 0600), 0); });
 }
 
 TEST_F(BoardFiles, ASlotThatCannotBeReplacedKeepsItsContents) {

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "files/boardfile.h"
@@ -43,8 +44,22 @@ std::string checkRows(std::string_view how, const SlotRows& rows, const FileRows
     return {};
 }
 
+// A file that lives only as long as it is open.
+int fileInMemory() {
+#ifdef __EMSCRIPTEN__
+    // emscripten's C library has no memfd_create, and its tmpfile leaves its files behind and
+    // soon runs out of names: a file in the scratch folder, unlinked while open, stands in.
+    char name[] = "memory-XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd >= 0) ::unlink(name);
+    return fd;
+#else
+    return ::memfd_create("boardfile", MFD_CLOEXEC);
+#endif
+}
+
 std::string inMemory(std::string_view bytes, const FileRows& want) {
-    const int fd = ::memfd_create("boardfile", MFD_CLOEXEC);
+    const int fd = fileInMemory();
     if (fd < 0 || !writeAll(fd, bytes) || ::lseek(fd, 0, SEEK_SET) != 0) return "no file in memory";
     const SlotRows rows = readRows(fd);
     ::close(fd);

@@ -22,6 +22,10 @@ class ScratchFolder {
   private:
     // The caller's folder, held open: the way back does not depend on its path still naming it.
     int previous;
+#ifdef __EMSCRIPTEN__
+    // emscripten's fchdir answers success and stays where it is, so the way back is by name.
+    std::filesystem::path previousPath;
+#endif
     std::filesystem::path folder;
     bool isEntered = false;
 };

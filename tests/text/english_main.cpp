@@ -2,13 +2,15 @@
 // program calls setlocale(LC_ALL, "") and binds the build's catalogues. The texts are the
 // English of po/en.po. Needs en_US.UTF-8 generated (scripts/setup test does it).
 #include <gtest/gtest.h>
-#include <libintl.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,19 @@
 #include "game/texts.h"
 #include "support/scratchfolder.h"
 #include "support/startedgame.h"
+#include "text/catalogue.h"
+#include "text/messages.h"
+#include "text/templateentries.h"
 #include "text/translate.h"
 #include "view/texts.h"
 
 namespace rumona::test {
 namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Japanese script on a line: kana, kanji and the corner brackets of speech (U+3000 to U+9FFF).
 // The English keeps full-width Latin letters in the robot's banner, which are not in the range.
@@ -54,15 +64,16 @@ TEST(English, EveryCoreTextIsInTheCatalogue) {
     }
 }
 
-// The core's texts are answered from what gettext gave once; that must be what it gives now,
-// each text's own translation and not a neighbour's.
-TEST(English, CoreTextsAreAnsweredAsGettextAnswersThem) {
+// The core's texts are answered from what the catalogue gave once; that must be what it gives
+// now, each text's own translation and not a neighbour's.
+TEST(English, CoreTextsAreAnsweredAsTheCatalogueAnswersThem) {
     for (const ContextText& text : coreTexts()) {
         std::string key;
         if (!text.context.empty()) key = std::string(text.context) + '\004';
         key += text.text;
-        EXPECT_EQ(translate(text), std::string_view(dgettext(textDomainName, key.c_str())))
-            << text.context << "|" << text.text;
+        const char* found = catalogueText(key.c_str());
+        ASSERT_NE(found, nullptr) << text.context << "|" << text.text;
+        EXPECT_EQ(translate(text), std::string_view(found)) << text.context << "|" << text.text;
     }
 }
 
@@ -97,6 +108,24 @@ TEST(English, CoreTextsFollowTheLocaleAndTheBinding) {
              std::setlocale(LC_ALL, "");
          },
          false},
+        {"LANGUAGE=ja:en, the first without a catalogue",
+         [] {
+             setenv("LANGUAGE", "ja:en", 1);
+             std::setlocale(LC_ALL, "");
+         },
+         true},
+        {"LANGUAGE=ja again",
+         [] {
+             setenv("LANGUAGE", "ja", 1);
+             std::setlocale(LC_ALL, "");
+         },
+         false},
+        {"no LANGUAGE: the language of en_US.UTF-8",
+         [] {
+             unsetenv("LANGUAGE");
+             std::setlocale(LC_ALL, "");
+         },
+         true},
         {"LANGUAGE=en again",
          [] {
              setenv("LANGUAGE", "en", 1);
@@ -114,6 +143,52 @@ TEST(English, CoreTextsFollowTheLocaleAndTheBinding) {
         EXPECT_EQ(translate(blackTurn), step.english ? "BLK" : "黒") << step.what;
     }
     fs::remove_all(empty);
+}
+
+// The text layer's own reader (text/catalogue.h, in use in WebAssembly) on the build's English
+// catalogue: it finds every text of the template, and gives for each what the catalogue in use
+// gives (on the desktop, gettext's answer; there the reader is held to the C library's).
+TEST(English, TheCatalogueReaderReadsTheBuildsCatalogue) {
+    const std::string bytes =
+        fileBytes(std::string(RUMONA_LOCALE_DIR) + "/en/LC_MESSAGES/rumona.mo");
+    ASSERT_FALSE(bytes.empty());
+    const Catalogue catalogue(std::span<const char>(bytes.data(), bytes.size()));
+    ASSERT_TRUE(catalogue.valid());
+    const std::vector<TemplateEntry> entries = templateEntries(RUMONA_TEMPLATE);
+    ASSERT_FALSE(entries.empty());
+    for (const TemplateEntry& entry : entries) {
+        const std::string key =
+            entry.context.empty() ? entry.text : entry.context + '\004' + entry.text;
+        const char* read = catalogue.find(key);
+        const char* answered = catalogueText(key.c_str());
+        ASSERT_NE(read, nullptr) << key;
+        ASSERT_NE(answered, nullptr) << key;
+        EXPECT_STREQ(read, answered) << key;
+    }
+    ASSERT_NE(catalogue.find(""), nullptr);
+    EXPECT_STREQ(catalogue.find(""), catalogueText(""));
+    EXPECT_EQ(catalogue.find("a text the game never shows"), nullptr);
+}
+
+// The build's catalogue cut short at every size, and with each word of its header spoiled:
+// none is read, and none crashes the reader.
+TEST(English, TheCatalogueReaderRefusesTheBuildsCatalogueDamaged) {
+    const std::string bytes =
+        fileBytes(std::string(RUMONA_LOCALE_DIR) + "/en/LC_MESSAGES/rumona.mo");
+    ASSERT_FALSE(bytes.empty());
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
+        const Catalogue cut(std::span<const char>(bytes.data(), size));
+        ASSERT_FALSE(cut.valid()) << size;
+        ASSERT_EQ(cut.find(welcome), nullptr) << size;
+    }
+    // The magic, the revision, the count and the tables' offsets, each all ones.
+    for (std::size_t at = 0; at < 20; at += 4) {
+        std::string spoiled = bytes;
+        spoiled.replace(at, 4, 4, '\xFF');
+        const Catalogue catalogue(std::span<const char>(spoiled.data(), spoiled.size()));
+        EXPECT_FALSE(catalogue.valid()) << at;
+        EXPECT_EQ(catalogue.find(welcome), nullptr) << at;
+    }
 }
 
 // The catalogue in use names its language, by which the help picks its page.

@@ -6,7 +6,6 @@
 // held to the one the Japanese player got at the same point. Runs in englishtests, under the
 // English locale that english_main.cpp sets up.
 #include <gtest/gtest.h>
-#include <libintl.h>
 
 #include <array>
 #include <clocale>
@@ -18,6 +17,7 @@
 
 #include "ai/texts.h"
 #include "support/startedgame.h"
+#include "text/messages.h"
 #include "text/templateentries.h"
 #include "text/translate.h"
 #include "view/texts.h"
@@ -213,7 +213,7 @@ TEST(EnglishMeaning, TheOwnersAdviceKeepsItsNot) {
 // gettext answers the empty text with the catalogue's header, and the game asks for it: a
 // remark of one line, a bark, has an empty second line.
 TEST(EnglishMeaning, TheEmptyTextStaysEmpty) {
-    ASSERT_NE(std::string_view(dgettext(textDomainName, "")), "") << "no catalogue in use";
+    ASSERT_NE(catalogueText(""), nullptr) << "no catalogue in use";
     EXPECT_EQ(translate(""), "");
     EXPECT_EQ(translate(std::string_view{}), "");
     EXPECT_EQ(translate(blackTurn.context, ""), "");
@@ -322,7 +322,8 @@ std::vector<std::string> playedLog(const Play& play, bool japanese) {
 // announcement states what its Japanese states, is empty where that is, and is never the
 // catalogue's header, which an empty text looked up would give.
 TEST(EnglishMeaning, PlaySaysWhatTheJapaneseSays) {
-    const std::string_view header = dgettext(textDomainName, "");
+    const char* found = catalogueText("");
+    const std::string_view header = found != nullptr ? found : "";
     const std::string_view headerLine = header.substr(0, header.find('\n'));
     ASSERT_FALSE(headerLine.empty()) << "no catalogue in use";
     for (const Play& play : plays) {
