@@ -83,7 +83,8 @@ TEST(Catalogue, FindsEveryEntryInEitherByteOrder) {
 // A catalogue not in byte order, as msgfmt would not write one, is still read whole.
 TEST(Catalogue, FindsEntriesOutOfOrder) {
     const Entries shuffled = {{"白", "White"}, {"", "Language: en\n"}, {"黒", "Black"}};
-    const Catalogue catalogue = MoFile(shuffled, false).read();
+    const MoFile file(shuffled, false);  // the catalogue reads its bytes in place
+    const Catalogue catalogue = file.read();
     ASSERT_TRUE(catalogue.valid());
     for (const auto& [original, translation] : shuffled)
         EXPECT_EQ(std::string(catalogue.find(original)), translation);
@@ -94,7 +95,8 @@ TEST(Catalogue, FindsEntriesOutOfOrder) {
 TEST(Catalogue, APluralEntryGivesItsFirstForm) {
     const Entries plural = {{"", "Language: en\n"},
                             {std::string("石\0石たち", 11), std::string("stone\0stones", 12)}};
-    const Catalogue catalogue = MoFile(plural, false).read();
+    const MoFile file(plural, false);  // the catalogue reads its bytes in place
+    const Catalogue catalogue = file.read();
     ASSERT_TRUE(catalogue.valid());
     ASSERT_NE(catalogue.find("石"), nullptr);
     EXPECT_EQ(std::string(catalogue.find("石")), "stone");
