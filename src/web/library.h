@@ -11,12 +11,13 @@ extern "C" {
 void js_place(const char* name, int x, int y, int width, int height);
 // The client area's size, the window's language (its lang attribute) and title.
 void js_window(int width, int height, const char* language, const char* title, std::size_t size);
-// A text that stands in a control the game never writes: the headings, the dialog's lines.
-void js_caption(const char* name, const char* utf8, std::size_t size);
+// A text that stands in a control the game never writes: the headings, the dialog's lines;
+// an address shows in the colour of addresses.
+void js_caption(const char* name, const char* utf8, std::size_t size, int address);
 // One row of the menus (face/menus.h), with its caption translated.
 void js_menu_row(int depth, int kind, const char* name, const char* caption, std::size_t size,
                  int command, int index, int action);
-// A picture's XPM strings, `count` of them.
+// A picture's XPM strings, `count` of them; the window icon is number -1.
 void js_picture(int number, const char* const* xpm, int count);
 
 // ---- the View --------------------------------------------------------------------------------

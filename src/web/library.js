@@ -9,8 +9,8 @@ mergeInto(LibraryManager.library, {
   js_window: function (width, height, language, title, size) {
     Page.window(width, height, UTF8ToString(language), UTF8ToString(title, size));
   },
-  js_caption: function (name, text, size) {
-    Page.caption(UTF8ToString(name), UTF8ToString(text, size));
+  js_caption: function (name, text, size, address) {
+    Page.caption(UTF8ToString(name), UTF8ToString(text, size), address !== 0);
   },
   js_menu_row: function (depth, kind, name, caption, size, command, index, action) {
     Page.menuRow(depth, kind, UTF8ToString(name), UTF8ToString(caption, size), command, index,

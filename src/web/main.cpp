@@ -43,8 +43,16 @@ void grid(const at::Grid& g) {
     }
 }
 
-void caption(const char* name, std::string_view text) {
-    js_caption(name, text.data(), text.size());
+void caption(const char* name, std::string_view text, bool address = false) {
+    js_caption(name, text.data(), text.size(), address ? 1 : 0);
+}
+
+int xpmLines(face::Xpm pixels) {
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    std::sscanf(pixels[0], "%d %d %d", &width, &height, &colours);
+    return 1 + colours + height;
 }
 
 void buildWindow(std::string_view language) {
@@ -60,13 +68,9 @@ void buildWindow(std::string_view language) {
     caption(at::stage::whiteHeading.name, translate(whiteCountHeading));
     caption(at::stage::portraitHeading.name, translate(rivalHeading));
 
-    for (const face::NumberedPicture& picture : face::pictures) {
-        int width = 0;
-        int height = 0;
-        int colours = 0;
-        std::sscanf(picture.pixels[0], "%d %d %d", &width, &height, &colours);
-        js_picture(picture.number, picture.pixels, 1 + colours + height);
-    }
+    for (const face::NumberedPicture& picture : face::pictures)
+        js_picture(picture.number, picture.pixels, xpmLines(picture.pixels));
+    js_picture(-1, face::icon, xpmLines(face::icon));
 
     for (const face::MenuRow& row : face::menuRows) {
         const bool files = row.kind == face::MenuRow::BoardFiles;

@@ -83,6 +83,7 @@ const Page = (function () {
     cell.setAttribute('role', 'gridcell');
     const button = document.createElement('button');
     button.type = 'button';
+    button.id = 'square' + index;
     button.tabIndex = index === 0 ? 0 : -1;
     button.addEventListener('click', function () { Module._page_click(index); });
     button.addEventListener('keydown', function (event) {
@@ -239,7 +240,7 @@ const Page = (function () {
     if (action === 2) {
       openVersion();
     } else if (action === 0) {
-      menubar.firstElementChild.focus();
+      client.focus();  // the focus goes back to the window, as the desktop's menus leave it
       Module._page_command(Number(item.dataset.command), Number(item.dataset.index));
     }
   }
@@ -412,7 +413,12 @@ const Page = (function () {
       }
     }
     context.putImageData(pixels, 0, 0);
-    pictures[number] = canvas.toDataURL('image/png');
+    const url = canvas.toDataURL('image/png');
+    if (number >= 0) {
+      pictures[number] = url;
+      return;
+    }
+    document.getElementById('icon').href = url;
   }
 
   function showImage(image, number) {
@@ -464,7 +470,7 @@ const Page = (function () {
   // ---- the keys that ask the game: S, L, B, 1 to 8 ------------------------------------------
   document.addEventListener('keydown', function (event) {
     if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.repeat) return;
-    if (!dialog.hidden || menubar.contains(event.target)) return;
+    if (!dialog.hidden || openMenus.length > 0) return;
     const code = event.code;
     let key = null;
     if (code === 'KeyS' || code === 'KeyL' || code === 'KeyB') key = code.charCodeAt(3);
@@ -481,15 +487,16 @@ const Page = (function () {
       document.documentElement.lang = language;
       document.title = title;
       client.setAttribute('aria-label', title);
+      client.tabIndex = -1;
       requestAnimationFrame(fit);
       fit();
     },
     place: place,
-    caption: function (name, text) {
+    caption: function (name, text, address) {
       const element = controls.get(name);
       if (!element) return;
       element.textContent = text;
-      if (/^line[56]$/.test(name)) element.classList.add('address');
+      element.classList.toggle('address', address);
     },
     menuRow: menuRow,
     picture: picture,
