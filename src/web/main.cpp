@@ -26,7 +26,7 @@ namespace at = face::layout;
 
 void place(const at::Place& p) {
     const face::Rect r = p.pixels();
-    js_place(p.name, r.x, r.y, r.width, r.height);
+    jsPlace(p.name, r.x, r.y, r.width, r.height);
 }
 
 void grid(const at::Grid& g) {
@@ -39,12 +39,12 @@ void grid(const at::Grid& g) {
         name[prefix + static_cast<std::size_t>(digits) - 1] = static_cast<char>('0' + i % 10);
         name[prefix + static_cast<std::size_t>(digits)] = '\0';
         const face::Rect r = g.pixels(i);
-        js_place(name, r.x, r.y, r.width, r.height);
+        jsPlace(name, r.x, r.y, r.width, r.height);
     }
 }
 
 void caption(const char* name, std::string_view text, bool address = false) {
-    js_caption(name, text.data(), text.size(), address ? 1 : 0);
+    jsCaption(name, text.data(), text.size(), address ? 1 : 0);
 }
 
 int xpmLines(face::Xpm pixels) {
@@ -58,7 +58,7 @@ int xpmLines(face::Xpm pixels) {
 void buildWindow(std::string_view language) {
     const std::string_view title = translate(programName);
     const face::Size client = at::stage::client.pixels();
-    js_window(client.width, client.height, language.data(), title.data(), title.size());
+    jsWindow(client.width, client.height, language.data(), title.data(), title.size());
     for (const at::Place* p : at::stage::places)
         place(*p);
     grid(at::stage::squares);
@@ -69,8 +69,8 @@ void buildWindow(std::string_view language) {
     caption(at::stage::portraitHeading.name, translate(rivalHeading));
 
     for (const face::NumberedPicture& picture : face::pictures)
-        js_picture(picture.number, picture.pixels, xpmLines(picture.pixels));
-    js_picture(-1, face::icon, xpmLines(face::icon));
+        jsPicture(picture.number, picture.pixels, xpmLines(picture.pixels));
+    jsPicture(-1, face::icon, xpmLines(face::icon));
 
     for (const face::MenuRow& row : face::menuRows) {
         const bool files = row.kind == face::MenuRow::BoardFiles;
@@ -80,16 +80,16 @@ void buildWindow(std::string_view language) {
             const std::string_view digit = face::slotDigits[static_cast<std::size_t>(n - 1)];
             const FilledText filled = fill(text, digit);
             const std::string_view shown = files ? filled.text() : text;
-            js_menu_row(row.depth, row.kind, row.name, shown.data(), shown.size(),
-                        static_cast<int>(row.command), files ? n : row.index,
-                        static_cast<int>(row.action));
+            jsMenuRow(row.depth, row.kind, row.name, shown.data(), shown.size(),
+                      static_cast<int>(row.command), files ? n : row.index,
+                      static_cast<int>(row.action));
         }
     }
 }
 
 void buildVersionDialog() {
     const face::Size client = at::version::client.pixels();
-    js_place("versiondialog", 0, 0, client.width, client.height);
+    jsPlace("versiondialog", 0, 0, client.width, client.height);
     for (const at::Place& p : at::version::lines)
         place(p);
     place(at::version::okButton);
@@ -144,26 +144,26 @@ int main(int argc, char** argv) {
 // ---- what the player does, called by the page ----------------------------------------------
 extern "C" {
 
-void page_click(int square) {
+void pageClick(int square) {
     if (square >= 0 && square < 64) rumona::web::stage().squareClicked(square);
 }
 
 // The board files live in the page's store: a load takes the slot's bytes into the file the
 // game reads, and a save puts the file it wrote back into the store.
-void page_command(int command, int index) {
+void pageCommand(int command, int index) {
     if (command < 0 || command >= rumona::commandCount) return;
     const auto item = static_cast<rumona::Command>(command);
     const bool slot = item == rumona::Command::Save || item == rumona::Command::Load;
     const bool inRange = index >= 1 && index <= rumona::boardSlots;
     const rumona::SlotName path = inRange ? rumona::slotName(index) : rumona::SlotName{};
-    if (slot && inRange) js_slot_fetch(index, path.path, item == rumona::Command::Save ? 1 : 0);
+    if (slot && inRange) jsSlotFetch(index, path.path, item == rumona::Command::Save ? 1 : 0);
     rumona::web::stage().command(item, index);
-    if (item == rumona::Command::Save && inRange) js_slot_store(index, path.path);
+    if (item == rumona::Command::Save && inRange) jsSlotStore(index, path.path);
 }
 
 // S, L, B and 1 to 8, as the desktop's window takes them: the status, the legal squares, the
 // board and one row.
-void page_key(int key) {
+void pageKey(int key) {
     rumona::Stage& game = rumona::web::stage();
     if (key == 'S' || key == 's') {
         game.askStatus();
@@ -176,7 +176,7 @@ void page_key(int key) {
     }
 }
 
-void page_proceed() {
+void pageProceed() {
     rumona::web::stage().proceed();
 }
 }

@@ -85,7 +85,7 @@ const Page = (function () {
     button.type = 'button';
     button.id = 'square' + index;
     button.tabIndex = index === 0 ? 0 : -1;
-    button.addEventListener('click', function () { Module._page_click(index); });
+    button.addEventListener('click', function () { Module._pageClick(index); });
     button.addEventListener('keydown', function (event) {
       const moves = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1]};
       const move = moves[event.key];
@@ -241,7 +241,7 @@ const Page = (function () {
       openVersion();
     } else if (action === 0) {
       client.focus();  // the focus goes back to the window, as the desktop's menus leave it
-      Module._page_command(Number(item.dataset.command), Number(item.dataset.index));
+      Module._pageCommand(Number(item.dataset.command), Number(item.dataset.index));
     }
   }
 
@@ -477,7 +477,7 @@ const Page = (function () {
     else if (/^(Digit|Numpad)[1-8]$/.test(code)) key = code.charCodeAt(code.length - 1);
     if (key === null) return;
     event.preventDefault();
-    Module._page_key(key);
+    Module._pageKey(key);
   });
 
   return {
@@ -547,7 +547,7 @@ const Page = (function () {
       clearTimeout(timer);
       timer = setTimeout(function () {
         timer = 0;
-        Module._page_proceed();
+        Module._pageProceed();
       }, milliseconds);
     },
     cancel: function () {

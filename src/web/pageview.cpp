@@ -48,11 +48,11 @@ SquareLabel spokenName(int index, int picture) {
 }  // namespace
 
 int PageClock::secondsDigit() {
-    return js_seconds_digit();
+    return jsSecondsDigit();
 }
 
 std::uint32_t PageClock::seed() {
-    return js_time_seed();
+    return jsTimeSeed();
 }
 
 PageView::PageView() {
@@ -73,19 +73,19 @@ PageView::PageView() {
 
 void PageView::showPicture(int square, int picture) {
     const SquareLabel name = spokenName(square, picture);
-    js_show_picture(square, picture, name.bytes, name.size);
+    jsShowPicture(square, picture, name.bytes, name.size);
 }
 
 void PageView::showHint(int square, bool shown) {
-    js_show_hint(square, shown ? 1 : 0);
+    jsShowHint(square, shown ? 1 : 0);
 }
 
 void PageView::setHintWidth(int square, int pixels) {
-    js_hint_width(square, pixels);
+    jsHintWidth(square, pixels);
 }
 
 void PageView::setPointer(int square, Pointer pointer) {
-    js_pointer(square, static_cast<int>(pointer));
+    jsPointer(square, static_cast<int>(pointer));
 }
 
 void PageView::setText(Text label, std::string_view utf8) {
@@ -105,48 +105,48 @@ void PageView::setText(Text label, std::string_view utf8) {
             }
         }
     } else {
-        js_text(static_cast<int>(label), utf8.data(), utf8.size(), utf8.data(), utf8.size());
+        jsText(static_cast<int>(label), utf8.data(), utf8.size(), utf8.data(), utf8.size());
         return;
     }
-    js_text(static_cast<int>(label), utf8.data(), utf8.size(), name.bytes, name.size);
+    jsText(static_cast<int>(label), utf8.data(), utf8.size(), name.bytes, name.size);
 }
 
 void PageView::setTurnColours(Rgb background, Rgb text) {
-    js_turn_colours(packed(background), packed(text));
+    jsTurnColours(packed(background), packed(text));
 }
 
 void PageView::showPortrait(int picture) {
     const bool known = picture >= 0 && picture < pictureCount;
     const std::string_view name =
         known ? portraitNames[static_cast<std::size_t>(picture)] : rivalName;
-    js_portrait(picture, name.data(), name.size());
+    jsPortrait(picture, name.data(), name.size());
 }
 
 void PageView::setBoardColour(Rgb colour) {
-    js_board_colour(packed(colour));
+    jsBoardColour(packed(colour));
 }
 
 void PageView::setWindowColour(Rgb colour) {
-    js_window_colour(packed(colour));
+    jsWindowColour(packed(colour));
 }
 
 void PageView::showMenus(const MenuState& menus) {
     for (int i = 0; i < menuCount; ++i) {
         const Menu item = static_cast<Menu>(i);
-        js_menu_enabled(name(item).data(), menus.enabled(item) ? 1 : 0);
+        jsMenuEnabled(name(item).data(), menus.enabled(item) ? 1 : 0);
     }
 }
 
 void PageView::announce(std::string_view utf8) {
-    js_announce(utf8.data(), utf8.size());
+    jsAnnounce(utf8.data(), utf8.size());
 }
 
 void PageView::schedule(int milliseconds) {
-    js_schedule(milliseconds < 1 ? 1 : milliseconds);
+    jsSchedule(milliseconds < 1 ? 1 : milliseconds);
 }
 
 void PageView::cancel() {
-    js_cancel();
+    jsCancel();
 }
 
 }  // namespace rumona::web
