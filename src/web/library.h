@@ -17,6 +17,8 @@ void jsCaption(const char* name, const char* utf8, std::size_t size, int address
 // One row of the menus (face/menus.h), with its caption translated.
 void jsMenuRow(int depth, int kind, const char* name, const char* caption, std::size_t size,
                int command, int index, int action);
+// The help page for the language, a path inside the page's folder.
+void jsHelpPage(const char* path);
 // A picture's XPM strings, `count` of them; the window icon is number -1.
 void jsPicture(int number, const char* const* xpm, int count);
 

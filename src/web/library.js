@@ -16,6 +16,9 @@ mergeInto(LibraryManager.library, {
     Page.menuRow(depth, kind, UTF8ToString(name), UTF8ToString(caption, size), command, index,
                  action);
   },
+  jsHelpPage: function (path) {
+    Page.helpPage(UTF8ToString(path));
+  },
   jsPicture: function (number, xpm, count) {
     const lines = [];
     for (let i = 0; i < count; ++i) lines.push(UTF8ToString(HEAPU32[(xpm >> 2) + i]));

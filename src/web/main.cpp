@@ -87,6 +87,17 @@ void buildWindow(std::string_view language) {
     }
 }
 
+// The help in the catalogue's language, as the desktop chooses it: help_en.html for English,
+// help.html where the texts are the Japanese they are written in.
+void nameHelpPage() {
+    const std::string_view language = catalogueLanguage();
+    char path[64] = "help/help.html";
+    if (!language.empty() && language.size() < 32)
+        std::snprintf(path, sizeof path, "help/help_%.*s.html", static_cast<int>(language.size()),
+                      language.data());
+    jsHelpPage(path);
+}
+
 void buildVersionDialog() {
     const face::Size client = at::version::client.pixels();
     jsPlace("versiondialog", 0, 0, client.width, client.height);
@@ -137,6 +148,7 @@ int main(int argc, char** argv) {
     const std::string_view language = rumona::web::chooseLanguage(argc, argv);
     rumona::web::buildWindow(language);
     rumona::web::buildVersionDialog();
+    rumona::web::nameHelpPage();
     rumona::web::stage().startup();
     return 0;
 }

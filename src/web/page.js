@@ -29,12 +29,12 @@ const Page = (function () {
   let grid = null;
   let portraitImage = null;
   let timer = 0;
-  let menubarHeight = 20;
+  let helpPage = '';
 
   // Fits the window to the browser's, as a whole, keeping its proportions.
   function fit() {
     const width = client.offsetWidth;
-    const height = client.offsetHeight + menubarHeight;
+    const height = client.offsetHeight + menubar.offsetHeight;
     const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
     frame.style.transform = 'scale(' + scale + ')';
     frame.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
@@ -170,8 +170,8 @@ const Page = (function () {
     dialog.hidden = false;
     const width = client.offsetWidth;
     dialog.style.left = Math.round((width - dialog.offsetWidth) / 2) + 'px';
-    dialog.style.top = Math.round(menubarHeight + (client.offsetHeight - dialog.offsetHeight) / 2) +
-                       'px';
+    dialog.style.top =
+        Math.round(menubar.offsetHeight + (client.offsetHeight - dialog.offsetHeight) / 2) + 'px';
     controls.get('okbutton').focus();
   }
   function closeVersion() {
@@ -237,7 +237,10 @@ const Page = (function () {
     }
     closeAll();
     const action = Number(item.dataset.action);
-    if (action === 2) {
+    if (action === 1) {
+      // The help opens beside the game, as the desktop's help window does.
+      window.open(helpPage, 'rumona-help', 'noopener');
+    } else if (action === 2) {
       openVersion();
     } else if (action === 0) {
       client.focus();  // the focus goes back to the window, as the desktop's menus leave it
@@ -367,8 +370,6 @@ const Page = (function () {
       item.dataset.command = String(command);
       item.dataset.index = String(index);
       item.dataset.action = String(action);
-      // The help page is not in the page yet.
-      if (action === 1) item.setAttribute('aria-disabled', 'true');
       menuItems.set(kind === 2 ? name + index : name, item);
     }
   }
@@ -499,6 +500,7 @@ const Page = (function () {
       element.classList.toggle('address', address);
     },
     menuRow: menuRow,
+    helpPage: function (path) { helpPage = path; },
     picture: picture,
 
     showPicture: function (square, number, name) {
