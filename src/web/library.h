@@ -22,6 +22,15 @@ void jsHelpPage(const char* path);
 // A picture's XPM strings, `count` of them; the window icon is number -1.
 void jsPicture(int number, const char* const* xpm, int count);
 
+// The splash: the logo drawn on a canvas of its size, shapes and texts in the logo's pixels,
+// then shown for `milliseconds` over the window, under its name for screen readers.
+void jsLogoCanvas(int width, int height, int background);
+void jsLogoShape(int ellipse, double left, double top, double width, double height, int fill,
+                 int outline, int outlineWidth);
+void jsLogoText(const char* utf8, std::size_t size, double left, double top, double width,
+                double height, double points, int colour, int alpha, int alignRight);
+void jsSplash(int milliseconds, const char* name, std::size_t size);
+
 // ---- the View --------------------------------------------------------------------------------
 void jsShowPicture(int square, int picture, const char* name, std::size_t size);
 void jsShowHint(int square, int shown);

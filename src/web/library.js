@@ -25,6 +25,20 @@ mergeInto(LibraryManager.library, {
     Page.picture(number, lines);
   },
 
+  jsLogoCanvas: function (width, height, background) {
+    Page.logoCanvas(width, height, background);
+  },
+  jsLogoShape: function (ellipse, left, top, width, height, fill, outline, outlineWidth) {
+    Page.logoShape(ellipse !== 0, left, top, width, height, fill, outline, outlineWidth);
+  },
+  jsLogoText: function (text, size, left, top, width, height, points, colour, alpha, right) {
+    Page.logoText(UTF8ToString(text, size), left, top, width, height, points, colour, alpha,
+                  right !== 0);
+  },
+  jsSplash: function (milliseconds, name, size) {
+    Page.splash(milliseconds, UTF8ToString(name, size));
+  },
+
   jsShowPicture: function (square, picture, name, size) {
     Page.showPicture(square, picture, UTF8ToString(name, size));
   },

@@ -17,6 +17,7 @@
 #include "game/coretexts.h"
 #include "web/library.h"
 #include "web/pageview.h"
+#include "web/splash.h"
 
 namespace rumona::web {
 
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     rumona::web::buildVersionDialog();
     rumona::web::nameHelpPage();
     rumona::web::stage().startup();
+    rumona::web::showSplash();
     return 0;
 }
 

@@ -20,6 +20,9 @@ const Page = (function () {
   const frame = document.getElementById('window');
   const dialog = document.getElementById('versiondialog');
   const status = document.getElementById('status');
+  const splash = document.getElementById('splash');
+  const logo = document.createElement('canvas');
+  splash.appendChild(logo);
   const controls = new Map();  // by the layout's names
   const menuItems = new Map();  // by the menus' names
   const pictures = [];  // data: URLs by picture number
@@ -149,6 +152,15 @@ const Page = (function () {
   }
 
   function place(name, x, y, width, height) {
+    if (name === 'splash') {
+      splash.style.width = width + 'px';
+      splash.style.height = height + 'px';
+      return;
+    }
+    if (name === 'logo') {
+      setBox(logo, x, y, width, height);
+      return;
+    }
     if (name === 'versiondialog') {
       dialog.style.width = width + 'px';
       dialog.style.height = height + 'px';
@@ -161,6 +173,55 @@ const Page = (function () {
       controls.set(name, element);
     }
     setBox(element, x, y, width, height);
+  }
+
+  // ---- the splash -----------------------------------------------------------------------
+  function logoContext() {
+    return logo.getContext('2d');
+  }
+  function logoCanvas(width, height, background) {
+    logo.width = width;
+    logo.height = height;
+    const context = logoContext();
+    context.fillStyle = colour(background);
+    context.fillRect(0, 0, width, height);
+  }
+  function logoShape(ellipse, left, top, width, height, fill, outline, outlineWidth) {
+    const context = logoContext();
+    context.beginPath();
+    if (ellipse) {
+      context.ellipse(left + width / 2, top + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+    } else {
+      context.rect(left, top, width, height);
+    }
+    context.fillStyle = colour(fill);
+    context.fill();
+    context.lineWidth = outlineWidth;
+    context.strokeStyle = colour(outline);
+    context.stroke();
+  }
+  function logoText(text, left, top, width, height, points, packed, alpha, right) {
+    const context = logoContext();
+    context.font = 'bold ' + points + 'pt ' + getComputedStyle(document.body).fontFamily;
+    context.fillStyle = colour(packed);
+    context.globalAlpha = alpha / 255;
+    context.textAlign = right ? 'right' : 'center';
+    context.textBaseline = 'middle';
+    context.fillText(text, right ? left + width : left + width / 2, top + height / 2);
+    context.globalAlpha = 1;
+  }
+  function showSplash(milliseconds, name) {
+    splash.setAttribute('aria-label', name);
+    splash.hidden = false;
+    // The window shows once the splash has gone, as the desktop's does.
+    frame.classList.add('starting');
+    splash.style.left = Math.round((client.offsetWidth - splash.offsetWidth) / 2) + 'px';
+    splash.style.top =
+        Math.round(menubar.offsetHeight + (client.offsetHeight - splash.offsetHeight) / 2) + 'px';
+    setTimeout(function () {
+      splash.hidden = true;
+      frame.classList.remove('starting');
+    }, milliseconds);
   }
 
   // ---- the version dialog ----------------------------------------------------------------
@@ -500,6 +561,10 @@ const Page = (function () {
       element.classList.toggle('address', address);
     },
     menuRow: menuRow,
+    logoCanvas: logoCanvas,
+    logoShape: logoShape,
+    logoText: logoText,
+    splash: showSplash,
     helpPage: function (path) { helpPage = path; },
     picture: picture,
 

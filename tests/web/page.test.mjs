@@ -53,8 +53,11 @@ async function open(query = '', locale = 'ja-JP') {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(base + query);
-  await page.waitForSelector('#square19[aria-label]');
-  return {page, errors, close: () => context.close()};
+  await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
+  const splash = await page.getAttribute('#splash', 'aria-label');
+  const hiddenBehind = await page.isHidden('#square19');
+  await page.waitForSelector('#splash', {state: 'hidden'});
+  return {page, errors, splash, hiddenBehind, close: () => context.close()};
 }
 
 const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
@@ -96,16 +99,19 @@ function countOf(names, word) {
 
 describe('the window', () => {
   const cases = [
-    {query: '?lang=ja', locale: 'en-US', lang: 'ja', title: 'ルモナ', d3: 'd3 空き', menus: ['試合', '機能', 'デザイン', 'ヘルプ'], turn: '順番'},
-    {query: '?lang=en', locale: 'ja-JP', lang: 'en', title: 'Rumona', d3: 'd3 empty', menus: ['Game', 'Tools', 'Colours', 'Help'], turn: 'Turn'},
-    {query: '', locale: 'en-GB', lang: 'en', title: 'Rumona', d3: 'd3 empty', menus: ['Game', 'Tools', 'Colours', 'Help'], turn: 'Turn'},
-    {query: '', locale: 'ja-JP', lang: 'ja', title: 'ルモナ', d3: 'd3 空き', menus: ['試合', '機能', 'デザイン', 'ヘルプ'], turn: '順番'},
-    {query: '?lang=<b>x</b>', locale: 'fr-FR', lang: 'ja', title: 'ルモナ', d3: 'd3 空き', menus: ['試合', '機能', 'デザイン', 'ヘルプ'], turn: '順番'},
+    {query: '?lang=ja', locale: 'en-US', lang: 'ja', title: 'ルモナ', d3: 'd3 空き', menus: ['試合', '機能', 'デザイン', 'ヘルプ'], turn: '順番', splash: 'ルモナ 3.0'},
+    {query: '?lang=en', locale: 'ja-JP', lang: 'en', title: 'Rumona', d3: 'd3 empty', menus: ['Game', 'Tools', 'Colours', 'Help'], turn: 'Turn', splash: 'Rumona 3.0'},
+    {query: '', locale: 'en-GB', lang: 'en', title: 'Rumona', d3: 'd3 empty', menus: ['Game', 'Tools', 'Colours', 'Help'], turn: 'Turn', splash: 'Rumona 3.0'},
+    {query: '', locale: 'ja-JP', lang: 'ja', title: 'ルモナ', d3: 'd3 空き', menus: ['試合', '機能', 'デザイン', 'ヘルプ'], turn: '順番', splash: 'ルモナ 3.0'},
+    {query: '?lang=<b>x</b>', locale: 'fr-FR', lang: 'ja', title: 'ルモナ', d3: 'd3 空き', menus: ['試合', '機能', 'デザイン', 'ヘルプ'], turn: '順番', splash: 'ルモナ 3.0'},
   ];
   for (const c of cases) {
     test(`starts in ${c.lang} for ${c.query || 'no query'} under ${c.locale}`, async () => {
-      const {page, errors, close} = await open(c.query, c.locale);
+      const {page, errors, splash, hiddenBehind, close} = await open(c.query, c.locale);
       try {
+        // The splash first, the window behind it hidden until it goes.
+        assert.equal(splash, c.splash);
+        assert.equal(hiddenBehind, true);
         assert.equal(await page.evaluate(() => document.documentElement.lang), c.lang);
         assert.equal(await page.title(), c.title);
         const names = await squareNames(page);
