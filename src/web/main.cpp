@@ -106,12 +106,20 @@ void buildVersionDialog() {
         place(p);
     place(at::version::okButton);
     const FilledText version = fill(translate(versionLine), RUMONA_VERSION);
-    const std::array<std::string_view, 6> lines{
-        translate(productLine), version.text(), translate(mailLine), mailAddress,
-        translate(webLine),     webAddress,
+    struct Line {
+        std::string_view text;
+        bool address;
     };
+    const std::array<Line, 6> lines{{
+        {translate(productLine), false},
+        {version.text(), false},
+        {translate(mailLine), false},
+        {mailAddress, true},
+        {translate(webLine), false},
+        {webAddress, true},
+    }};
     for (std::size_t i = 0; i < lines.size(); ++i)
-        caption(at::version::lines[i].name, lines[i]);
+        caption(at::version::lines[i].name, lines[i].text, lines[i].address);
     caption(at::version::okButton.name, translate(okCaption));
 }
 

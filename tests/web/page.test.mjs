@@ -261,6 +261,10 @@ describe('the keyboard', () => {
       assert.equal(await page.isVisible('[role=dialog]'), true);
       assert.equal(await page.evaluate(() => document.activeElement.textContent), '確認');
       assert.equal(await text(page, 'line1'), '<ﾊﾞｰｼﾞｮﾝ>  3.0');
+      // The two addresses in olive, the other lines in teal, as on the desktop.
+      const colours = await page.$$eval('[role=dialog] p', (lines) => lines.map((l) => getComputedStyle(l).color));
+      assert.deepEqual(colours, ['rgb(0, 128, 128)', 'rgb(0, 128, 128)', 'rgb(0, 128, 128)',
+                                 'rgb(128, 128, 0)', 'rgb(0, 128, 128)', 'rgb(128, 128, 0)']);
       await page.keyboard.press('Escape');
       assert.equal(await page.isVisible('[role=dialog]'), false);
     } finally {
