@@ -93,6 +93,8 @@ inline constexpr Extent client{3945, 1860};
 // The logo at its picture's size, 261 by 130 pixels, standing 120 twips above the client area
 // so that its top rows are cut off.
 inline constexpr Place logo{"logo", 0, -120, 3915, 1950};
+// It stands this many milliseconds from its show to the main window's.
+inline constexpr int showTime = 2000;
 
 }  // namespace splash
 

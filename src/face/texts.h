@@ -61,6 +61,9 @@ inline constexpr std::string_view versionLine = translatable("<ﾊﾞｰｼﾞ�
 inline constexpr std::string_view mailLine = translatable("質問、意見は以下のアドレスまで");
 // TRANSLATORS: the version dialog: the line over the address of the web page.
 inline constexpr std::string_view webLine = translatable("このソフトの最新版は以下のページで");
+// The addresses under those two lines, the same in every language.
+inline constexpr std::string_view mailAddress = "info@example.org";
+inline constexpr std::string_view webAddress = "https://www.example.org/rumona/";
 // TRANSLATORS: the version dialog's button that closes it.
 inline constexpr std::string_view okCaption = translatable("確認");
 

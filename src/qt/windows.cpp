@@ -134,9 +134,9 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         {0, at::lines[0], qText(translate(productLine)), teal},
         {1, at::lines[1], qText(fill(translate(versionLine), RUMONA_VERSION).text()), teal},
         {3, at::lines[2], qText(translate(mailLine)), teal},
-        {4, at::lines[3], QStringLiteral("info@example.org"), olive},
+        {4, at::lines[3], qText(mailAddress), olive},
         {5, at::lines[4], qText(translate(webLine)), teal},
-        {6, at::lines[5], QStringLiteral("https://www.example.org/rumona/"), olive},
+        {6, at::lines[5], qText(webAddress), olive},
     }};
     for (const Line& l : texts) {
         auto* label = new QLabel(area);

@@ -40,7 +40,7 @@ class FramedWindow : public QWidget {
 class Splash : public FramedWindow {
     Q_OBJECT
   public:
-    static constexpr int showTime = 2000;  // milliseconds from the show to the main window
+    static constexpr int showTime = layout::splash::showTime;
 
     Splash();
     QTimer& gameOpen() { return timer; }

@@ -1,0 +1,114 @@
+// The C++ side's calls into the page (library.h): each turns its arguments into JavaScript
+// values and hands them to the page's script (page.js), which alone touches the document.
+'use strict';
+
+mergeInto(LibraryManager.library, {
+  jsPlace: function (name, x, y, width, height) {
+    Page.place(UTF8ToString(name), x, y, width, height);
+  },
+  jsWindow: function (width, height, language, title, size) {
+    Page.window(width, height, UTF8ToString(language), UTF8ToString(title, size));
+  },
+  jsCaption: function (name, text, size, address) {
+    Page.caption(UTF8ToString(name), UTF8ToString(text, size), address !== 0);
+  },
+  jsMenuRow: function (depth, kind, name, caption, size, command, index, action) {
+    Page.menuRow(depth, kind, UTF8ToString(name), UTF8ToString(caption, size), command, index,
+                 action);
+  },
+  jsHelpPage: function (path) {
+    Page.helpPage(UTF8ToString(path));
+  },
+  jsPicture: function (number, xpm, count) {
+    const lines = [];
+    for (let i = 0; i < count; ++i) lines.push(UTF8ToString(HEAPU32[(xpm >> 2) + i]));
+    Page.picture(number, lines);
+  },
+
+  jsLogoCanvas: function (width, height, background) {
+    Page.logoCanvas(width, height, background);
+  },
+  jsLogoShape: function (ellipse, left, top, width, height, fill, outline, outlineWidth) {
+    Page.logoShape(ellipse !== 0, left, top, width, height, fill, outline, outlineWidth);
+  },
+  jsLogoText: function (text, size, left, top, width, height, points, colour, alpha, right) {
+    Page.logoText(UTF8ToString(text, size), left, top, width, height, points, colour, alpha,
+                  right !== 0);
+  },
+  jsSplash: function (milliseconds, name, size) {
+    Page.splash(milliseconds, UTF8ToString(name, size));
+  },
+
+  jsShowPicture: function (square, picture, name, size) {
+    Page.showPicture(square, picture, UTF8ToString(name, size));
+  },
+  jsShowHint: function (square, shown) {
+    Page.showHint(square, shown !== 0);
+  },
+  jsHintWidth: function (square, pixels) {
+    Page.hintWidth(square, pixels);
+  },
+  jsPointer: function (square, pointer) {
+    Page.pointer(square, pointer);
+  },
+  jsText: function (label, text, size, name, nameSize) {
+    Page.text(label, UTF8ToString(text, size), UTF8ToString(name, nameSize));
+  },
+  jsTurnColours: function (background, text) {
+    Page.turnColours(background, text);
+  },
+  jsPortrait: function (picture, name, size) {
+    Page.portrait(picture, UTF8ToString(name, size));
+  },
+  jsBoardColour: function (colour) {
+    Page.boardColour(colour);
+  },
+  jsWindowColour: function (colour) {
+    Page.windowColour(colour);
+  },
+  jsMenuEnabled: function (name, enabled) {
+    Page.menuEnabled(UTF8ToString(name), enabled !== 0);
+  },
+  jsAnnounce: function (text, size) {
+    Page.announce(UTF8ToString(text, size));
+  },
+  jsSchedule: function (milliseconds) {
+    Page.schedule(milliseconds);
+  },
+  jsCancel: function () {
+    Page.cancel();
+  },
+
+  jsSlotFetch__deps: ['$FS'],
+  jsSlotFetch: function (slot, path, forSave) {
+    const file = UTF8ToString(path);
+    if (FS.analyzePath(file).exists) FS.unlink(file);
+    if (forSave !== 0) {
+      // A folder where the file would go makes the game's save fail, with its own message.
+      if (!Page.storeWritable()) FS.mkdir(file);
+      return;
+    }
+    const bytes = Page.storedSlot(slot);
+    if (bytes !== null) FS.writeFile(file, bytes);
+  },
+  jsSlotStore__deps: ['$FS'],
+  jsSlotStore: function (slot, path) {
+    const file = UTF8ToString(path);
+    const found = FS.analyzePath(file);
+    if (!found.exists) return;
+    if (FS.isDir(found.object.mode)) {
+      FS.rmdir(file);
+      return;
+    }
+    Page.storeSlot(slot, FS.readFile(file));
+  },
+
+  jsSecondsDigit: function () {
+    return new Date().getSeconds() % 10;
+  },
+  jsTimeSeed: function () {
+    const now = new Date();
+    return (((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+            now.getMilliseconds()) >>> 0;
+  },
+});

@@ -1,0 +1,628 @@
+// The page: draws what the game's view is told (library.js hands it over) and sends the game
+// what the player does. No game logic lives here; every place, caption and picture comes from
+// the C++ side at start-up. Texts go in as textContent only, never as markup.
+'use strict';
+
+// The language: ?lang=ja|en, else English where the browser's first language is English, else
+// Japanese.
+function pageLanguage() {
+  const asked = new URLSearchParams(window.location.search).get('lang');
+  if (asked === 'ja' || asked === 'en') return asked;
+  const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  return first.toLowerCase().startsWith('en') ? 'en' : 'ja';
+}
+
+var Module = {arguments: [pageLanguage()]};
+
+const Page = (function () {
+  const client = document.getElementById('client');
+  const menubar = document.getElementById('menubar');
+  const frame = document.getElementById('window');
+  const dialog = document.getElementById('versiondialog');
+  const status = document.getElementById('status');
+  const splash = document.getElementById('splash');
+  const logo = document.createElement('canvas');
+  splash.appendChild(logo);
+  const controls = new Map();  // by the layout's names
+  const menuItems = new Map();  // by the menus' names
+  const pictures = [];  // data: URLs by picture number
+  const squares = [];  // the buttons, 0..63
+  const hints = [];
+  const labels = [];  // by the view's Text
+  let grid = null;
+  let portraitImage = null;
+  let timer = 0;
+  let helpPage = '';
+
+  // Fits the window to the browser's, as a whole, keeping its proportions.
+  function fit() {
+    const width = client.offsetWidth;
+    const height = client.offsetHeight + menubar.offsetHeight;
+    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+    frame.style.transform = 'scale(' + scale + ')';
+    frame.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
+    frame.style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
+  }
+  window.addEventListener('resize', fit);
+
+  function colour(packed) {
+    return '#' + (packed >>> 0).toString(16).padStart(6, '0');
+  }
+
+  function setBox(element, x, y, width, height) {
+    element.style.left = x + 'px';
+    element.style.top = y + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+  }
+
+  // ---- the board -------------------------------------------------------------------------
+  function boardGrid() {
+    if (grid) return grid;
+    grid = document.createElement('div');
+    grid.id = 'board-grid';
+    grid.setAttribute('role', 'grid');
+    for (let row = 0; row < 8; ++row) {
+      const r = document.createElement('div');
+      r.setAttribute('role', 'row');
+      grid.appendChild(r);
+    }
+    client.appendChild(grid);
+    return grid;
+  }
+
+  // The arrows move the focus from square to square, wrapping at the edges, as on the desktop.
+  function moveFocus(index, dx, dy) {
+    const column = (index % 8 + dx + 8) % 8;
+    const row = (Math.floor(index / 8) + dy + 8) % 8;
+    const next = squares[row * 8 + column];
+    for (const square of squares) square.tabIndex = -1;
+    next.tabIndex = 0;
+    next.focus();
+  }
+
+  function makeSquare(index) {
+    const cell = document.createElement('div');
+    cell.setAttribute('role', 'gridcell');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'square' + index;
+    button.tabIndex = index === 0 ? 0 : -1;
+    button.addEventListener('click', function () { Module._pageClick(index); });
+    button.addEventListener('keydown', function (event) {
+      const moves = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1]};
+      const move = moves[event.key];
+      if (!move || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      moveFocus(index, move[0], move[1]);
+    });
+    const image = document.createElement('img');
+    image.alt = '';
+    image.hidden = true;
+    button.appendChild(image);
+    cell.appendChild(button);
+    boardGrid().children[Math.floor(index / 8)].appendChild(cell);
+    squares[index] = button;
+    return cell;
+  }
+
+  // ---- the window's controls ---------------------------------------------------------------
+  const headings = ['turnheading', 'blackheading', 'whiteheading', 'portraitheading'];
+  const textLabels = ['message', 'message2', 'turn', 'blackcount', 'whitecount'];
+
+  function makeControl(name) {
+    let match = /^(square|hint)(\d+)$/.exec(name);
+    if (match && match[1] === 'square') return makeSquare(Number(match[2]));
+    let element;
+    if (match) {
+      element = document.createElement('div');
+      element.className = 'hint';
+      element.hidden = true;
+      hints[Number(match[2])] = element;
+    } else if (headings.includes(name)) {
+      element = document.createElement('h2');
+      element.className = 'heading';
+    } else {
+      element = document.createElement('div');
+      element.className = name.replace(/\d+$/, '');
+      const label = textLabels.indexOf(name);
+      if (label >= 0) labels[label] = element;
+      if (name === 'portrait') {
+        element.setAttribute('role', 'img');
+        portraitImage = document.createElement('img');
+        portraitImage.alt = '';
+        portraitImage.hidden = true;
+        element.appendChild(portraitImage);
+      }
+    }
+    element.id = name;
+    client.appendChild(element);
+    return element;
+  }
+
+  function dialogControl(name) {
+    const element = document.createElement(name === 'okbutton' ? 'button' : 'p');
+    element.id = name;
+    if (name === 'okbutton') {
+      element.type = 'button';
+      element.addEventListener('click', closeVersion);
+    }
+    dialog.appendChild(element);
+    return element;
+  }
+
+  function place(name, x, y, width, height) {
+    if (name === 'splash') {
+      splash.style.width = width + 'px';
+      splash.style.height = height + 'px';
+      return;
+    }
+    if (name === 'logo') {
+      setBox(logo, x, y, width, height);
+      return;
+    }
+    if (name === 'versiondialog') {
+      dialog.style.width = width + 'px';
+      dialog.style.height = height + 'px';
+      return;
+    }
+    const inDialog = /^line\d$|^okbutton$/.test(name);
+    let element = controls.get(name);
+    if (!element) {
+      element = inDialog ? dialogControl(name) : makeControl(name);
+      controls.set(name, element);
+    }
+    setBox(element, x, y, width, height);
+  }
+
+  // ---- the splash -----------------------------------------------------------------------
+  function logoContext() {
+    return logo.getContext('2d');
+  }
+  function logoCanvas(width, height, background) {
+    logo.width = width;
+    logo.height = height;
+    const context = logoContext();
+    context.fillStyle = colour(background);
+    context.fillRect(0, 0, width, height);
+  }
+  function logoShape(ellipse, left, top, width, height, fill, outline, outlineWidth) {
+    const context = logoContext();
+    context.beginPath();
+    if (ellipse) {
+      context.ellipse(left + width / 2, top + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
+    } else {
+      context.rect(left, top, width, height);
+    }
+    context.fillStyle = colour(fill);
+    context.fill();
+    context.lineWidth = outlineWidth;
+    context.strokeStyle = colour(outline);
+    context.stroke();
+  }
+  function logoText(text, left, top, width, height, points, packed, alpha, right) {
+    const context = logoContext();
+    context.font = 'bold ' + points + 'pt ' + getComputedStyle(document.body).fontFamily;
+    context.fillStyle = colour(packed);
+    context.globalAlpha = alpha / 255;
+    context.textAlign = right ? 'right' : 'center';
+    context.textBaseline = 'middle';
+    context.fillText(text, right ? left + width : left + width / 2, top + height / 2);
+    context.globalAlpha = 1;
+  }
+  function showSplash(milliseconds, name) {
+    splash.setAttribute('aria-label', name);
+    splash.hidden = false;
+    // The window shows once the splash has gone, as the desktop's does.
+    frame.classList.add('starting');
+    splash.style.left = Math.round((client.offsetWidth - splash.offsetWidth) / 2) + 'px';
+    splash.style.top =
+        Math.round(menubar.offsetHeight + (client.offsetHeight - splash.offsetHeight) / 2) + 'px';
+    setTimeout(function () {
+      splash.hidden = true;
+      frame.classList.remove('starting');
+    }, milliseconds);
+  }
+
+  // ---- the version dialog ----------------------------------------------------------------
+  let lastFocus = null;
+  function openVersion() {
+    lastFocus = document.activeElement;
+    dialog.hidden = false;
+    const width = client.offsetWidth;
+    dialog.style.left = Math.round((width - dialog.offsetWidth) / 2) + 'px';
+    dialog.style.top =
+        Math.round(menubar.offsetHeight + (client.offsetHeight - dialog.offsetHeight) / 2) + 'px';
+    controls.get('okbutton').focus();
+  }
+  function closeVersion() {
+    dialog.hidden = true;
+    if (lastFocus && lastFocus.focus) lastFocus.focus();
+  }
+  dialog.addEventListener('keydown', function (event) {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      closeVersion();
+    } else if (event.key === 'Tab') {
+      event.preventDefault();  // the dialog's one control keeps the focus
+    }
+    event.stopPropagation();
+  });
+
+  // ---- the menus (the WAI-ARIA menubar pattern) ---------------------------------------------
+  const openMenus = [];  // the menubar item first, then any submenu item, each with aria-expanded
+  const menuStack = [];  // while the rows are read: the menu that each depth adds to
+
+  function popupOf(item) {
+    return item.querySelector(':scope > [role="menu"]');
+  }
+  function disabled(item) {
+    return item.getAttribute('aria-disabled') === 'true';
+  }
+  function closeFrom(level) {
+    while (openMenus.length > level) {
+      const item = openMenus.pop();
+      item.setAttribute('aria-expanded', 'false');
+      popupOf(item).hidden = true;
+    }
+  }
+  function closeAll() {
+    closeFrom(0);
+  }
+  function itemsOf(menu) {
+    return Array.from(menu.children).filter(function (c) {
+      return c.getAttribute('role') === 'menuitem';
+    });
+  }
+  function openMenu(item, level, focusFirst) {
+    if (disabled(item)) return;
+    closeFrom(level);
+    item.setAttribute('aria-expanded', 'true');
+    const popup = popupOf(item);
+    popup.hidden = false;
+    openMenus.push(item);
+    if (focusFirst) {
+      const first = itemsOf(popup)[0];
+      if (first) first.focus();
+    }
+  }
+  function levelOf(item) {
+    return item.parentElement === menubar ? 0 : Number(item.dataset.depth);
+  }
+
+  function activate(item) {
+    if (disabled(item)) return;
+    if (item.getAttribute('aria-haspopup') === 'menu') {
+      openMenu(item, levelOf(item), true);
+      return;
+    }
+    closeAll();
+    const action = Number(item.dataset.action);
+    if (action === 1) {
+      // The help opens beside the game, as the desktop's help window does.
+      window.open(helpPage, 'rumona-help', 'noopener');
+    } else if (action === 2) {
+      openVersion();
+    } else if (action === 0) {
+      client.focus();  // the focus goes back to the window, as the desktop's menus leave it
+      Module._pageCommand(Number(item.dataset.command), Number(item.dataset.index));
+    }
+  }
+
+  function menuKeys(event) {
+    const item = event.target.closest('[role="menuitem"]');
+    if (!item) return;
+    const top = item.parentElement === menubar;
+    const siblings = itemsOf(item.parentElement);
+    const at = siblings.indexOf(item);
+    const step = function (by) {
+      const next = siblings[(at + by + siblings.length) % siblings.length];
+      next.focus();
+      return next;
+    };
+    let handled = true;
+    switch (event.key) {
+      case 'Escape':
+        if (openMenus.length > 0) {
+          const owner = openMenus[openMenus.length - 1];
+          closeFrom(openMenus.length - 1);
+          owner.focus();
+        }
+        break;
+      case 'Enter':
+      case ' ':
+        activate(item);
+        break;
+      case 'ArrowRight':
+        if (top) {
+          const next = step(1);
+          if (openMenus.length > 0) openMenu(next, 0, true);
+        } else if (item.getAttribute('aria-haspopup') === 'menu') {
+          openMenu(item, levelOf(item), true);
+        } else if (openMenus.length > 0) {
+          const bar = itemsOf(menubar);
+          const next = bar[(bar.indexOf(openMenus[0]) + 1) % bar.length];
+          next.focus();
+          openMenu(next, 0, true);
+        }
+        break;
+      case 'ArrowLeft':
+        if (top) {
+          const next = step(-1);
+          if (openMenus.length > 0) openMenu(next, 0, true);
+        } else if (openMenus.length > 1) {
+          const owner = openMenus[openMenus.length - 1];
+          closeFrom(openMenus.length - 1);
+          owner.focus();
+        } else {
+          const bar = itemsOf(menubar);
+          const next = bar[(bar.indexOf(openMenus[0]) - 1 + bar.length) % bar.length];
+          next.focus();
+          openMenu(next, 0, true);
+        }
+        break;
+      case 'ArrowDown':
+        if (top) openMenu(item, 0, true); else step(1);
+        break;
+      case 'ArrowUp':
+        if (!top) step(-1);
+        break;
+      default:
+        handled = false;
+    }
+    if (handled) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  }
+  menubar.addEventListener('keydown', menuKeys);
+  menubar.addEventListener('click', function (event) {
+    const item = event.target.closest('[role="menuitem"]');
+    if (!item) return;
+    event.stopPropagation();
+    if (item.parentElement === menubar && openMenus[0] === item) {
+      closeAll();
+      return;
+    }
+    activate(item);
+  });
+  menubar.addEventListener('mouseover', function (event) {
+    const item = event.target.closest('[role="menuitem"]');
+    if (!item || openMenus.length === 0) return;
+    if (item.parentElement === menubar) {
+      if (openMenus[0] !== item && !disabled(item)) openMenu(item, 0, false);
+    } else if (item.getAttribute('aria-haspopup') === 'menu') {
+      openMenu(item, levelOf(item), false);
+    } else {
+      closeFrom(levelOf(item));
+    }
+  });
+  document.addEventListener('click', function (event) {
+    if (!menubar.contains(event.target)) closeAll();
+  });
+
+  function menuRow(depth, kind, name, caption, command, index, action) {
+    const into = depth === 0 ? menubar : menuStack[depth - 1];
+    if (kind === 3) {
+      const separator = document.createElement('div');
+      separator.setAttribute('role', 'separator');
+      into.appendChild(separator);
+      return;
+    }
+    const item = document.createElement('div');
+    item.setAttribute('role', 'menuitem');
+    item.tabIndex = depth === 0 && menubar.children.length === 0 ? 0 : -1;
+    item.dataset.depth = String(depth);
+    const text = document.createElement('span');
+    text.textContent = caption;
+    item.appendChild(text);
+    into.appendChild(item);
+    if (kind === 0) {
+      item.setAttribute('aria-haspopup', 'menu');
+      item.setAttribute('aria-expanded', 'false');
+      const popup = document.createElement('div');
+      popup.setAttribute('role', 'menu');
+      popup.setAttribute('aria-label', caption);
+      popup.hidden = true;
+      item.appendChild(popup);
+      menuStack[depth] = popup;
+      menuItems.set(name, item);
+    } else {
+      item.dataset.command = String(command);
+      item.dataset.index = String(index);
+      item.dataset.action = String(action);
+      menuItems.set(kind === 2 ? name + index : name, item);
+    }
+  }
+
+  // ---- the pictures ----------------------------------------------------------------------
+  // An XPM picture as an image: its palette's colours by their characters, "None" clear.
+  function picture(number, lines) {
+    const header = lines[0].trim().split(/\s+/).map(Number);
+    const width = header[0], height = header[1], count = header[2], perPixel = header[3];
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    const palette = new Map();
+    for (let i = 1; i <= count; ++i) {
+      const line = lines[i];
+      const key = line.substring(0, perPixel);
+      const spec = /\bc\s+(\S+)/.exec(line.substring(perPixel));
+      const value = spec ? spec[1] : 'None';
+      if (value.toLowerCase() === 'none') {
+        palette.set(key, null);
+      } else {
+        context.fillStyle = '#000';
+        context.fillStyle = value;
+        const parsed = context.fillStyle;  // #rrggbb whatever the spelling
+        palette.set(key, [1, 3, 5].map(function (at) {
+          return parseInt(parsed.substring(at, at + 2), 16);
+        }));
+      }
+    }
+    const pixels = context.createImageData(width, height);
+    for (let y = 0; y < height; ++y) {
+      const row = lines[1 + count + y];
+      for (let x = 0; x < width; ++x) {
+        const rgb = palette.get(row.substring(x * perPixel, (x + 1) * perPixel));
+        if (!rgb) continue;
+        const at = (y * width + x) * 4;
+        pixels.data[at] = rgb[0];
+        pixels.data[at + 1] = rgb[1];
+        pixels.data[at + 2] = rgb[2];
+        pixels.data[at + 3] = 255;
+      }
+    }
+    context.putImageData(pixels, 0, 0);
+    const url = canvas.toDataURL('image/png');
+    if (number >= 0) {
+      pictures[number] = url;
+      return;
+    }
+    document.getElementById('icon').href = url;
+  }
+
+  function showImage(image, number) {
+    const url = pictures[number];
+    image.hidden = !url;
+    if (url) image.src = url;
+    else image.removeAttribute('src');
+  }
+
+  // ---- the board files' store --------------------------------------------------------------
+  function slotKey(slot) {
+    return 'rumona.data' + slot;
+  }
+  // Each byte of the file as one character, so that the store keeps exactly the file's bytes;
+  // a value written by hand with other characters is taken as UTF-8.
+  function storedSlot(slot) {
+    let value = null;
+    try {
+      value = window.localStorage.getItem(slotKey(slot));
+    } catch (e) {
+      return null;
+    }
+    if (value === null) return null;
+    if (/[^\u0000-\u00ff]/.test(value)) return new TextEncoder().encode(value);
+    const bytes = new Uint8Array(value.length);
+    for (let i = 0; i < value.length; ++i) bytes[i] = value.charCodeAt(i);
+    return bytes;
+  }
+  function storeSlot(slot, bytes) {
+    let value = '';
+    for (let i = 0; i < bytes.length; ++i) value += String.fromCharCode(bytes[i]);
+    try {
+      window.localStorage.setItem(slotKey(slot), value);
+    } catch (e) {
+      // Checked before the save; a store that fills up in between keeps its earlier bytes.
+    }
+  }
+  function storeWritable() {
+    try {
+      const store = window.localStorage;
+      store.setItem('rumona.probe', '');
+      store.removeItem('rumona.probe');
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // ---- the keys that ask the game: S, L, B, 1 to 8 ------------------------------------------
+  document.addEventListener('keydown', function (event) {
+    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.repeat) return;
+    if (!dialog.hidden || openMenus.length > 0) return;
+    const code = event.code;
+    let key = null;
+    if (code === 'KeyS' || code === 'KeyL' || code === 'KeyB') key = code.charCodeAt(3);
+    else if (/^(Digit|Numpad)[1-8]$/.test(code)) key = code.charCodeAt(code.length - 1);
+    if (key === null) return;
+    event.preventDefault();
+    Module._pageKey(key);
+  });
+
+  return {
+    window: function (width, height, language, title) {
+      client.style.width = width + 'px';
+      client.style.height = height + 'px';
+      document.documentElement.lang = language;
+      document.title = title;
+      client.setAttribute('aria-label', title);
+      client.tabIndex = -1;
+      requestAnimationFrame(fit);
+      fit();
+    },
+    place: place,
+    caption: function (name, text, address) {
+      const element = controls.get(name);
+      if (!element) return;
+      element.textContent = text;
+      element.classList.toggle('address', address);
+    },
+    menuRow: menuRow,
+    logoCanvas: logoCanvas,
+    logoShape: logoShape,
+    logoText: logoText,
+    splash: showSplash,
+    helpPage: function (path) { helpPage = path; },
+    picture: picture,
+
+    showPicture: function (square, number, name) {
+      const button = squares[square];
+      showImage(button.firstChild, number);
+      button.setAttribute('aria-label', name);
+    },
+    showHint: function (square, shown) { hints[square].hidden = !shown; },
+    hintWidth: function (square, pixels) {
+      hints[square].style.borderWidth = Math.max(1, pixels) + 'px';
+    },
+    pointer: function (square, pointer) {
+      squares[square].style.cursor = ['crosshair', 'default', 'wait'][pointer] || 'default';
+    },
+    text: function (label, text, name) {
+      const element = labels[label];
+      element.textContent = text;
+      if (name !== text) element.setAttribute('aria-label', name);
+      else element.removeAttribute('aria-label');
+    },
+    turnColours: function (background, text) {
+      labels[2].style.background = colour(background);
+      labels[2].style.color = colour(text);
+    },
+    portrait: function (number, name) {
+      showImage(portraitImage, number);
+      controls.get('portrait').setAttribute('aria-label', name);
+    },
+    boardColour: function (packed) { controls.get('board').style.background = colour(packed); },
+    windowColour: function (packed) { client.style.background = colour(packed); },
+    menuEnabled: function (name, enabled) {
+      const item = menuItems.get(name);
+      if (!item) return;
+      if (enabled) item.removeAttribute('aria-disabled');
+      else item.setAttribute('aria-disabled', 'true');
+    },
+    // Each announcement a line of its own in the live region, so that one after another are
+    // all read; the oldest go once there are enough.
+    announce: function (text) {
+      const line = document.createElement('p');
+      line.textContent = text;
+      status.appendChild(line);
+      while (status.childElementCount > 8) status.firstElementChild.remove();
+    },
+    schedule: function (milliseconds) {
+      clearTimeout(timer);
+      timer = setTimeout(function () {
+        timer = 0;
+        Module._pageProceed();
+      }, milliseconds);
+    },
+    cancel: function () {
+      clearTimeout(timer);
+      timer = 0;
+    },
+    storedSlot: storedSlot,
+    storeSlot: storeSlot,
+    storeWritable: storeWritable,
+  };
+})();
