@@ -43,8 +43,12 @@ class VersionDialog(GameTest):
 
     def dialogwindow(self):
         """The dialog's X window: the program's one window of the dialog's size."""
-        found = [w for w, _, g in self.session.visible() if bordered(DIALOG_SIZE, g)]
-        self.expect(len(found) == 1, "the version dialog's X window", self.session.visible())
+        # The dialog may already be in the accessibility tree while its X window still waits,
+        # unmapped or transparent, for its frame: waited for, not looked at once.
+        found = self.until(lambda: [w for w, _, g in self.session.visible()
+                                    if bordered(DIALOG_SIZE, g)] or None,
+                           "the version dialog's X window")
+        self.expect(len(found) == 1, "the version dialog's X window, once", self.session.visible())
         return found[0]
 
     def expect_dialog(self, first=None):
