@@ -77,7 +77,7 @@ class Stage {
     void stopMatch();
     void showHints();
 
-    // ---- Computer players (computerMove.cpp) -------------------------------------------
+    // ---- Computer players (computermove.cpp) -------------------------------------------
     void comment(Player player, Choice choice);
 
     // ---- What screen readers hear (speech.cpp) ------------------------------------------
@@ -89,7 +89,7 @@ class Stage {
     void sayRows(int first, int last);
     void answer();
 
-    // ---- Missions (missionRun.cpp) ------------------------------------------------------
+    // ---- Missions (missionrun.cpp) ------------------------------------------------------
     void startMissions();
     void setupMission();
     void showMissionBanner();
