@@ -240,7 +240,7 @@ int main() {
         "// One mission from its own board, the robot reading `digit` at every look at the clock.\n"
         "struct MissionPlay {\n    int mission;\n    int digit;\n"
         "    std::vector<int> won;\n    std::vector<int> lost;\n};\n\n"
-        "inline const std::array<MissionPlay, 7> missionplays{{\n");
+        "inline const std::array<MissionPlay, 7> missionPlays{{\n");
     for (int mission = 1; mission <= rumona::missionCount; ++mission) {
         FakeClock clock;
         clock.digit = fixedDigit(mission);
@@ -257,8 +257,8 @@ int main() {
     FakeClock clock;
     clock.script = runningDigits();
     std::printf(
-        "// The seven wins of one run on runningdigits(), the clock going on from each mission to "
-        "the next.\ninline const std::array<std::vector<int>, 7> wholerun{{\n");
+        "// The seven wins of one run on runningDigits(), the clock going on from each mission to "
+        "the next.\ninline const std::array<std::vector<int>, 7> wholeRun{{\n");
     int reads = 0;
     for (int mission = 1; mission <= rumona::missionCount; ++mission) {
         const auto won = play(clock, mission, true, reads);
