@@ -448,8 +448,8 @@ const Page = (function () {
     for (let i = 1; i <= count; ++i) {
       const line = lines[i];
       const key = line.substring(0, perPixel);
-      const spec = /\bc\s+(\S+)/.exec(line.substring(perPixel));
-      const value = spec ? spec[1] : 'None';
+      const colourKey = /\bc\s+(\S+)/.exec(line.substring(perPixel));
+      const value = colourKey ? colourKey[1] : 'None';
       if (value.toLowerCase() === 'none') {
         palette.set(key, null);
       } else {

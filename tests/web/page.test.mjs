@@ -182,9 +182,9 @@ describe('the board files', () => {
       await page.click('#square0');  // edit mode: a1 takes a piece
       const saved = await squareNames(page);
       await choose(page, '機能', '盤面保存', 'Data1');
-      const stored = await page.evaluate(() => localStorage.getItem('rumona.data1'));
+      const slotBytes = await page.evaluate(() => localStorage.getItem('rumona.data1'));
       const rows = saved.map((n) => ({'空き': '0', '黒': '1', '白': '2'})[n.split(' ')[1]]).join('').match(/.{8}/g);
-      assert.equal(stored, rows.map((r) => r + '\r\n').join(''));
+      assert.equal(slotBytes, rows.map((r) => r + '\r\n').join(''));
       await choose(page, '機能', '盤面初期化');
       assert.notDeepEqual(await squareNames(page), saved);
       await choose(page, '機能', '盤面読み込み', 'Data1');
