@@ -89,12 +89,6 @@ QString fromUtf8(std::string_view text) {
 // What the code puts in for the %s of a core text that a control shows.
 std::vector<std::string_view> samplesOf(std::string_view text) {
     using namespace rumona;
-    if (text == missionTitle) {
-        std::vector<std::string_view> numerals;
-        for (const Mission& mission : missions)
-            numerals.push_back(mission.numeral);
-        return numerals;
-    }
     for (const std::string_view slot : {slotNotSaved, slotNotLoaded, slotLoaded, slotSaved}) {
         if (text == slot) return {"1", "2", "3"};
     }
@@ -114,7 +108,7 @@ const char* controlOf(const rumona::ContextText& text, rumona::Heard heard) {
         for (const std::string_view word : squareWords) {
             if (text.text == word) return "spoken";
         }
-        if (text.text == unknownPiece) return "spoken";
+        if (text.text == unknownPiece || text.text == playableName) return "spoken";
     }
     return heard == Heard::Yes ? "announced" : "message";
 }

@@ -201,28 +201,31 @@ bool english() {
     return locale != nullptr && locale->catalogue;
 }
 
+// At either pace: every move said, or every tenth with the history kept of each.
 TEST(Allocation, NoneDuringASpectatorMatch) {
-    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
-        Game game;
-        game.checking = false;  // the checks report through gtest, which may allocate
-        game.clock.digit = 7;
-        game.command(item);
-        const long before = allocations.load();
-        const std::int64_t announced = game.view.announcements;
-        ASSERT_TRUE(game.view.runUntilIdle());
-        const long during = allocations.load() - before;
-        EXPECT_EQ(during, 0);
-        EXPECT_EQ(game.state().phase, Phase::Editing);
-        EXPECT_GT(game.view.ticks, 60);
-        // Every move was announced on the way, and the last announcement ends with the hint.
-        EXPECT_GT(game.view.announcements - announced, 20);
-        EXPECT_TRUE(game.view.lastAnnouncement().ends_with(game.message2()));
-        if (english()) {
-            EXPECT_NE(game.message2(), editHint) << "the match ran in Japanese";
-        } else {
-            EXPECT_EQ(game.message2(), editHint) << "the match ran in another language";
+    for (const bool everyMove : {true, false})
+        for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
+            Game game;
+            game.checking = false;  // the checks report through gtest, which may allocate
+            game.clock.digit = 7;
+            if (everyMove) game.stage.toggleEveryMove();
+            game.command(item);
+            const long before = allocations.load();
+            const std::int64_t announced = game.view.announcements;
+            ASSERT_TRUE(game.view.runUntilIdle());
+            const long during = allocations.load() - before;
+            EXPECT_EQ(during, 0);
+            EXPECT_EQ(game.state().phase, Phase::Editing);
+            EXPECT_GT(game.view.ticks, 60);
+            // The moves were announced on the way, and the last announcement ends with the hint.
+            EXPECT_GT(game.view.announcements - announced, everyMove ? 20 : 3);
+            EXPECT_TRUE(game.view.lastAnnouncement().ends_with(game.message2()));
+            if (english()) {
+                EXPECT_NE(game.message2(), editHint) << "the match ran in Japanese";
+            } else {
+                EXPECT_EQ(game.message2(), editHint) << "the match ran in another language";
+            }
         }
-    }
 }
 
 TEST(Allocation, NoneDuringAMissionMove) {

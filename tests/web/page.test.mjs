@@ -228,16 +228,17 @@ describe('the board files', () => {
 });
 
 describe('the keyboard', () => {
-  test('the arrows wrap round the board, Enter clicks, S says the status', async () => {
+  test('the arrows stop at the edges of the board, Enter clicks, S says the status', async () => {
     const {page, close} = await open('?lang=en');
     try {
-      await page.focus('#square0');
+      await page.focus('#square1');
       await page.keyboard.press('ArrowLeft');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'square7');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square0');
       await page.keyboard.press('ArrowUp');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'square63');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square0');
+      assert.equal(await lastSaid(page), 'edge');
       await page.keyboard.press('Enter');
-      assert.equal(await page.getAttribute('#square63', 'aria-label'), 'h8 black');
+      assert.equal(await page.getAttribute('#square0', 'aria-label'), 'a1 black');
       await page.keyboard.press('s');
       assert.match(await lastSaid(page), /Black 3, white 2/);
     } finally {
