@@ -349,7 +349,7 @@ TEST(English, KeysForTheEar) {
          "White c3, 1 turned. Black 3, white 3."},
         {"the moves", twoMoves, [](Stage& s) { s.askHistory(); }, "Black d3, White c3."},
         {"the spectator key", [](Game&) {}, [](Stage& s) { s.toggleEveryMove(); },
-         "Spectating: every move spoken."},
+         "Watching: every move spoken."},
         {"an edge", [](Game&) {}, [](Stage& s) { s.sayEdge(); }, "edge"},
     };
     for (const Case& c : cases) {
