@@ -112,7 +112,8 @@ void Stage::askHistory() {
         const Played& p = played[static_cast<std::size_t>(n)];
         const std::string_view between[] = {translate(playedBetween)};
         if (n > first) size += fillInto(std::span<char>(moves).subspan(size), "%s", between);
-        const std::string_view square[] = {squareName({p.column, p.row}).text()};
+        const SquareName name = squareName({p.column, p.row});
+        const std::string_view square[] = {name.text()};
         size += fillInto(std::span<char>(moves).subspan(size),
                          translate(p.side == black ? blackPlayed : whitePlayed), square);
     }
