@@ -258,14 +258,15 @@ TEST(Allocation, NoneForARefusedSquare) {
 }
 
 // The keys for the ear put their answers together during play too, in the middle of a move and
-// on a board a file filled with digits of no side.
+// on a board a file filled with digits of no side, the last move and the moves among them.
 TEST(Allocation, NoneForTheKeys) {
     Game game;
     game.checking = false;
     game.set({"98989898", "89898989", "", "00021000", "00012000"});
     game.command(Command::Humans);
     game.settle();
-    game.click('d', 3);
+    game.play('d', 3);
+    game.click('c', 3);
     game.view.runFor(delay::handOff);
     ASSERT_TRUE(game.view.flipDue());
     const std::int64_t announced = game.view.announcements;
@@ -273,9 +274,15 @@ TEST(Allocation, NoneForTheKeys) {
     game.stage.askStatus();
     game.stage.askLegalSquares();
     game.stage.askBoard();
+    game.stage.askColumn(1);
+    game.stage.askLastMove();
+    game.stage.askHistory();
+    game.stage.toggleEveryMove();
+    game.stage.toggleEveryMove();
+    game.stage.sayEdge();
     game.stage.askRow(1);
     EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(game.view.announcements - announced, 4);
+    EXPECT_EQ(game.view.announcements - announced, 10);
     EXPECT_TRUE(game.view.lastAnnouncement().ends_with(english() ? "h1 unknown disc 8."
                                                                  : "h1 不明なコマ 8。"))
         << game.view.lastAnnouncement();
