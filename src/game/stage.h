@@ -58,6 +58,9 @@ class Stage {
     void toggleEveryMove();
     // An arrow key would leave the board; the window keeps the focus where it is.
     void sayEdge();
+    // A key the game does not answer, such as an arrow within the board: the history key starts
+    // again from the newest moves, as after any other key.
+    void otherKey();
 
     // What the game holds, for tests and tools to read.
     const State& snapshot() const { return state; }
@@ -106,7 +109,6 @@ class Stage {
     // ---- The match's moves and the pace of what is said (history.cpp) ------------------
     void recordMove(int turned);
     void sayPlayed(Speech& into, int number) const;
-    void otherKey();
     // A match between the two computers, with every tenth move said in place of each.
     bool quietSpectator() const;
     void tellPlayable();

@@ -275,6 +275,7 @@ void StageWindow::arrow(int index, int dx, int dy, bool repeated) {
         if (!repeated) stage.sayEdge();
         return;
     }
+    stage.otherKey();
     squares[static_cast<std::size_t>(row * 8 + column)]->setFocus(Qt::TabFocusReason);
 }
 

@@ -186,7 +186,7 @@ void pageCommand(int command, int index) {
 // S, L, B, 1 to 8, M, H and V, as the desktop's window takes them: the status, the legal
 // squares, the board, one row, the last move, the moves before it and the pace of a match
 // between the computers; a to h in lower case, the page's Shift with a column letter, one
-// column; E, an arrow key that would leave the board.
+// column; E, an arrow key that would leave the board, and A one that moves within it.
 void pageKey(int key) {
     rumona::Stage& game = rumona::web::stage();
     if (key >= 'a' && key <= 'h') {
@@ -199,6 +199,8 @@ void pageKey(int key) {
         game.toggleEveryMove();
     } else if (key == 'E') {
         game.sayEdge();
+    } else if (key == 'A') {
+        game.otherKey();
     } else if (key == 'S') {
         game.askStatus();
     } else if (key == 'L') {

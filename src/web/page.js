@@ -80,6 +80,7 @@ const Page = (function () {
       if (!repeated) Module._pageKey('E'.charCodeAt(0));
       return;
     }
+    Module._pageKey('A'.charCodeAt(0));
     const next = squares[row * 8 + column];
     for (const square of squares) square.tabIndex = -1;
     next.tabIndex = 0;

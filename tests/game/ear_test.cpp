@@ -113,6 +113,9 @@ TEST(HistoryKey, GoesBackTenMovesAtATime) {
     game.stage.askStatus();
     EXPECT_EQ(asked(game, &Stage::askHistory), joined(moves, 13, 23)) << "after another key";
     asked(game, &Stage::askHistory);
+    game.stage.otherKey();
+    EXPECT_EQ(asked(game, &Stage::askHistory), joined(moves, 13, 23)) << "after an arrow";
+    asked(game, &Stage::askHistory);
     const std::vector<std::string> next = playFirstMoves(game, 1);
     ASSERT_EQ(next.size(), 1u);
     std::vector<std::string> all = moves;
