@@ -272,3 +272,19 @@ describe('the keyboard', () => {
     }
   });
 });
+
+describe('the help', () => {
+  test('the pages the page serves carry the version the splash shows, in both languages', async () => {
+    const {page, splash, close} = await open('?lang=ja');
+    try {
+      const version = splash.split(' ').pop();
+      for (const name of ['help.html', 'help_en.html']) {
+        const body = await (await page.request.get(base + 'help/' + name)).text();
+        assert.doesNotMatch(body, /@[A-Z_]+@/);
+        assert.match(body, new RegExp(`(バージョン|version) ${version.replace('.', '\\.')}`));
+      }
+    } finally {
+      await close();
+    }
+  });
+});
