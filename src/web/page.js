@@ -327,6 +327,8 @@ const Page = (function () {
           const owner = openMenus[openMenus.length - 1];
           closeFrom(openMenus.length - 1);
           owner.focus();
+        } else {
+          leaveMenubar();
         }
         break;
       case 'Enter':
@@ -376,6 +378,43 @@ const Page = (function () {
     }
   }
   menubar.addEventListener('keydown', menuKeys);
+
+  // F10, or Alt pressed and let go alone, takes the focus to the menu bar and back again, as
+  // the desktop's menu bar does; leaving it gives the focus back to where it was.
+  let focusBeforeMenus = null;
+  let altAlone = false;
+  function enterMenubar() {
+    focusBeforeMenus = document.activeElement;
+    const bar = itemsOf(menubar);
+    (bar.find(function (item) { return item.tabIndex === 0; }) || bar[0]).focus();
+  }
+  function leaveMenubar() {
+    closeAll();
+    const back = focusBeforeMenus && document.contains(focusBeforeMenus) ? focusBeforeMenus : client;
+    focusBeforeMenus = null;
+    back.focus();
+  }
+  function toggleMenubar() {
+    if (!dialog.hidden) return;
+    if (menubar.contains(document.activeElement)) leaveMenubar(); else enterMenubar();
+  }
+  document.addEventListener('keydown', function (event) {
+    altAlone = event.key === 'Alt' && !event.repeat && !event.ctrlKey && !event.shiftKey &&
+               !event.metaKey;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey &&
+        !event.metaKey) {
+      event.preventDefault();
+      event.stopPropagation();
+      toggleMenubar();
+    }
+  }, true);
+  document.addEventListener('keyup', function (event) {
+    if (event.key === 'Alt' && altAlone) {
+      event.preventDefault();
+      toggleMenubar();
+    }
+    altAlone = false;
+  }, true);
   menubar.addEventListener('click', function (event) {
     const item = event.target.closest('[role="menuitem"]');
     if (!item) return;

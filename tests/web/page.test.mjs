@@ -245,6 +245,25 @@ describe('the keyboard', () => {
     }
   });
 
+  test('F10 and Alt alone reach the menu bar, and Escape or the same key goes back to the square', async () => {
+    const {page, close} = await open('?lang=ja');
+    const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+    try {
+      for (const [key, back] of [['F10', 'Escape'], ['F10', 'F10'], ['Alt', 'Alt'], ['Alt', 'Escape']]) {
+        await page.focus('#square19');
+        await page.keyboard.press(key);
+        assert.equal(await page.evaluate(() => document.activeElement.firstChild?.textContent), '試合', key);
+        await page.keyboard.press(back);
+        assert.equal(await focused(), 'square19', `${key} then ${back}`);
+      }
+      // Alt held with another key is that key's, not the menu bar's.
+      await page.keyboard.press('Alt+s');
+      assert.equal(await focused(), 'square19');
+    } finally {
+      await close();
+    }
+  });
+
   test('the menus open with the arrows and close with Escape; the version dialog too', async () => {
     const {page, close} = await open('?lang=ja');
     try {
