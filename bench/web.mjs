@@ -167,8 +167,7 @@ async function choicesInNode() {
 // Keeps the browser's own timer before the clock is installed, so that a step of the page can be
 // timed while the page's time is virtual.
 function keepRealTimer() {
-  const now = performance.now.bind(performance);
-  window.realNow = now;
+  window.realNow = performance.now.bind(performance);
 }
 
 // Each step the page runs, with the delay it was scheduled with: the computer's moves are the
