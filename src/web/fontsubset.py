@@ -20,6 +20,7 @@ import argparse
 import html.parser
 import re
 import sys
+import unicodedata
 
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
@@ -110,8 +111,8 @@ def characters(paths):
     for path in paths:
         for text in file_strings(path):
             found.update(text)
-    # Line breaks and tabs lay the text out; they draw nothing.
-    return sorted(c for c in found if c.isprintable() or c == "\u3000")
+    # Line breaks, tabs and the other controls lay the text out; they draw nothing.
+    return sorted(c for c in found if not unicodedata.category(c).startswith("C"))
 
 
 def face_of(collection_path, family):
@@ -133,7 +134,8 @@ def cut(collection_path, number, text, out_path):
     options.hinting = False
     options.desubroutinize = True
     options.font_number = number
-    font = TTFont(collection_path, fontNumber=number, lazy=False)
+    # The source's own date, so that the same texts cut the same bytes.
+    font = TTFont(collection_path, fontNumber=number, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)
     subsetter.subset(font)
