@@ -3,8 +3,8 @@
 The characters come from where every text the page can show stands:
 - the catalogues and their template (po/): every translatable text, each Japanese message id
   and its translations;
-- the help pages, as the site serves them, and the page's own files (its title, the arrows that
-  page.css draws);
+- the help pages, as the site serves them, and the page's own files (its title, whatever text
+  its style sheet writes with content);
 - printable ASCII whole, the alphabet of the texts that nothing translates: the squares' names,
   the counts and numbers filled into the texts, the addresses, the version.
 A text whose character is none of these fails the page's tests, which read the cmaps of the
