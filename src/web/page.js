@@ -12,7 +12,20 @@ function pageLanguage() {
   return first.toLowerCase().startsWith('en') ? 'en' : 'ja';
 }
 
-var Module = {arguments: [pageLanguage()]};
+// The game starts once the page's fonts are in, both weights, so that the splash's logo, drawn
+// once on a canvas, is drawn in them; they load meanwhile with the program. A font that fails
+// to load leaves the next of the page's fonts, as anywhere else on the page.
+const fontsLoaded = Promise.all(['normal', 'bold'].map(function (weight) {
+  return document.fonts.load(weight + ' 12px ' + getComputedStyle(document.body).fontFamily);
+})).catch(function () {});
+
+var Module = {
+  arguments: [pageLanguage()],
+  preRun: [function () {
+    Module.addRunDependency('fonts');
+    fontsLoaded.then(function () { Module.removeRunDependency('fonts'); });
+  }],
+};
 
 const Page = (function () {
   const client = document.getElementById('client');
