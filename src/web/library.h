@@ -48,11 +48,13 @@ void jsCancel();
 
 // ---- the board files ---------------------------------------------------------------------
 // Slot 1..3's store is rumona.data<slot>. Puts the slot's stored bytes into the file at `path`, or
-// removes the file where none are stored; before a save, stands a folder in the file's place where
-// the store refuses writing, so that the save fails as it does on a disk that refuses it.
+// removes the file where none are stored. Before a save, stands a folder in the file's place where
+// the store refuses writing, so that the save fails as it does on a disk that refuses it; else
+// the save's rename into `path` stores the bytes, and fails as a full disk does if the store
+// cannot take them.
 void jsSlotFetch(int slot, const char* path, int forSave);
-// Stores the file's bytes for the slot after a save, and removes the folder of a refused one.
-void jsSlotStore(int slot, const char* path);
+// After a save: the renames store nothing more, and the folder of a refused one goes.
+void jsSlotSaved(int slot, const char* path);
 
 // ---- the clock ---------------------------------------------------------------------------
 int jsSecondsDigit();

@@ -171,7 +171,7 @@ void pageClick(int square) {
 }
 
 // The board files live in the page's store: a load takes the slot's bytes into the file the
-// game reads, and a save puts the file it wrote back into the store.
+// game reads, and a save's file goes into the store as it takes the slot's place.
 void pageCommand(int command, int index) {
     if (command < 0 || command >= rumona::commandCount) return;
     const auto item = static_cast<rumona::Command>(command);
@@ -180,7 +180,7 @@ void pageCommand(int command, int index) {
     const rumona::SlotName path = inRange ? rumona::slotName(index) : rumona::SlotName{};
     if (slot && inRange) jsSlotFetch(index, path.path, item == rumona::Command::Save ? 1 : 0);
     rumona::web::stage().command(item, index);
-    if (item == rumona::Command::Save && inRange) jsSlotStore(index, path.path);
+    if (item == rumona::Command::Save && inRange) jsSlotSaved(index, path.path);
 }
 
 // S, L, B and 1 to 8, as the desktop's window takes them: the status, the legal squares, the

@@ -514,8 +514,9 @@ const Page = (function () {
     for (let i = 0; i < bytes.length; ++i) value += String.fromCharCode(bytes[i]);
     try {
       window.localStorage.setItem(slotKey(slot), value);
+      return true;
     } catch (e) {
-      // Checked before the save; a store that fills up in between keeps its earlier bytes.
+      return false;  // full: the slot keeps its earlier bytes
     }
   }
   function storeWritable() {

@@ -1,0 +1,49 @@
+// The page beyond play, in Debian's chromium: the help in a dialog of its own, the pointers and
+// hints the squares show, the colours the face hands over, and a store that fills up.
+// Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
+import assert from 'node:assert/strict';
+import {describe, test} from 'node:test';
+
+import {choose, lastSaid, servedSite, squareNames, text} from './site.mjs';
+
+const site = servedSite();
+
+describe('a store that fills up', () => {
+  // The check before the save writes and removes a probe, which the store still takes; the
+  // slot's own bytes are what it refuses. Slot 1 holds an earlier board, put there first.
+  const fullForSlot1 = () => {
+    const setItem = Storage.prototype.setItem;
+    if (localStorage.getItem('rumona.data1') === null) {
+      setItem.call(localStorage, 'rumona.data1', '11111111\r\n'.repeat(8));
+    }
+    window.triedKeys = [];
+    Storage.prototype.setItem = function (key, value) {
+      window.triedKeys.push(key);
+      if (key === 'rumona.data1') throw new DOMException('full', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  };
+
+  test('a refused store says the save failed, as the desktop does, and keeps board and slot', async () => {
+    const {page, errors, close} = await site.open('?lang=ja', {script: fullForSlot1});
+    try {
+      await page.click('#square0');
+      const board = await squareNames(page);
+      await choose(page, '機能', '盤面保存', 'Data1');
+      assert.deepEqual(await page.evaluate(() => window.triedKeys), ['rumona.probe', 'rumona.data1']);
+      assert.equal(await text(page, 'message'), 'データ 1 を保存できませんでした。');
+      assert.equal(await lastSaid(page), 'データ 1 を保存できませんでした。');
+      assert.deepEqual(await squareNames(page), board);
+      assert.equal(await page.evaluate(() => localStorage.getItem('rumona.data1')), '11111111\r\n'.repeat(8));
+      // Another slot still saves, and slot 1 fails alike a second time.
+      await choose(page, '機能', '盤面保存', 'Data2');
+      assert.match(await page.evaluate(() => localStorage.getItem('rumona.data2')), /^10000000\r\n/);
+      assert.equal(await lastSaid(page), 'データ 2 に保存しました。');
+      await choose(page, '機能', '盤面保存', 'Data1');
+      assert.equal(await lastSaid(page), 'データ 1 を保存できませんでした。');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});

@@ -1,0 +1,76 @@
+// What the browser tests share: the site folder served on a port of its own, Debian's chromium,
+// and a fresh page opened past its splash, with the errors it reports kept.
+// Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
+import {readFile} from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import {after, before} from 'node:test';
+
+import {chromium} from 'playwright-core';
+
+const site = process.env.RUMONA_SITE;
+const executablePath = process.env.CHROMIUM;
+if (!site || !executablePath) throw new Error('RUMONA_SITE and CHROMIUM must name the site and chromium');
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png'};
+
+// Called at a test file's top: starts the server and the browser before its tests and stops
+// them after. Returns what the tests reach them by.
+export function servedSite() {
+  const served = {base: '', browser: null};
+  let server;
+  before(async () => {
+    server = http.createServer(async (request, response) => {
+      const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
+      const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
+      try {
+        const body = await readFile(file);
+        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+        response.end(body);
+      } catch {
+        response.writeHead(404);
+        response.end();
+      }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    served.base = `http://127.0.0.1:${server.address().port}/`;
+    // As root, chromium's sandbox cannot start, and its WebAssembly trap handler fails to.
+    served.browser = await chromium.launch({executablePath, headless: true,
+      args: ['--no-sandbox', '--disable-features=WebAssemblyTrapHandler', '--disable-gpu']});
+  });
+  after(async () => {
+    await served.browser?.close();
+    server?.close();
+  });
+
+  // A fresh page past its splash; `script` runs in it before the page's own scripts.
+  served.open = async function (query = '', {locale = 'ja-JP', script = null} = {}) {
+    const context = await served.browser.newContext({locale, viewport: {width: 700, height: 720}});
+    if (script) await context.addInitScript(script);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(served.base + query);
+    await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
+    await page.waitForSelector('#splash', {state: 'hidden'});
+    return {page, errors, close: () => context.close()};
+  };
+  return served;
+}
+
+// Clicks through the menus as a player does, by the captions shown: the bar's, then each
+// submenu's.
+export async function choose(page, ...captions) {
+  let scope = page.locator('#menubar');
+  for (const caption of captions) {
+    const item = scope.locator(':scope > [role=menuitem]', {has: page.locator(':scope > span', {hasText: caption})}).first();
+    await item.click();
+    scope = item.locator(':scope > [role=menu]');
+  }
+}
+
+export const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+export const lastSaid = (page) => page.$eval('#status', (s) => s.lastElementChild?.textContent ?? '');
+export const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
