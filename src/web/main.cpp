@@ -89,7 +89,8 @@ void buildWindow(std::string_view language) {
 }
 
 // The help in the catalogue's language, as the desktop chooses it: help_en.html for English,
-// help.html where the texts are the Japanese they are written in.
+// help.html where the texts are the Japanese they are written in. It opens in a dialog of the
+// desktop help window's size, under the same caption.
 void nameHelpPage() {
     const std::string_view language = catalogueLanguage();
     char path[64] = "help/help.html";
@@ -97,6 +98,10 @@ void nameHelpPage() {
         std::snprintf(path, sizeof path, "help/help_%.*s.html", static_cast<int>(language.size()),
                       language.data());
     jsHelpPage(path);
+    const face::Size size = at::help::preferred;
+    jsPlace("helpdialog", 0, 0, size.width, size.height);
+    caption("helptitle", translate(helpCaption));
+    caption("helpclose", translate(closeCaption));
 }
 
 void buildVersionDialog() {

@@ -21,6 +21,10 @@ const Page = (function () {
   const dialog = document.getElementById('versiondialog');
   const status = document.getElementById('status');
   const splash = document.getElementById('splash');
+  const help = document.getElementById('helpdialog');
+  const helpTitle = document.getElementById('helptitle');
+  const helpClose = document.getElementById('helpclose');
+  const helpFrame = document.getElementById('helpframe');
   const logo = document.createElement('canvas');
   splash.appendChild(logo);
   const controls = new Map();  // by the layout's names
@@ -161,6 +165,11 @@ const Page = (function () {
       setBox(logo, x, y, width, height);
       return;
     }
+    if (name === 'helpdialog') {
+      help.style.width = width + 'px';
+      help.style.height = height + 'px';
+      return;
+    }
     if (name === 'versiondialog') {
       dialog.style.width = width + 'px';
       dialog.style.height = height + 'px';
@@ -249,6 +258,41 @@ const Page = (function () {
     event.stopPropagation();
   });
 
+  // ---- the help -------------------------------------------------------------------------
+  // The help page in a frame of a modal dialog, its focus first on the dialog's title. Escape
+  // closes it from the frame too, whose keys the dialog never sees; the focus goes back where
+  // it was, or to the menu that the help was chosen from.
+  const helpParts = {helptitle: helpTitle, helpclose: helpClose};
+  let helpReturn = null;
+  function openHelp(returnTo) {
+    helpReturn = returnTo;
+    if (helpFrame.getAttribute('src') !== helpPage) helpFrame.src = helpPage;
+    help.showModal();
+    helpTitle.focus();
+  }
+  function closeHelp() {
+    if (!help.open) return;
+    help.close();
+    const to = helpReturn;
+    helpReturn = null;
+    if (to && to.focus) to.focus();
+  }
+  help.addEventListener('cancel', function (event) {
+    event.preventDefault();  // closed here, so that the focus goes back at once
+    closeHelp();
+  });
+  helpClose.addEventListener('click', closeHelp);
+  help.addEventListener('keydown', function (event) { event.stopPropagation(); });
+  helpFrame.addEventListener('load', function () {
+    const page = helpFrame.contentDocument;
+    if (!page) return;
+    page.addEventListener('keydown', function (event) {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      closeHelp();
+    });
+  });
+
   // ---- the menus (the WAI-ARIA menubar pattern) ---------------------------------------------
   const openMenus = [];  // the menubar item first, then any submenu item, each with aria-expanded
   const menuStack = [];  // while the rows are read: the menu that each depth adds to
@@ -296,11 +340,11 @@ const Page = (function () {
       openMenu(item, levelOf(item), true);
       return;
     }
+    const owner = openMenus[0];
     closeAll();
     const action = Number(item.dataset.action);
     if (action === 1) {
-      // The help opens beside the game, as the desktop's help window does.
-      window.open(helpPage, 'rumona-help', 'noopener');
+      openHelp(item.parentElement === menubar ? item : owner);
     } else if (action === 2) {
       openVersion();
     } else if (action === 0) {
@@ -533,7 +577,7 @@ const Page = (function () {
   // ---- the keys that ask the game: S, L, B, 1 to 8 ------------------------------------------
   document.addEventListener('keydown', function (event) {
     if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.repeat) return;
-    if (!dialog.hidden || openMenus.length > 0) return;
+    if (!dialog.hidden || help.open || openMenus.length > 0) return;
     const code = event.code;
     let key = null;
     if (code === 'KeyS' || code === 'KeyL' || code === 'KeyB') key = code.charCodeAt(3);
@@ -556,10 +600,11 @@ const Page = (function () {
     },
     place: place,
     caption: function (name, text, address) {
-      const element = controls.get(name);
+      const element = controls.get(name) || helpParts[name];
       if (!element) return;
       element.textContent = text;
       element.classList.toggle('address', address);
+      if (element === helpTitle) helpFrame.title = text;
     },
     menuRow: menuRow,
     logoCanvas: logoCanvas,

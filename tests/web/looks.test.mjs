@@ -47,3 +47,50 @@ describe('a store that fills up', () => {
     }
   });
 });
+
+describe('the help', () => {
+  const cases = [
+    {lang: 'ja', menu: 'ヘルプ', item: '目次', title: 'ヘルプ', close: '閉じる', heading: 'ルモナ ヘルプ'},
+    {lang: 'en', menu: 'Help', item: 'Contents', title: 'Help', close: 'Close', heading: 'Rumona Help'},
+  ];
+  for (const c of cases) {
+    test(`opens in a dialog of the page in ${c.lang}, read by the keyboard, and Escape closes it`, async () => {
+      const {page, errors, close} = await site.open(`?lang=${c.lang}`);
+      try {
+        const helpMenu = page.locator('#menubar > [role=menuitem]').nth(3);
+        // By the mouse: the dialog by its title, the focus on that title, the help's own page.
+        await choose(page, c.menu, c.item);
+        const dialog = page.getByRole('dialog', {name: c.title});
+        assert.equal(await dialog.isVisible(), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'helptitle');
+        const frame = page.frameLocator('#helpframe');
+        assert.equal(await frame.locator('h1').textContent(), c.heading);
+        assert.equal(await page.getByRole('button', {name: c.close}).isVisible(), true);
+        // Tab goes past the close button into the help's links; Escape there closes the dialog
+        // and the focus goes back to the help's menu.
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'helpclose');
+        await page.keyboard.press('Tab');
+        assert.equal(await frame.locator(':focus').evaluate((e) => e.tagName), 'A');
+        await page.keyboard.press('Escape');
+        assert.equal(await dialog.isVisible(), false);
+        assert.equal(await page.evaluate(() => document.activeElement.firstChild.textContent), c.menu);
+        // By the keyboard: Escape on the title closes it, and so does the close button, the
+        // focus going back to the menu each time.
+        for (const how of ['Escape', 'button']) {
+          await helpMenu.focus();
+          await page.keyboard.press('ArrowDown');
+          await page.keyboard.press('Enter');
+          assert.equal(await dialog.isVisible(), true);
+          if (how === 'Escape') await page.keyboard.press('Escape');
+          else await page.getByRole('button', {name: c.close}).click();
+          assert.equal(await dialog.isVisible(), false);
+          assert.equal(await page.evaluate(() => document.activeElement.firstChild.textContent), c.menu);
+        }
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});
