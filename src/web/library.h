@@ -21,6 +21,8 @@ void jsMenuRow(int depth, int kind, const char* name, const char* caption, std::
 void jsHelpPage(const char* path);
 // A picture's XPM strings, `count` of them; the window icon is number -1.
 void jsPicture(int number, const char* const* xpm, int count);
+// The picture the squares show as the pointer `pointer` (View's Pointer), its hot spot at x, y.
+void jsPointerPicture(int pointer, const char* const* xpm, int count, int x, int y);
 
 // The splash: the logo drawn on a canvas of its size, shapes and texts in the logo's pixels,
 // then shown for `milliseconds` over the window, under its name for screen readers.

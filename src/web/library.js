@@ -24,6 +24,11 @@ mergeInto(LibraryManager.library, {
     for (let i = 0; i < count; ++i) lines.push(UTF8ToString(HEAPU32[(xpm >> 2) + i]));
     Page.picture(number, lines);
   },
+  jsPointerPicture: function (pointer, xpm, count, x, y) {
+    const lines = [];
+    for (let i = 0; i < count; ++i) lines.push(UTF8ToString(HEAPU32[(xpm >> 2) + i]));
+    Page.pointerPicture(pointer, lines, x, y);
+  },
 
   jsLogoCanvas: function (width, height, background) {
     Page.logoCanvas(width, height, background);

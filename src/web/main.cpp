@@ -72,6 +72,8 @@ void buildWindow(std::string_view language) {
     for (const face::NumberedPicture& picture : face::pictures)
         jsPicture(picture.number, picture.pixels, xpmLines(picture.pixels));
     jsPicture(-1, face::icon, xpmLines(face::icon));
+    jsPointerPicture(static_cast<int>(Pointer::UpArrow), face::upArrow, xpmLines(face::upArrow),
+                     face::upArrowTip.x, face::upArrowTip.y);
 
     for (const face::MenuRow& row : face::menuRows) {
         const bool files = row.kind == face::MenuRow::BoardFiles;

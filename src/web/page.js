@@ -37,6 +37,9 @@ const Page = (function () {
   let portraitImage = null;
   let timer = 0;
   let helpPage = '';
+  // The squares' pointers by View's Pointer; the up arrow becomes the face's picture, with the
+  // system's arrow where a browser takes no picture.
+  const cursors = ['crosshair', 'default', 'wait'];
 
   // Fits the window to the browser's, as a whole, keeping its proportions.
   function fit() {
@@ -480,8 +483,9 @@ const Page = (function () {
   }
 
   // ---- the pictures ----------------------------------------------------------------------
-  // An XPM picture as an image: its palette's colours by their characters, "None" clear.
-  function picture(number, lines) {
+  // An XPM picture as an image's data: URL: its palette's colours by their characters, "None"
+  // clear.
+  function xpmImage(lines) {
     const header = lines[0].trim().split(/\s+/).map(Number);
     const width = header[0], height = header[1], count = header[2], perPixel = header[3];
     const canvas = document.createElement('canvas');
@@ -519,7 +523,10 @@ const Page = (function () {
       }
     }
     context.putImageData(pixels, 0, 0);
-    const url = canvas.toDataURL('image/png');
+    return canvas.toDataURL('image/png');
+  }
+  function picture(number, lines) {
+    const url = xpmImage(lines);
     if (number >= 0) {
       pictures[number] = url;
       return;
@@ -624,7 +631,10 @@ const Page = (function () {
       hints[square].style.borderWidth = Math.max(1, pixels) + 'px';
     },
     pointer: function (square, pointer) {
-      squares[square].style.cursor = ['crosshair', 'default', 'wait'][pointer] || 'default';
+      squares[square].style.cursor = cursors[pointer] || 'default';
+    },
+    pointerPicture: function (pointer, lines, x, y) {
+      cursors[pointer] = 'url("' + xpmImage(lines) + '") ' + x + ' ' + y + ', ' + cursors[pointer];
     },
     text: function (label, text, name) {
       const element = labels[label];

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {choose, lastSaid, servedSite, squareNames, text} from './site.mjs';
+import {choose, lastSaid, pixelsOf, servedSite, squareNames, text} from './site.mjs';
 
 const site = servedSite();
 
@@ -93,4 +93,78 @@ describe('the help', () => {
       }
     });
   }
+});
+
+describe('the pointers and the hints', () => {
+  const cursorOf = (page, id) => page.$eval('#' + id, (e) => getComputedStyle(e).cursor);
+
+  test('each square takes the pointer the game gives it; the up arrow is the face\'s picture', async () => {
+    const {page, errors, close} = await site.open('?lang=ja');
+    try {
+      assert.equal(await cursorOf(page, 'square0'), 'crosshair');
+      await choose(page, '試合', '人間同士');
+      const arrow = await cursorOf(page, 'square0');
+      const parts = /^url\("data:image\/png;base64,([^"]+)"\) 9 1, default$/.exec(arrow);
+      assert.ok(parts, arrow);
+      assert.equal(await cursorOf(page, 'square63'), arrow);
+      // An arrow whose tip is the hot spot: black there, clear beside it and above the outline,
+      // its shaft black far below.
+      const picture = pixelsOf(Buffer.from(parts[1], 'base64'));
+      assert.deepEqual([picture.width, picture.height], [32, 32]);
+      const seen = (x, y) => [picture.alpha(x, y), ...picture.pixel(x, y)];
+      assert.deepEqual(seen(9, 1), [255, 0, 0, 0]);
+      assert.deepEqual(seen(9, 0), [255, 255, 255, 255]);
+      assert.equal(picture.alpha(0, 0), 0);
+      assert.equal(picture.alpha(7, 1), 0);
+      assert.deepEqual(seen(9, 20), [255, 0, 0, 0]);
+      // A computer's move shows the hourglass, on every square.
+      await choose(page, '機能', '試合中止');
+      assert.equal(await cursorOf(page, 'square0'), 'crosshair');
+      await choose(page, '試合', '犬 VS その飼い主', 'ムクル（黒） ＶＳ 飼い主（白）（観戦）');
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('square0')).cursor === 'wait');
+      assert.equal(await cursorOf(page, 'square63'), 'wait');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  // The hints of a refused square, in each design: each box seen on screen, its ring in the
+  // hint's colour where the board around it shows the board's.
+  test('the hints are seen on the board in every design', async () => {
+    const {page, errors, close} = await site.open('?lang=ja');
+    try {
+      const designs = ['濃い黄色', '薄い黄色', '緑色', '黄緑色', '灰色'];
+      for (const design of designs) {
+        await choose(page, 'デザイン', design);
+        await choose(page, '試合', '人間同士');
+        const hint = page.locator('#hint19');  // d3, where black can play
+        const box = await page.locator('#square19').boundingBox();
+        const before = pixelsOf(await page.screenshot({clip: box}));
+        await page.click('#square0');  // a1: refused, so the hints show
+        assert.equal(await hint.isVisible(), true, design);
+        const {ring, board} = await page.evaluate(() => ({
+          ring: getComputedStyle(document.getElementById('hint19')).borderTopColor,
+          board: getComputedStyle(document.getElementById('board')).backgroundColor}));
+        assert.notEqual(ring, board, design);
+        const rgb = (css) => css.match(/\d+/g).slice(0, 3).map(Number);
+        const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 48);
+        const count = (shot, colour) => {
+          let n = 0;
+          for (let y = 0; y < shot.height; ++y) {
+            for (let x = 0; x < shot.width; ++x) if (near(shot.pixel(x, y), colour)) ++n;
+          }
+          return n;
+        };
+        const after = pixelsOf(await page.screenshot({clip: box}));
+        assert.equal(count(before, rgb(ring)), 0, design);
+        assert.ok(count(after, rgb(ring)) > 20, `${design}: ${count(after, rgb(ring))} pixels of the hint`);
+        assert.ok(count(after, rgb(board)) > 100, design);
+        await choose(page, '機能', '試合中止');
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
 });

@@ -2,6 +2,7 @@
 // and a fresh page opened past its splash, with the errors it reports kept.
 // Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
 import {readFile} from 'node:fs/promises';
+import zlib from 'node:zlib';
 import http from 'node:http';
 import path from 'node:path';
 import {after, before} from 'node:test';
@@ -74,3 +75,51 @@ export async function choose(page, ...captions) {
 export const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
 export const lastSaid = (page) => page.$eval('#status', (s) => s.lastElementChild?.textContent ?? '');
 export const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
+
+// The pixels of a screenshot, so that a test sees what the player sees: a PNG of 8-bit RGB or
+// RGBA rows, not interlaced, as chromium writes them. pixel(x, y) is [r, g, b], alpha(x, y)
+// its opacity.
+export function pixelsOf(png) {
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0 || (body[9] !== 2 && body[9] !== 6)) {
+        throw new Error('not an 8-bit RGB(A) PNG without interlacing');
+      }
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rows = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; ++i) {
+      const x = raw[y * (stride + 1) + 1 + i];
+      const a = i >= channels ? rows[y * stride + i - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const c = i >= channels && y > 0 ? rows[(y - 1) * stride + i - channels] : 0;
+      const p = a + b - c;
+      const nearest = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      const predicted = [0, a, b, (a + b) >> 1, nearest][filter];
+      rows[y * stride + i] = (x + predicted) & 0xff;
+    }
+  }
+  const offset = (x, y) => (y * width + x) * channels;
+  return {width, height,
+          pixel: (x, y) => Array.from(rows.subarray(offset(x, y), offset(x, y) + 3)),
+          alpha: (x, y) => (channels === 4 ? rows[offset(x, y) + 3] : 255)};
+}
