@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "face/colours.h"
 #include "view/view.h"
 
 namespace rumona::face {
@@ -36,10 +37,6 @@ struct HotSpot {
     int y;
 };
 inline constexpr HotSpot upArrowTip{9, 1};
-
-// The maroon of the strip under the board, in the window and in the logo, and of the logo's
-// name.
-inline constexpr Rgb maroon{128, 0, 0};
 
 // ---- the title logo -------------------------------------------------------------------------
 

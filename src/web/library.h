@@ -14,6 +14,8 @@ void jsWindow(int width, int height, const char* language, const char* title, st
 // A text that stands in a control the game never writes: the headings, the dialog's lines;
 // an address shows in the colour of addresses.
 void jsCaption(const char* name, const char* utf8, std::size_t size, int address);
+// A colour of the face's fixed parts (face/colours.h), as 0xRRGGBB, under its name.
+void jsColour(const char* name, int colour);
 // One row of the menus (face/menus.h), with its caption translated.
 void jsMenuRow(int depth, int kind, const char* name, const char* caption, std::size_t size,
                int command, int index, int action);

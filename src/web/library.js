@@ -12,6 +12,9 @@ mergeInto(LibraryManager.library, {
   jsCaption: function (name, text, size, address) {
     Page.caption(UTF8ToString(name), UTF8ToString(text, size), address !== 0);
   },
+  jsColour: function (name, colour) {
+    Page.colour(UTF8ToString(name), colour);
+  },
   jsMenuRow: function (depth, kind, name, caption, size, command, index, action) {
     Page.menuRow(depth, kind, UTF8ToString(name), UTF8ToString(caption, size), command, index,
                  action);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "face/colours.h"
 #include "face/layout.h"
 #include "face/menus.h"
 #include "face/pictures.h"
@@ -68,6 +69,8 @@ void buildWindow(std::string_view language) {
     caption(at::stage::blackHeading.name, translate(blackCountHeading));
     caption(at::stage::whiteHeading.name, translate(whiteCountHeading));
     caption(at::stage::portraitHeading.name, translate(rivalHeading));
+    for (const face::NamedColour& c : face::namedColours)
+        jsColour(c.name, (c.colour.r << 16) | (c.colour.g << 8) | c.colour.b);
 
     for (const face::NumberedPicture& picture : face::pictures)
         jsPicture(picture.number, picture.pixels, xpmLines(picture.pixels));

@@ -606,6 +606,10 @@ const Page = (function () {
       fit();
     },
     place: place,
+    // The page's style takes each as var(--name).
+    colour: function (name, packed) {
+      document.documentElement.style.setProperty('--' + name, colour(packed));
+    },
     caption: function (name, text, address) {
       const element = controls.get(name) || helpParts[name];
       if (!element) return;

@@ -2,6 +2,7 @@
 // hints the squares show, the colours the face hands over, and a store that fills up.
 // Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
 import assert from 'node:assert/strict';
+import {readFile} from 'node:fs/promises';
 import {describe, test} from 'node:test';
 
 import {choose, lastSaid, pixelsOf, servedSite, squareNames, text} from './site.mjs';
@@ -161,6 +162,54 @@ describe('the pointers and the hints', () => {
         assert.ok(count(after, rgb(ring)) > 20, `${design}: ${count(after, rgb(ring))} pixels of the hint`);
         assert.ok(count(after, rgb(board)) > 100, design);
         await choose(page, '機能', '試合中止');
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('the colours', () => {
+  // The face's colours as its header holds them, by the names it hands them over under.
+  async function faceColours() {
+    const header = await readFile(new URL('../../src/face/colours.h', import.meta.url), 'utf8');
+    const values = new Map();
+    for (const m of header.matchAll(/constexpr Rgb (\w+)\{(\d+), (\d+), (\d+)\};/g)) {
+      values.set(m[1], `rgb(${m[2]}, ${m[3]}, ${m[4]})`);
+    }
+    const named = new Map();
+    for (const m of header.matchAll(/\{"([\w-]+)", (\w+)\}/g)) named.set(m[1], values.get(m[2]));
+    return named;
+  }
+  // Where each shows: an element, a property of its computed style, and the pseudo-element.
+  const shownAt = {
+    'maroon': [['#basestrip', 'backgroundColor']],
+    'heading': [['#turnheading', 'color'], ['#portraitheading', 'color']],
+    'hint': [['#hint27', 'borderTopColor']],
+    'message-frame': [['#messageframe', 'borderTopColor']],
+    'focus-ring': [['#square1', 'borderTopColor', '::after']],
+    'frame-border': [['#versiondialog', 'borderTopColor'], ['#splash', 'borderTopColor']],
+    'dialog-text': [['#line0', 'color'], ['#line5', 'color']],
+    'address': [['#line4', 'color'], ['#line6', 'color']],
+  };
+
+  test('the page shows the face\'s colours where the desktop does', async () => {
+    const colours = await faceColours();
+    assert.ok(colours.size >= 8, [...colours.keys()].join());
+    const {page, errors, close} = await site.open('?lang=ja');
+    try {
+      // The focus ring shows for a focus the keyboard moved.
+      await page.focus('#square0');
+      await page.keyboard.press('ArrowRight');
+      for (const [name, value] of colours) {
+        assert.ok(value, name);
+        assert.ok(shownAt[name], `${name}: nowhere to look for it`);
+        for (const [selector, property, pseudo] of shownAt[name]) {
+          const seen = await page.$eval(selector, (e, [p, pseudo]) => getComputedStyle(e, pseudo)[p],
+                                        [property, pseudo ?? null]);
+          assert.equal(seen, value, `${name} at ${selector}${pseudo ?? ''}`);
+        }
       }
       assert.deepEqual(errors, []);
     } finally {
