@@ -67,7 +67,9 @@ TEST(Pictures, TheUpArrowPointsWithItsTip) {
             EXPECT_NE(pixel(x, y), '#') << x << ", " << y;
     }
     for (int x = 0; x < 32; ++x) {
-        if (x != upArrowTip.x) EXPECT_NE(pixel(x, upArrowTip.y), '#') << x;
+        if (x != upArrowTip.x) {
+            EXPECT_NE(pixel(x, upArrowTip.y), '#') << x;
+        }
     }
 }
 
