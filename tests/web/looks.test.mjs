@@ -67,12 +67,14 @@ describe('the help', () => {
         const frame = page.frameLocator('#helpframe');
         assert.equal(await frame.locator('h1').textContent(), c.heading);
         assert.equal(await page.getByRole('button', {name: c.close}).isVisible(), true);
-        // Tab goes past the close button into the help's links; Escape there closes the dialog
-        // and the focus goes back to the help's menu.
+        // Tab goes past the close button into the help's links, where the keys scroll it; Escape
+        // there closes the dialog and the focus goes back to the help's menu.
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'helpclose');
         await page.keyboard.press('Tab');
         assert.equal(await frame.locator(':focus').evaluate((e) => e.tagName), 'A');
+        await page.keyboard.press('PageDown');
+        await page.waitForFunction(() => document.getElementById('helpframe').contentWindow.scrollY > 0);
         await page.keyboard.press('Escape');
         assert.equal(await dialog.isVisible(), false);
         assert.equal(await page.evaluate(() => document.activeElement.firstChild.textContent), c.menu);
