@@ -12,7 +12,20 @@ function pageLanguage() {
   return first.toLowerCase().startsWith('en') ? 'en' : 'ja';
 }
 
-var Module = {arguments: [pageLanguage()]};
+// The game starts once the page's fonts are in, both weights, so that the splash's logo, drawn
+// once on a canvas, is drawn in them; they load meanwhile with the program. A font that fails
+// to load leaves the next of the page's fonts, as anywhere else on the page.
+const fontsLoaded = Promise.all(['normal', 'bold'].map(function (weight) {
+  return document.fonts.load(weight + ' 12px ' + getComputedStyle(document.body).fontFamily);
+})).catch(function () {});
+
+var Module = {
+  arguments: [pageLanguage()],
+  preRun: [function () {
+    Module.addRunDependency('fonts');
+    fontsLoaded.then(function () { Module.removeRunDependency('fonts'); });
+  }],
+};
 
 const Page = (function () {
   const client = document.getElementById('client');
@@ -374,6 +387,8 @@ const Page = (function () {
           const owner = openMenus[openMenus.length - 1];
           closeFrom(openMenus.length - 1);
           owner.focus();
+        } else {
+          leaveMenubar();
         }
         break;
       case 'Enter':
@@ -423,6 +438,43 @@ const Page = (function () {
     }
   }
   menubar.addEventListener('keydown', menuKeys);
+
+  // F10, or Alt pressed and let go alone, takes the focus to the menu bar and back again, as
+  // the desktop's menu bar does; leaving it gives the focus back to where it was.
+  let focusBeforeMenus = null;
+  let altAlone = false;
+  function enterMenubar() {
+    focusBeforeMenus = document.activeElement;
+    const bar = itemsOf(menubar);
+    (bar.find(function (item) { return item.tabIndex === 0; }) || bar[0]).focus();
+  }
+  function leaveMenubar() {
+    closeAll();
+    const back = focusBeforeMenus && document.contains(focusBeforeMenus) ? focusBeforeMenus : client;
+    focusBeforeMenus = null;
+    back.focus();
+  }
+  function toggleMenubar() {
+    if (!dialog.hidden) return;
+    if (menubar.contains(document.activeElement)) leaveMenubar(); else enterMenubar();
+  }
+  document.addEventListener('keydown', function (event) {
+    altAlone = event.key === 'Alt' && !event.repeat && !event.ctrlKey && !event.shiftKey &&
+               !event.metaKey;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey &&
+        !event.metaKey) {
+      event.preventDefault();
+      event.stopPropagation();
+      toggleMenubar();
+    }
+  }, true);
+  document.addEventListener('keyup', function (event) {
+    if (event.key === 'Alt' && altAlone) {
+      event.preventDefault();
+      toggleMenubar();
+    }
+    altAlone = false;
+  }, true);
   menubar.addEventListener('click', function (event) {
     const item = event.target.closest('[role="menuitem"]');
     if (!item) return;
