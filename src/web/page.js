@@ -455,7 +455,7 @@ const Page = (function () {
     back.focus();
   }
   function toggleMenubar() {
-    if (!dialog.hidden) return;
+    if (!dialog.hidden || help.open) return;
     if (menubar.contains(document.activeElement)) leaveMenubar(); else enterMenubar();
   }
   document.addEventListener('keydown', function (event) {

@@ -14,7 +14,8 @@ const executablePath = process.env.CHROMIUM;
 if (!site || !executablePath) throw new Error('RUMONA_SITE and CHROMIUM must name the site and chromium');
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png'};
+               '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.svg': 'image/svg+xml',
+               '.png': 'image/png'};
 
 // Called at a test file's top: starts the server and the browser before its tests and stops
 // them after. Returns what the tests reach them by.
