@@ -34,6 +34,10 @@ const Page = (function () {
   const dialog = document.getElementById('versiondialog');
   const status = document.getElementById('status');
   const splash = document.getElementById('splash');
+  const help = document.getElementById('helpdialog');
+  const helpTitle = document.getElementById('helptitle');
+  const helpClose = document.getElementById('helpclose');
+  const helpFrame = document.getElementById('helpframe');
   const logo = document.createElement('canvas');
   splash.appendChild(logo);
   const controls = new Map();  // by the layout's names
@@ -46,6 +50,9 @@ const Page = (function () {
   let portraitImage = null;
   let timer = 0;
   let helpPage = '';
+  // The squares' pointers by View's Pointer; the up arrow becomes the face's picture, with the
+  // system's arrow where a browser takes no picture.
+  const cursors = ['crosshair', 'default', 'wait'];
 
   // Fits the window to the browser's, as a whole, keeping its proportions.
   function fit() {
@@ -174,6 +181,11 @@ const Page = (function () {
       setBox(logo, x, y, width, height);
       return;
     }
+    if (name === 'helpdialog') {
+      help.style.width = width + 'px';
+      help.style.height = height + 'px';
+      return;
+    }
     if (name === 'versiondialog') {
       dialog.style.width = width + 'px';
       dialog.style.height = height + 'px';
@@ -262,6 +274,41 @@ const Page = (function () {
     event.stopPropagation();
   });
 
+  // ---- the help -------------------------------------------------------------------------
+  // The help page in a frame of a modal dialog, its focus first on the dialog's title. Escape
+  // closes it from the frame too, whose keys the dialog never sees; the focus goes back where
+  // it was, or to the menu that the help was chosen from.
+  const helpParts = {helptitle: helpTitle, helpclose: helpClose};
+  let helpReturn = null;
+  function openHelp(returnTo) {
+    helpReturn = returnTo;
+    if (helpFrame.getAttribute('src') !== helpPage) helpFrame.src = helpPage;
+    help.showModal();
+    helpTitle.focus();
+  }
+  function closeHelp() {
+    if (!help.open) return;
+    help.close();
+    const to = helpReturn;
+    helpReturn = null;
+    if (to && to.focus) to.focus();
+  }
+  help.addEventListener('cancel', function (event) {
+    event.preventDefault();  // closed here, so that the focus goes back at once
+    closeHelp();
+  });
+  helpClose.addEventListener('click', closeHelp);
+  help.addEventListener('keydown', function (event) { event.stopPropagation(); });
+  helpFrame.addEventListener('load', function () {
+    const page = helpFrame.contentDocument;
+    if (!page) return;
+    page.addEventListener('keydown', function (event) {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      closeHelp();
+    });
+  });
+
   // ---- the menus (the WAI-ARIA menubar pattern) ---------------------------------------------
   const openMenus = [];  // the menubar item first, then any submenu item, each with aria-expanded
   const menuStack = [];  // while the rows are read: the menu that each depth adds to
@@ -309,11 +356,11 @@ const Page = (function () {
       openMenu(item, levelOf(item), true);
       return;
     }
+    const owner = openMenus[0];
     closeAll();
     const action = Number(item.dataset.action);
     if (action === 1) {
-      // The help opens beside the game, as the desktop's help window does.
-      window.open(helpPage, 'rumona-help', 'noopener');
+      openHelp(item.parentElement === menubar ? item : owner);
     } else if (action === 2) {
       openVersion();
     } else if (action === 0) {
@@ -408,7 +455,7 @@ const Page = (function () {
     back.focus();
   }
   function toggleMenubar() {
-    if (!dialog.hidden) return;
+    if (!dialog.hidden || help.open) return;
     if (menubar.contains(document.activeElement)) leaveMenubar(); else enterMenubar();
   }
   document.addEventListener('keydown', function (event) {
@@ -488,8 +535,9 @@ const Page = (function () {
   }
 
   // ---- the pictures ----------------------------------------------------------------------
-  // An XPM picture as an image: its palette's colours by their characters, "None" clear.
-  function picture(number, lines) {
+  // An XPM picture as an image's data: URL: its palette's colours by their characters, "None"
+  // clear.
+  function xpmImage(lines) {
     const header = lines[0].trim().split(/\s+/).map(Number);
     const width = header[0], height = header[1], count = header[2], perPixel = header[3];
     const canvas = document.createElement('canvas');
@@ -527,7 +575,10 @@ const Page = (function () {
       }
     }
     context.putImageData(pixels, 0, 0);
-    const url = canvas.toDataURL('image/png');
+    return canvas.toDataURL('image/png');
+  }
+  function picture(number, lines) {
+    const url = xpmImage(lines);
     if (number >= 0) {
       pictures[number] = url;
       return;
@@ -566,8 +617,9 @@ const Page = (function () {
     for (let i = 0; i < bytes.length; ++i) value += String.fromCharCode(bytes[i]);
     try {
       window.localStorage.setItem(slotKey(slot), value);
+      return true;
     } catch (e) {
-      // Checked before the save; a store that fills up in between keeps its earlier bytes.
+      return false;  // full: the slot keeps its earlier bytes
     }
   }
   function storeWritable() {
@@ -584,7 +636,7 @@ const Page = (function () {
   // ---- the keys that ask the game: S, L, B, 1 to 8 ------------------------------------------
   document.addEventListener('keydown', function (event) {
     if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.repeat) return;
-    if (!dialog.hidden || openMenus.length > 0) return;
+    if (!dialog.hidden || help.open || openMenus.length > 0) return;
     const code = event.code;
     let key = null;
     if (code === 'KeyS' || code === 'KeyL' || code === 'KeyB') key = code.charCodeAt(3);
@@ -606,11 +658,16 @@ const Page = (function () {
       fit();
     },
     place: place,
+    // The page's style takes each as var(--name).
+    colour: function (name, packed) {
+      document.documentElement.style.setProperty('--' + name, colour(packed));
+    },
     caption: function (name, text, address) {
-      const element = controls.get(name);
+      const element = controls.get(name) || helpParts[name];
       if (!element) return;
       element.textContent = text;
       element.classList.toggle('address', address);
+      if (element === helpTitle) helpFrame.title = text;
     },
     menuRow: menuRow,
     logoCanvas: logoCanvas,
@@ -630,7 +687,10 @@ const Page = (function () {
       hints[square].style.borderWidth = Math.max(1, pixels) + 'px';
     },
     pointer: function (square, pointer) {
-      squares[square].style.cursor = ['crosshair', 'default', 'wait'][pointer] || 'default';
+      squares[square].style.cursor = cursors[pointer] || 'default';
+    },
+    pointerPicture: function (pointer, lines, x, y) {
+      cursors[pointer] = 'url("' + xpmImage(lines) + '") ' + x + ' ' + y + ', ' + cursors[pointer];
     },
     text: function (label, text, name) {
       const element = labels[label];

@@ -412,7 +412,7 @@ describe('the fonts', () => {
   ];
   for (const c of languages) {
     test(`every text the page and its help show in ${c.lang} has its glyphs in both of the page's own fonts`, async () => {
-      const {page, context, errors, close} = await open(`?lang=${c.lang}`, 'ja-JP', record);
+      const {page, errors, close} = await open(`?lang=${c.lang}`, 'ja-JP', record);
       try {
         const fonts = await pageFonts(page);
         assert.deepEqual(fonts.map((f) => [f.weight, f.loaded]), [['normal', true], ['bold', true]]);
@@ -429,11 +429,11 @@ describe('the fonts', () => {
         await page.keyboard.press('Escape');
         await choose(page, c.control, c.save, c.slot);
         texts.push(...await page.evaluate(pageTexts));
-        const helpOpens = context.waitForEvent('page');
+        // The help opens in a dialog of the page, its own page in the dialog's frame.
         await choose(page, c.helpMenu, c.help);
-        const help = await helpOpens;
-        await help.waitForURL(/help/);
-        await help.waitForLoadState();
+        await page.frameLocator('#helpframe').locator('h1').waitFor();
+        texts.push(...await page.evaluate(pageTexts));
+        const help = page.frames().find((frame) => /\/help\//.test(frame.url()));
         const helpTexts = await help.evaluate(pageTexts);
         assert.ok((await help.title()).includes(c.helpMenu) && helpTexts.join('').length > 2000,
                   'the help page shows its text');
