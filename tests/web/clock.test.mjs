@@ -1,0 +1,422 @@
+// The browser page on playwright's virtual clock: every wait of the game is a setTimeout, so
+// whole matches run in a moment of wall time, and the page's reading of the time of day (the
+// seconds digit the computers scan by, the seed of their chatter) is the test's to choose.
+// Played here: the two computers' matches to the finals the native tests pin, missions to their
+// verdicts, the computer's answer to a human move, the editor's boards through the page's store,
+// the keys, the live region, the tree screen readers see, every control at the desktop's
+// rectangle at scale 1, and every text the game shows fitting its control.
+// Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
+import assert from 'node:assert/strict';
+import {readFile} from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import {after, before, describe, test} from 'node:test';
+
+import {chromium} from 'playwright-core';
+
+const site = process.env.RUMONA_SITE;
+const executablePath = process.env.CHROMIUM;
+if (!site || !executablePath) throw new Error('RUMONA_SITE and CHROMIUM must name the site and chromium');
+const repository = new URL('../../', import.meta.url);
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm'};
+let server;
+let base;
+let browser;
+
+before(async () => {
+  server = http.createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
+    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  base = `http://127.0.0.1:${server.address().port}/`;
+  // As root, chromium's sandbox cannot start, and its WebAssembly trap handler fails to.
+  browser = await chromium.launch({executablePath, headless: true,
+    args: ['--no-sandbox', '--disable-features=WebAssemblyTrapHandler', '--disable-gpu']});
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// ---- the clock -------------------------------------------------------------------------------
+
+// A time of day in the page's own zone (UTC here): the computers read its seconds digit, and
+// their chatter is seeded by its milliseconds since midnight.
+const timeOfDay = (minutes, seconds, milliseconds) =>
+  Date.UTC(2027, 0, 4, 0, minutes, seconds, milliseconds);
+const seedOf = (time) => time - Date.UTC(2027, 0, 4);
+
+// The chatter's dice (ai/dice.h), written again from its definition: the seed scattered, then a
+// minimal standard Lehmer generator whose draws are 0..9.
+function dice(seed) {
+  let x = seed >>> 0;
+  x = (x ^ (x >>> 16)) >>> 0;
+  x = Math.imul(x, 0x7feb352d) >>> 0;
+  x = (x ^ (x >>> 15)) >>> 0;
+  x = Math.imul(x, 0x846ca68b) >>> 0;
+  x = (x ^ (x >>> 16)) >>> 0;
+  const m = 2147483647;
+  let state = x % m || 1;
+  return () => {
+    state = (state * 48271) % m;
+    return Math.floor(((state - 1) / 2147483646) * 10);
+  };
+}
+// The owner's remark after an ordinary move: the first of the rows 9, 8, ..., 1 whose own draw
+// shows its value, else the closing one; the dog's bark by two draws at most.
+function ownerRemark(seed) {
+  const draw = dice(seed);
+  for (let value = 9; value >= 1; --value) if (draw() === value) return 'chatter' + value;
+  return 'lastchat';
+}
+function dogRemark(seed) {
+  const draw = dice(seed);
+  if (draw() >= 6) return 'barkhigh';
+  return draw() >= 3 ? 'barkmiddle' : 'barklow';
+}
+
+// The first message line of each remark, by the names the native tests give them.
+const remarkLines = {
+  chatter9: '「リバースってコマの取りすぎは', chatter8: '「相手のコマを自分のコマに',
+  chatter7: '「リバースは逆転が起きやすいゲーム、', chatter6: '「隅の周りにはあまりコマを',
+  chatter5: '「隅を取ると有利になるらしいよ。', chatter4: '「色々研究するともっとうまくなるかもね！」',
+  chatter3: '「リバースって難しいゲームよね。', chatter2: '「相手の置ける場所を減らすよう',
+  chatter1: '「ああ、隅を取りたいな！」', lastchat: '「私の飼い犬のムクルの方が',
+  ownercorner: '「やった！', ownerrisk: '「く、くやしい。',
+  dogcorner: '「ワフ、ワフ！」', dogrisk: '「クーン。」',
+  barkhigh: '「ワンワン！」', barkmiddle: '「キャン、キャン！」', barklow: '「バフ、バフ。」',
+};
+const remarkSecondLines = [
+  '  あまりしないほうがいいのよね。」', '  囲ますようにするといいんだって。」',
+  '  最後まで油断しない方がいいね。」', '  置かない方がいいんだって！」', '  私も取りたいな。」',
+  '  有利、不利が分かりにくいし。」', '  コマを置いていくといいんだって。」',
+  '  少しだけリバースがうまいのよ。」', '  隅をとったわ！」', '  お願い、あの場所に置かないで。」」',
+];
+
+// ---- the English catalogue, as the page's texts are checked in English ------------------------
+
+let catalogue = null;
+async function english() {
+  if (catalogue) return catalogue;
+  catalogue = new Map();
+  const lines = (await readFile(new URL('po/en.po', repository), 'utf8')).split('\n');
+  let field = null;
+  let entry = {};
+  const unquote = (s) => JSON.parse(s);
+  const flush = () => {
+    if (entry.msgid) catalogue.set((entry.msgctxt ? entry.msgctxt + '\u0004' : '') + entry.msgid, entry.msgstr);
+    entry = {};
+  };
+  for (const line of lines) {
+    const start = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
+    if (start) {
+      if (start[1] !== 'msgstr' && field === 'msgstr') flush();
+      field = start[1];
+      entry[field] = unquote(start[2]);
+    } else if (/^".*"$/.test(line) && field) {
+      entry[field] += unquote(line);
+    } else if (line.trim() === '' && field === 'msgstr') {
+      flush();
+      field = null;
+    }
+  }
+  flush();
+  return catalogue;
+}
+// A text of the game in the page's language: the code's Japanese, or the catalogue's English.
+async function inLanguage(language, japanese, context = '') {
+  if (language === 'ja') return japanese;
+  const found = (await english()).get((context ? context + '\u0004' : '') + japanese);
+  assert.ok(found, `no English for ${japanese}`);
+  return found;
+}
+
+// ---- the page ----------------------------------------------------------------------------------
+
+const scaleOne = {width: 329, height: 353};  // the client area's 329 by 333 pixels and the menu bar's 20
+
+// A fresh page on the virtual clock at `time`, held there unless `running`: the timers run as
+// the test moves the clock on, the time of day stands still. Every error is kept; every
+// announcement and every text put on a label is recorded, with whether it fits.
+async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 17, 345),
+                     running = false, viewport = {width: 700, height: 720}} = {}) {
+  const context = await browser.newContext({locale, timezoneId: 'UTC', viewport});
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.clock.install({time});
+  if (!running) await page.clock.setFixedTime(time);
+  await page.goto(base + query);
+  await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
+  const splashTree = await page.locator('body').ariaSnapshot();
+  // The splash stands its 2000 milliseconds, the window behind it hidden until then.
+  await page.clock.runFor(1999);
+  const splashStood = await page.isVisible('#splash') && await page.isHidden('#square19');
+  await page.clock.runFor(1);
+  assert.equal(await page.isHidden('#splash'), true);
+  await record(page);
+  return {page, errors, splashTree, splashStood, close: () => context.close()};
+}
+
+// Watches the live region and the labels from now on. A label's text fits when its content
+// measures no more than the room inside the label and the rectangles of its text stand inside
+// that room.
+async function record(page) {
+  await page.evaluate(() => {
+    const seen = {heard: [], shown: []};
+    window.seen = seen;
+    const status = document.getElementById('status');
+    new MutationObserver((changes) => {
+      for (const change of changes) for (const line of change.addedNodes) seen.heard.push(line.textContent);
+    }).observe(status, {childList: true});
+    const measure = (element) => {
+      const box = element.getBoundingClientRect();
+      const left = box.left + element.clientLeft;
+      const top = box.top + element.clientTop;
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const inside = Array.from(range.getClientRects()).every((r) =>
+        r.left >= left - 0.01 && r.right <= left + element.clientWidth + 0.01 &&
+        r.top >= top - 0.01 && r.bottom <= top + element.clientHeight + 0.01);
+      return {inside, width: element.scrollWidth, room: element.clientWidth,
+              height: element.scrollHeight, roomHeight: element.clientHeight};
+    };
+    window.measure = measure;
+    for (const id of ['message', 'message2', 'turn', 'blackcount', 'whitecount']) {
+      const element = document.getElementById(id);
+      new MutationObserver(() => {
+        seen.shown.push({id, text: element.textContent, ...measure(element)});
+      }).observe(element, {childList: true, characterData: true, subtree: true});
+    }
+  });
+}
+
+const heard = (page) => page.evaluate(() => window.seen.heard.slice());
+const shown = (page) => page.evaluate(() => window.seen.shown.slice());
+const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
+const index = (square) => (Number(square[1]) - 1) * 8 + square.charCodeAt(0) - 97;
+
+// The board as the native tests write it: a row of eight cells a line, from a1, 0 empty,
+// 1 black, 2 white.
+async function rows(page, language = 'ja') {
+  const words = {[await inLanguage(language, '空き')]: '0', [await inLanguage(language, '黒')]: '1',
+                 [await inLanguage(language, '白')]: '2'};
+  const cells = (await squareNames(page)).map((n) => words[n.slice(3)] ?? '?');
+  return Array.from({length: 8}, (_, r) => cells.slice(r * 8, r * 8 + 8).join(''));
+}
+
+// Clicks through the menus as a player does, by the captions shown.
+async function choose(page, ...captions) {
+  let scope = page.locator('#menubar');
+  for (const caption of captions) {
+    const item = scope.locator(':scope > [role=menuitem]', {has: page.locator(`:scope > span`, {hasText: caption})}).first();
+    await item.click();
+    scope = item.locator(':scope > [role=menu]');
+  }
+}
+
+// Moves the clock on until the match is over, `step` milliseconds at a time, calling `between`
+// before each step.
+async function playOut(page, step = 5000, between = async () => {}) {
+  for (let k = 0; k < 2000; ++k) {
+    if ((await text(page, 'turn')) === 'EDIT') return;
+    await between(k);
+    await page.clock.runFor(step);
+  }
+  throw new Error('the match did not end');
+}
+
+// Long enough for a human move's flips and every computer move that follows it, a pass or two
+// included: the virtual clock jumps from timer to timer, so a long run costs nothing.
+const settle = (page) => page.clock.runFor(60000);
+
+// ---- the two computers ---------------------------------------------------------------------------
+
+// The native outcomes (tests/ai/outcomes_test.cpp): the moves, the remarks by name and the final
+// board. Their remarks come from seeds that change from one remark to the next, which the page
+// cannot be given: its seed is the milliseconds since midnight, under 86,400,000, which the
+// native test's seeds mostly are not, and one fixed time of day gives one seed. So here the time
+// stands still: the moves and the board are those of the pin, which the seconds digit alone
+// decides, and each ordinary remark is the one the dice draw for that one seed, while a corner
+// taken or given away is remarked on as pinned.
+const spectatorPins = [
+  {name: 'the dog black at seconds digit 2', menu: 'ムクル（黒） ＶＳ 飼い主（白）（観戦）',
+   // 00:00:12.345: the digit 2 and the seed 12345 of tests/ai/twocomputers_test.cpp.
+   time: timeOfDay(0, 12, 345), black: 46, white: 18, result: '勝敗！  黒の勝ち！',
+   moves: 'e6 f6 f5 d6 d7 d8 c6 b6 c8 e8 f8 g4 h3 f4 a6 e7 f7 c7 g6 h6 h5 c5 g5 a5 a4 h4 b5 c4 b4 b3 ' +
+          'a3 h2 c2 h7 g3 f3 d3 e3 c3 c1 d2 f2 e2 f1 e1 d1 a7 g8 h8 a2 a1 b7 h1 a8 b8 g7 g2 g1 b2 b1',
+   remarks: 'barkhigh chatter7 barkmiddle lastchat barkmiddle chatter8 barkmiddle chatter6 barkmiddle ' +
+            'lastchat barkmiddle lastchat barkhigh chatter6 barkmiddle chatter5 barkmiddle lastchat ' +
+            'barkhigh chatter9 barkmiddle chatter2 barkhigh chatter4 barkhigh chatter6 barkmiddle ' +
+            'chatter9 barkmiddle chatter2 barkmiddle chatter8 barklow chatter2 barkhigh chatter4 ' +
+            'barkmiddle chatter8 barkmiddle lastchat barkmiddle chatter6 barkmiddle lastchat barkmiddle ' +
+            'lastchat barklow ownerrisk dogcorner ownerrisk dogcorner ownerrisk dogcorner dogcorner ' +
+            'chatter5 barkhigh barkmiddle barkmiddle barklow chatter8',
+   board: ['12222211', '12211111', '12121111', '12211111', '12111211', '12112111', '12211111', '12111111']},
+  {name: 'the owner black at seconds digit 7', menu: '飼い主（黒） ＶＳ ムクル（白）（観戦）',
+   time: timeOfDay(0, 17, 345), black: 26, white: 38, result: '勝敗！  白の勝ち！',
+   moves: 'd3 c3 b3 e3 f3 e2 d1 e1 f1 a3 d2 c4 b4 c2 a4 a5 f4 c6 b5 f2 g3 c1 c5 d6 f5 b6 a6 f6 e6 g5 ' +
+          'g4 g6 h6 h5 h4 h3 b1 c7 d7 d8 c8 e8 e7 f7 f8 a7 h2 a2 b2 g2 g1 h1 b7 a1 a8 b8 h7 g7 h8 g8',
+   remarks: 'chatter4 barkmiddle lastchat barkmiddle chatter6 barkmiddle chatter8 barkmiddle lastchat ' +
+            'barkmiddle lastchat barkhigh chatter9 barkhigh lastchat barkhigh lastchat barkhigh chatter7 ' +
+            'barkhigh lastchat barklow chatter8 barkmiddle lastchat barkmiddle lastchat barkhigh ' +
+            'chatter5 barkhigh chatter6 barkmiddle lastchat barklow lastchat barkhigh chatter3 barkhigh ' +
+            'lastchat barkmiddle chatter1 barklow chatter7 barklow lastchat barkmiddle lastchat barklow ' +
+            'lastchat barkmiddle ownerrisk dogcorner ownerrisk dogcorner dogcorner chatter5 barklow ' +
+            'ownerrisk dogcorner chatter8',
+   board: ['22222222', '22122122', '21221212', '21222112', '21122212', '21212212', '21111112', '21111112']},
+];
+
+const editHint = '試合中でないのでコマ配置の変更が可能です。';
+const passes = ['黒パス', '白パス'];
+
+describe('the two computers', () => {
+  for (const pin of spectatorPins) {
+    test(`${pin.name} plays the pinned match to its result`, async () => {
+      const {page, errors, close} = await open({time: pin.time});
+      try {
+        await choose(page, '試合', '犬 VS その飼い主', pin.menu);
+        assert.equal(await page.getAttribute('#menubar > [role=menuitem]:first-child', 'aria-disabled'), 'true');
+        await playOut(page);
+
+        const said = await heard(page);
+        const moves = said.map((line) => /^[黒白] ([a-h][1-8])、/.exec(line)?.[1]).filter(Boolean);
+        assert.equal(moves.join(' '), pin.moves);
+        assert.deepEqual(await rows(page), pin.board);
+        assert.deepEqual([await text(page, 'blackcount'), await text(page, 'whitecount')],
+                         [String(pin.black), String(pin.white)]);
+
+        const seed = seedOf(pin.time);
+        const ordinary = (name) => /^chatter|^lastchat$/.test(name) ? ownerRemark(seed)
+                                   : /^bark/.test(name) ? dogRemark(seed) : name;
+        // After the last move the owner, left without one, remarks as on a corner given away
+        // (tests/ai/comment_test.cpp), and that remark is heard with the result.
+        const remarks = (pin.remarks + ' ownerrisk').split(' ').map((name) => remarkLines[ordinary(name)]);
+        const firstLines = (await shown(page)).filter((s) => s.id === 'message').map((s) => s.text)
+          .filter((t) => t !== '' && !passes.includes(t) && t !== pin.result);
+        assert.deepEqual(firstLines, remarks);
+
+        // The result on the first line, the editor's hint under it; both heard, in that order,
+        // with the last move's remark between them.
+        assert.equal(await text(page, 'message'), pin.result);
+        assert.equal(await text(page, 'message2'), editHint);
+        assert.equal(await text(page, 'turn'), 'EDIT');
+        const last = said.at(-1);
+        assert.ok(last.includes(pin.result) && last.endsWith(editHint), last);
+        assert.ok(last.indexOf(remarks.at(-1)) > last.indexOf(pin.result), last);
+        assert.equal(await page.getAttribute('#menubar > [role=menuitem]:first-child', 'aria-disabled'), null);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});
+
+// ---- the missions ----------------------------------------------------------------------------------
+
+// Clicks found by tests/mission/missionsearch.cpp from the rules alone (tests/mission/
+// missionplays.h): each mission on its own board, the robot reading one seconds digit all
+// through it, 7 for the odd missions and 2 for the even ones.
+const missionWins = [
+  [19, 17, 37, 21, 1, 26, 8, 10, 33, 32, 11, 49, 12, 5, 14, 22, 38, 31, 44, 51, 45, 15, 56, 52, 58, 60, 62, 55, 47],
+  [24, 8, 61, 58, 38, 63, 50, 31, 15, 10, 40, 56, 54, 36, 21, 7, 18, 3, 0, 6, 13],
+  [19, 17, 26, 37, 44, 54, 20, 21, 12, 33, 14, 46, 43, 51, 49, 52],
+  [19, 17, 37, 1, 21, 26, 8, 10, 11, 33, 24, 12, 38, 55, 13, 48, 42, 43, 51, 44, 58, 57, 45, 53, 61, 23, 30, 39],
+  [19, 17, 43, 41, 45, 51, 59, 22, 25, 53, 49, 3, 5, 38, 2, 6, 9, 15, 31, 1, 63, 55],
+  [37, 53, 19, 30, 14, 21, 33, 48],
+  [19, 37, 10, 26, 13, 12, 22, 9, 25, 14, 43, 41, 49, 33, 51, 53, 56, 63, 7],
+];
+const missionOneLost = [19, 26, 9, 12, 25, 21, 11, 2, 34, 29, 52];
+const objectives = ['ワタシヲタオセ。', 'コマ６４マイトレ。', 'コマ１５マイイジョウトレ。', 'ワタシヲタオセ。',
+                    'ワタシヲタオセ。', 'シロヲスベテケセ。', 'ワタシヲタオセ。'];
+const wide = '１２３４５６７';
+const missionDigit = (n) => (n % 2 === 1 ? 7 : 2);
+
+// Each click on a square black may play, black to move again after it until the last.
+async function clickThrough(page, clicks, blackTurn = '黒') {
+  for (const [k, square] of clicks.entries()) {
+    assert.equal(await text(page, 'turn'), blackTurn, `before click ${k + 1} on ${square}`);
+    await page.click(`#square${square}`);
+    await settle(page);
+  }
+}
+
+// Plays missions 1 to `last` by their winning clicks, each on the digit its clicks were found
+// for; returns whether each banner stood before the mission's first click.
+async function winMissions(page, last, language = 'ja') {
+  await choose(page, language === 'ja' ? '試合' : 'Game',
+               await inLanguage(language, 'ロボ（ミッションモード）'));
+  for (let n = 1; n <= last; ++n) {
+    await page.clock.setFixedTime(timeOfDay(n, missionDigit(n), 500));
+    await settle(page);
+    assert.equal(await text(page, 'message'), await inLanguage(language, 'ＭＩＳＳＩＯＮ %s').then((t) => t.replace('%s', wide[n - 1])));
+    assert.equal(await text(page, 'message2'), await inLanguage(language, objectives[n - 1]));
+    await clickThrough(page, missionWins[n - 1], await inLanguage(language, '黒', 'turn'));
+  }
+}
+
+describe('the missions', () => {
+  test('the seven missions won click by click end in the run\'s verdict', async () => {
+    const {page, errors, close} = await open();
+    try {
+      await winMissions(page, 7);
+      assert.equal(await text(page, 'message'), 'ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。');
+      assert.equal(await text(page, 'message2'), 'あなたのリバースの腕はプロ級です。');
+      assert.equal(await text(page, 'turn'), 'EDIT');
+      const said = await heard(page);
+      assert.equal(said.filter((s) => s.includes('ミッション成功。')).length, 7);
+      assert.ok(said.at(-1).includes('全ミッション達成。'), said.at(-1));
+      for (let n = 2; n <= 7; ++n) assert.ok(said.some((s) => s.includes(`ミッション成功。 ミッション ${n}。 ${objectives[n - 1]}`)), `banner ${n}`);
+      assert.equal(await page.getAttribute('#portrait', 'aria-label'), '対戦者 なし');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  const lost = [
+    {language: 'ja', query: '?lang=ja', locale: 'ja-JP'},
+    // English by the browser's languages alone.
+    {language: 'en', query: '', locale: 'en-US'},
+  ];
+  for (const c of lost) {
+    test(`mission 1 lost by its losing clicks fails the run, in ${c.language}`, async () => {
+      const {page, errors, close} = await open({query: c.query, locale: c.locale, time: timeOfDay(0, 7, 0)});
+      try {
+        assert.deepEqual(await page.evaluate(() => navigator.languages), [c.locale]);
+        await choose(page, c.language === 'ja' ? '試合' : 'Game', await inLanguage(c.language, 'ロボ（ミッションモード）'));
+        await settle(page);
+        assert.equal(await page.getAttribute('#portrait', 'aria-label'), await inLanguage(c.language, '対戦者 ロボ'));
+        await clickThrough(page, missionOneLost, await inLanguage(c.language, '黒', 'turn'));
+        assert.equal(await text(page, 'message'), await inLanguage(c.language, 'ミッション失敗'));
+        assert.equal(await text(page, 'message2'), await inLanguage(c.language, editHint));
+        assert.equal(await text(page, 'turn'), 'EDIT');
+        const said = await heard(page);
+        const verdict = said.at(-1);
+        assert.ok(verdict.includes(await inLanguage(c.language, 'ミッション失敗')), verdict);
+        assert.ok(verdict.endsWith(await inLanguage(c.language, editHint)), verdict);
+        // Every click answered by the robot, heard as its move.
+        const robotMoves = said.filter((s) => s.startsWith(c.language === 'ja' ? '白 ' : 'White ')).length;
+        assert.ok(robotMoves >= missionOneLost.length - 1, String(robotMoves));
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});
