@@ -208,6 +208,7 @@ const heard = (page) => page.evaluate(() => window.seen.heard.slice());
 const shown = (page) => page.evaluate(() => window.seen.shown.slice());
 const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
 const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
+const labels = (page, ...squares) => Promise.all(squares.map((s) => page.getAttribute(`#square${index(s)}`, 'aria-label')));
 const index = (square) => (Number(square[1]) - 1) * 8 + square.charCodeAt(0) - 97;
 
 // The board as the native tests write it: a row of eight cells a line, from a1, 0 empty,
@@ -419,4 +420,213 @@ describe('the missions', () => {
       }
     });
   }
+});
+
+// The menus by their Japanese captions, shown in the page's language.
+async function menu(page, language, ...captions) {
+  const shownCaptions = [];
+  for (const caption of captions) {
+    const slot = /^Data(\d)$/.exec(caption);
+    shownCaptions.push(slot ? (await inLanguage(language, 'Data%s')).replace('%s', slot[1])
+                            : await inLanguage(language, caption));
+  }
+  await choose(page, ...shownCaptions);
+}
+
+// ---- a human against the computer ---------------------------------------------------------------
+
+describe('a human against the computer', () => {
+  test('the owner answers black\'s move once its piece has turned, and both moves are heard', async () => {
+    const {page, errors, close} = await open();
+    try {
+      await menu(page, 'ja', '試合', 'ムクルの飼い主（初心者向け）', '初めに打つ（黒）');
+      await settle(page);
+      assert.equal(await text(page, 'turn'), '黒');
+      const before = (await heard(page)).length;
+      await page.click('#square19');  // d3, turning d4
+      // The piece stands at once; the captured one turns over in two steps of 170 milliseconds,
+      // and only then is the turn handed over and answered.
+      await page.clock.runFor(100);
+      assert.deepEqual(await labels(page, 'd3', 'd4', 'c3'),
+                       ['d3 黒', 'd4 白', 'c3 空き']);
+      await page.clock.runFor(200);
+      assert.deepEqual(await labels(page, 'd4', 'c3'),
+                       ['d4 黒に返る途中', 'c3 空き']);
+      assert.equal(await text(page, 'turn'), '黒');
+      // The owner's answer comes at once after the hand-over: c3, the first square of its
+      // upward scan at the seconds digit 7.
+      await page.clock.runFor(100);
+      assert.deepEqual(await labels(page, 'd4', 'c3'),
+                       ['d4 黒', 'c3 白']);
+      assert.equal(await page.getAttribute('#portrait', 'aria-label'), '対戦者 ムクルの飼い主');
+      await page.clock.runFor(400);
+      assert.equal(await page.getAttribute('#square27', 'aria-label'), 'd4 白');
+      assert.equal(await text(page, 'turn'), '黒');
+      assert.deepEqual([await text(page, 'blackcount'), await text(page, 'whitecount')], ['3', '3']);
+      const said = (await heard(page)).slice(before);
+      assert.equal(said.length, 2);
+      assert.equal(said[0], '黒 d3、1 個返りました。 黒 4、白 1。 白の番です。 ムクルの飼い主が考えています。');
+      assert.match(said[1], /^白 c3、1 個返りました。 黒 3、白 3。 黒の番です。 「.*」$/);
+      assert.ok(said[1].includes(await text(page, 'message')), said[1]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('in English, the owner opens as black and answers white\'s move', async () => {
+    const {page, errors, close} = await open({query: '?lang=en', locale: 'en-US'});
+    try {
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+      await menu(page, 'en', '試合', 'ムクルの飼い主（初心者向け）', '後から打つ（白）');
+      await settle(page);
+      // Black's opening at the seconds digit 7, as in the owner's pinned match.
+      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 black');
+      assert.equal(await text(page, 'turn'), await inLanguage('en', '白', 'turn'));
+      const before = (await heard(page)).length;
+      await page.click('#square18');  // c3
+      await settle(page);
+      const said = (await heard(page)).slice(before);
+      assert.equal(said.length, 2);
+      assert.match(said[0], /^White c3, 1 turned\. Black 3, white 3\. Black to move\./);
+      assert.match(said[1], /^Black [a-h][1-8], \d+ turned\. .*White to move\./);
+      assert.equal(await text(page, 'turn'), await inLanguage('en', '白', 'turn'));
+      assert.equal(await page.getAttribute('#portrait', 'aria-label'), "Rival: Mukuru's owner");
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+// ---- the editor -----------------------------------------------------------------------------------
+
+describe('the editor', () => {
+  test('squares edited by the mouse and the keys come back from a slot after a reload', async () => {
+    const {page, errors, close} = await open();
+    try {
+      await page.click('#square0');                       // a1: black
+      await page.click('#square1', {clickCount: 1});
+      await page.click('#square1');                       // b1: black, then white
+      await page.focus('#square1');
+      await page.keyboard.press('ArrowRight');            // c1
+      await page.keyboard.press(' ');                     // c1: black
+      await page.keyboard.press('ArrowDown');             // c2
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Enter');                 // c2: black, white, empty again
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('ArrowUp');               // c8, round the top edge
+      await page.keyboard.press('Enter');                 // c8: black
+      const edited = await rows(page);
+      assert.deepEqual(edited, ['12100000', '00000000', '00000000', '00021000',
+                                '00012000', '00000000', '00000000', '00100000']);
+      await menu(page, 'ja', '機能', '盤面保存', 'Data2');
+      // A save that works shows nothing; the ear is told.
+      assert.equal((await heard(page)).at(-1), 'データ 2 に保存しました。');
+      assert.equal(await page.evaluate(() => localStorage.length), 1);
+
+      await page.reload();
+      await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
+      await page.clock.runFor(2000);
+      assert.deepEqual(await rows(page), ['00000000', '00000000', '00000000', '00021000',
+                                          '00012000', '00000000', '00000000', '00000000']);
+      await menu(page, 'ja', '機能', '盤面読み込み', 'Data2');
+      assert.deepEqual(await rows(page), edited);
+      assert.equal(await text(page, 'message'), 'データ 2 を読み込みました。');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+// ---- the keys on a focused square -----------------------------------------------------------------
+
+const startBoardSaid = 'a1 から h3 空き。 a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。 ' +
+                       'a5 から c5 空き, d5 黒, e5 白, f5 から h5 空き。 a6 から h8 空き。';
+
+describe('the keys', () => {
+  test('B, the row digits and L answer on a focused square; arrows wrap; Space plays', async () => {
+    const {page, close} = await open();
+    try {
+      const answer = async (key) => {
+        const before = (await heard(page)).length;
+        await page.keyboard.press(key);
+        const said = (await heard(page)).slice(before);
+        return said.length === 1 ? said[0] : said;
+      };
+      await page.focus('#square7');  // h1
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square0');
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square8');
+      const cases = [
+        ['b', startBoardSaid],
+        ['1', 'a1 から h1 空き。'],
+        ['4', 'a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。'],
+        ['Numpad5', 'a5 から c5 空き, d5 黒, e5 白, f5 から h5 空き。'],
+        ['8', 'a8 から h8 空き。'],
+        ['l', '試合中ではないので、置ける場所はありません。'],
+        ['Shift+L', []],
+        ['9', []],
+      ];
+      for (const [key, said] of cases) assert.deepEqual(await answer(key), said, key);
+      // The focus stays on its square.
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square8');
+
+      await menu(page, 'ja', '試合', '人間同士');
+      await settle(page);
+      await page.focus('#square0');
+      assert.equal(await answer('l'), '黒の置ける場所: c4, d3, e6, f5。');
+      assert.equal(await answer('s'), '黒の番です。 黒 2、白 2。 対戦者は人間です。');
+      // Space on a square black cannot play is refused with the squares it can; on d3 it plays.
+      assert.equal(await answer(' '), 'a1 には置けません。 置ける場所: c4, d3, e6, f5。');
+      for (let k = 0; k < 3; ++k) await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square19');
+      await page.keyboard.press(' ');
+      await settle(page);
+      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 黒');
+      assert.equal(await answer('l'), '白の置ける場所: c3, c5, e3。');
+      assert.equal(await answer('3'), 'a3 から c3 空き, d3 黒, e3 から h3 空き。');
+    } finally {
+      await close();
+    }
+  });
+});
+
+// ---- the live region --------------------------------------------------------------------------------
+
+describe('the live region', () => {
+  test('one element of the page is live, and every announcement comes to it', async () => {
+    const {page, close} = await open();
+    try {
+      const live = await page.$$eval('[aria-live], [role=status], [role=alert], [role=log], [role=marquee], [role=timer], output',
+                                     (all) => all.map((e) => e.id));
+      assert.deepEqual(live, ['status']);
+      assert.equal(await page.getAttribute('#status', 'aria-hidden'), null);
+      assert.notEqual(await page.$eval('#status', (s) => getComputedStyle(s).display), 'none');
+      await menu(page, 'ja', '試合', 'ムクルの飼い主（初心者向け）', '初めに打つ（黒）');
+      await settle(page);
+      await page.focus('#square0');
+      for (const key of ['s', 'l', 'b', '4', 'l', 's']) await page.keyboard.press(key);
+      await page.click('#square19');
+      await settle(page);
+      await page.click('#square0');  // refused
+      const said = await heard(page);
+      assert.equal(said.length, 1 + 6 + 2 + 1);
+      assert.equal(said[0], '黒の番です。');
+      assert.match(said.at(-1), /^a1 には置けません。/);
+      // The region keeps the latest lines, in order, the oldest gone.
+      const kept = await page.$$eval('#status > *', (lines) => lines.map((l) => l.textContent));
+      assert.equal(kept.length, 8);
+      assert.deepEqual(kept, said.slice(-8));
+    } finally {
+      await close();
+    }
+  });
 });
