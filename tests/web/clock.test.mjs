@@ -151,7 +151,7 @@ const scaleOne = {width: 329, height: 353};  // the client area's 329 by 333 pix
 // the test moves the clock on, the time of day stands still. Every error is kept; every
 // announcement and every text put on a label is recorded, with whether it fits.
 async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 17, 345),
-                     running = false, viewport = {width: 700, height: 720}} = {}) {
+                     running = false, viewport = {width: 700, height: 720}, whileSplash = null} = {}) {
   const context = await browser.newContext({locale, timezoneId: 'UTC', viewport});
   const page = await context.newPage();
   const errors = [];
@@ -162,6 +162,7 @@ async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 1
   await page.goto(base + query);
   await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
   const splashTree = await page.locator('body').ariaSnapshot();
+  page.splashSeen = whileSplash ? await whileSplash(page) : null;
   // The splash stands its 2000 milliseconds, the window behind it hidden until then.
   await page.clock.runFor(1999);
   const splashStood = await page.isVisible('#splash') && await page.isHidden('#square19');
@@ -629,4 +630,144 @@ describe('the live region', () => {
       await close();
     }
   });
+});
+
+// ---- the tree that screen readers see -------------------------------------------------------------
+
+const languages = [
+  {language: 'ja', query: '?lang=ja', locale: 'ja-JP', splash: 'ルモナ 3.0'},
+  {language: 'en', query: '?lang=en', locale: 'en-US', splash: 'Rumona 3.0'},
+];
+
+describe('the accessibility tree', () => {
+  for (const c of languages) {
+    test(`the window's tree in ${c.language}: the menu bar, the side controls under their headings, the grid`, async () => {
+      const {page, splashTree, close} = await open({query: c.query, locale: c.locale});
+      try {
+        // While the splash stands, it alone of the window is in the tree.
+        assert.ok(splashTree.includes(`- img "${c.splash}"`), splashTree);
+        assert.doesNotMatch(splashTree, /menubar|main|grid|heading/);
+
+        // Lines that YAML would misread (a name with a colon) come quoted whole; unquoted here.
+        const tree = (await page.locator('#window').ariaSnapshot()).split('\n')
+          .map((line) => line.replace(/^(\s*- )'(.*)'$/, (_, lead, item) => lead + item.replaceAll("''", "'"))).join('\n');
+        const t = (japanese, context) => inLanguage(c.language, japanese, context);
+        const bar = ['- menubar:'];
+        for (const caption of ['試合', '機能', 'デザイン', 'ヘルプ']) bar.push(`  - menuitem "${await t(caption)}"`);
+        assert.ok(tree.startsWith(bar.join('\n') + `\n- main "${await t('ルモナ')}":\n`), tree);
+
+        // Each heading over the control it names, in the order of the side column.
+        const side = [
+          `  - heading "${await t('順番')}" [level=2]`, '  - text: EDIT',
+          `  - heading "${await t('黒コマ')}" [level=2]`, '  - text: "2"',
+          `  - heading "${await t('白コマ')}" [level=2]`, '  - text: "2"',
+          `  - heading "${await t('対戦者')}" [level=2]`, `  - img "${await t('対戦者 なし')}"`,
+        ];
+        assert.ok(tree.includes(side.join('\n')), tree);
+
+        // Eight rows of eight squares, each named as the desktop names it.
+        const words = {empty: await t('空き'), black: await t('黒'), white: await t('白')};
+        const grid = ['  - grid:'];
+        for (let row = 1; row <= 8; ++row) {
+          const names = [];
+          for (let column = 0; column < 8; ++column) {
+            const square = String.fromCharCode(97 + column) + row;
+            const start = {d4: 'white', e5: 'white', e4: 'black', d5: 'black'}[square] ?? 'empty';
+            names.push(`${square} ${words[start]}`);
+          }
+          grid.push(`    - row "${names.join(' ')}":`);
+          for (const name of names) grid.push(`      - gridcell "${name}":`, `        - button "${name}"`);
+        }
+        assert.ok(tree.endsWith(grid.join('\n')), tree);
+        assert.ok(tree.includes(`gridcell "d3 ${words.empty}"`));
+      } finally {
+        await close();
+      }
+    });
+  }
+});
+
+// ---- the desktop's rectangles at scale 1 ---------------------------------------------------------
+
+// The face's places (src/face/layout.h), read from the header and turned from twips into pixels
+// as src/face/twips.h does: to the nearest pixel, 15 twips to one.
+const px = (twips) => (twips >= 0 ? Math.trunc((twips * 2 + 15) / 30) : -Math.trunc((-twips * 2 + 15) / 30));
+async function faceLayout() {
+  const header = await readFile(new URL('src/face/layout.h', repository), 'utf8');
+  const block = (name) => {
+    const start = header.indexOf(`namespace ${name} {`);
+    return header.slice(start, header.indexOf(`}  // namespace ${name}`, start));
+  };
+  const places = (source) => Array.from(source.matchAll(/(?<!Grid \w+)\{"(\w+)", (-?\d+), (-?\d+), (\d+), (\d+)\}/g),
+    (m) => ({name: m[1], rect: [px(+m[2]), px(+m[3]), px(+m[4]), px(+m[5])]}));
+  const extent = (source) => {
+    const m = /Extent client\{(\d+), (\d+)\}/.exec(source);
+    return [px(+m[1]), px(+m[2])];
+  };
+  const stage = block('stage');
+  const grids = Array.from(stage.matchAll(/Grid \w+\{"(\w+)", (\d+), (\d+), (\d+), (\d+)\}/g), (m) => {
+    const [left, top, pitch, size] = m.slice(2).map(Number);
+    return Array.from({length: 64}, (_, i) => ({name: m[1] + i,
+      rect: [px(left + pitch * (i % 8)), px(top + pitch * Math.floor(i / 8)), px(size), px(size)]}));
+  }).flat();
+  return {
+    stage: {client: extent(stage), places: [...places(stage), ...grids]},
+    splash: {client: extent(block('splash')), places: places(block('splash'))},
+    version: {client: extent(block('version')), places: places(block('version'))},
+  };
+}
+
+// Each control's rectangle in the client area of the window it stands in, with the size of
+// that client area: the border box, from the inside of the window's own border.
+async function rectangles(page, windowSelector, names) {
+  return page.evaluate(({windowSelector, names}) => {
+    const frame = document.querySelector(windowSelector);
+    const box = frame.getBoundingClientRect();
+    const left = box.left + frame.clientLeft;
+    const top = box.top + frame.clientTop;
+    const found = {};
+    for (const name of names) {
+      const element = name === 'logo' ? frame.querySelector('canvas') : document.getElementById(name);
+      // A square's place is its grid cell's, which its button fills.
+      const placed = /^square\d+$/.test(name) ? element.parentElement : element;
+      const r = placed.getBoundingClientRect();
+      found[name] = [r.left - left, r.top - top, r.width, r.height];
+    }
+    return {client: [frame.clientWidth, frame.clientHeight], found};
+  }, {windowSelector, names});
+}
+
+function expectPlaces(seen, windowLayout, what) {
+  assert.deepEqual(seen.client, windowLayout.client, `${what}'s client area`);
+  const wrong = windowLayout.places.filter((p) => JSON.stringify(seen.found[p.name]) !== JSON.stringify(p.rect))
+    .map((p) => `${p.name} at ${seen.found[p.name]} for ${p.rect}`);
+  assert.deepEqual(wrong, [], what);
+}
+
+describe('the window at scale 1', () => {
+  for (const c of languages) {
+    test(`every control stands at the desktop's rectangle, in ${c.language}`, async () => {
+      const layout = await faceLayout();
+      assert.equal(layout.stage.places.length, 17 + 128);
+      const {page, close} = await open({query: c.query, locale: c.locale, viewport: scaleOne,
+        whileSplash: (page) => rectangles(page, '#splash', ['logo'])});
+      try {
+        // The page's own fit leaves the window at its natural size in a viewport of that size.
+        assert.equal(await page.$eval('#window', (w) => getComputedStyle(w).transform), 'matrix(1, 0, 0, 1, 0, 0)');
+        assert.deepEqual(await page.$eval('#client', (e) => [e.getBoundingClientRect().x, e.getBoundingClientRect().y]), [0, 20]);
+        expectPlaces(page.splashSeen, layout.splash, 'the splash');
+
+        // The hints are drawn only where asked for: all are shown for the measure, then hidden
+        // again.
+        await page.evaluate(() => document.querySelectorAll('.hint').forEach((h) => { h.hidden = false; }));
+        expectPlaces(await rectangles(page, '#client', layout.stage.places.map((p) => p.name)), layout.stage, 'the main window');
+        await page.evaluate(() => document.querySelectorAll('.hint').forEach((h) => { h.hidden = true; }));
+
+        await menu(page, c.language, 'ヘルプ', 'ﾊﾞｰｼﾞｮﾝ情報');
+        expectPlaces(await rectangles(page, '#versiondialog', layout.version.places.map((p) => p.name)), layout.version, 'the version dialog');
+      } finally {
+        await close();
+      }
+    });
+  }
 });
