@@ -147,29 +147,30 @@ async function inLanguage(language, japanese, context = '') {
 
 const scaleOne = {width: 329, height: 353};  // the client area's 329 by 333 pixels and the menu bar's 20
 
-// A fresh page on the virtual clock at `time`, held there unless `running`: the timers run as
-// the test moves the clock on, the time of day stands still. Every error is kept; every
-// announcement and every text put on a label is recorded, with whether it fits.
+// A fresh page on the virtual clock at `time`, held there: the timers run as the test moves the
+// clock on, the time of day stands still. Every error is kept; every announcement and every
+// text put on a label is recorded, with whether it fits. `whileSplash` looks at the page while
+// the splash stands.
 async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 17, 345),
-                     running = false, viewport = {width: 700, height: 720}, whileSplash = null} = {}) {
+                     viewport = {width: 700, height: 720}, whileSplash = null} = {}) {
   const context = await browser.newContext({locale, timezoneId: 'UTC', viewport});
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.clock.install({time});
-  if (!running) await page.clock.setFixedTime(time);
+  await page.clock.setFixedTime(time);
   await page.goto(base + query);
   await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
   const splashTree = await page.locator('body').ariaSnapshot();
   page.splashSeen = whileSplash ? await whileSplash(page) : null;
   // The splash stands its 2000 milliseconds, the window behind it hidden until then.
   await page.clock.runFor(1999);
-  const splashStood = await page.isVisible('#splash') && await page.isHidden('#square19');
+  assert.equal(await page.isVisible('#splash') && await page.isHidden('#square19'), true, 'the splash went early');
   await page.clock.runFor(1);
-  assert.equal(await page.isHidden('#splash'), true);
+  assert.equal(await page.isHidden('#splash') && await page.isVisible('#square19'), true, 'the splash stayed');
   await record(page);
-  return {page, errors, splashTree, splashStood, close: () => context.close()};
+  return {page, errors, splashTree, close: () => context.close()};
 }
 
 // Watches the live region and the labels from now on. A label's text fits when its content
@@ -183,24 +184,44 @@ async function record(page) {
     new MutationObserver((changes) => {
       for (const change of changes) for (const line of change.addedNodes) seen.heard.push(line.textContent);
     }).observe(status, {childList: true});
+    // Across, the text must stand inside the room, as the desktop's fit test measures it. Up
+    // and down, a line box of the normal line height holds the font's leading above and below
+    // its glyphs, which may be cut off unseen: there the font's em box, centred on the line,
+    // must stand inside.
+    // The window may stand scaled to the browser's: its rectangles are taken back to its own
+    // pixels.
     const measure = (element) => {
       const box = element.getBoundingClientRect();
-      const left = box.left + element.clientLeft;
-      const top = box.top + element.clientTop;
+      const scale = element.offsetWidth ? box.width / element.offsetWidth : 1;
+      const left = box.left / scale + element.clientLeft;
+      const top = box.top / scale + element.clientTop;
+      const em = parseFloat(getComputedStyle(element).fontSize);
       const range = document.createRange();
       range.selectNodeContents(element);
-      const inside = Array.from(range.getClientRects()).every((r) =>
-        r.left >= left - 0.01 && r.right <= left + element.clientWidth + 0.01 &&
-        r.top >= top - 0.01 && r.bottom <= top + element.clientHeight + 0.01);
-      return {inside, width: element.scrollWidth, room: element.clientWidth,
-              height: element.scrollHeight, roomHeight: element.clientHeight};
+      const rects = Array.from(range.getClientRects(), (r) => ({left: r.left / scale, right: r.right / scale,
+                                                                  top: r.top / scale, bottom: r.bottom / scale}));
+      const inside = rects.every((r) => {
+        const middle = (r.top + r.bottom) / 2;
+        return r.left >= left - 0.01 && r.right <= left + element.clientWidth + 0.01 &&
+               middle - em / 2 >= top - 0.01 && middle + em / 2 <= top + element.clientHeight + 0.01;
+      });
+      const across = rects.length ? Math.max(...rects.map((r) => r.right)) - Math.min(...rects.map((r) => r.left)) : 0;
+      const down = rects.length ? Math.max(...rects.map((r) => r.bottom)) - Math.min(...rects.map((r) => r.top)) : 0;
+      return {inside, width: element.scrollWidth, room: element.clientWidth, across: Math.round(across * 10) / 10,
+              down: Math.round(down * 10) / 10, em, roomHeight: element.clientHeight};
     };
     window.measure = measure;
+    // A label's size and font never change, so each of its texts is measured the first time.
+    const measured = new Map();
+    const note = (id, element) => {
+      const key = id + '\n' + element.textContent;
+      if (!measured.has(key)) measured.set(key, measure(element));
+      seen.shown.push({...measured.get(key), id, text: element.textContent});
+    };
     for (const id of ['message', 'message2', 'turn', 'blackcount', 'whitecount']) {
       const element = document.getElementById(id);
-      new MutationObserver(() => {
-        seen.shown.push({id, text: element.textContent, ...measure(element)});
-      }).observe(element, {childList: true, characterData: true, subtree: true});
+      note(id, element);
+      new MutationObserver(() => note(id, element)).observe(element, {childList: true, characterData: true, subtree: true});
     }
   });
 }
@@ -308,7 +329,7 @@ describe('the two computers', () => {
         // After the last move the owner, left without one, remarks as on a corner given away
         // (tests/ai/comment_test.cpp), and that remark is heard with the result.
         const remarks = (pin.remarks + ' ownerrisk').split(' ').map((name) => remarkLines[ordinary(name)]);
-        const firstLines = (await shown(page)).filter((s) => s.id === 'message').map((s) => s.text)
+        const firstLines = (await shown(page)).slice(5).filter((s) => s.id === 'message').map((s) => s.text)
           .filter((t) => t !== '' && !passes.includes(t) && t !== pin.result);
         assert.deepEqual(firstLines, remarks);
 
@@ -353,7 +374,8 @@ const missionDigit = (n) => (n % 2 === 1 ? 7 : 2);
 async function clickThrough(page, clicks, blackTurn = '黒') {
   for (const [k, square] of clicks.entries()) {
     assert.equal(await text(page, 'turn'), blackTurn, `before click ${k + 1} on ${square}`);
-    await page.click(`#square${square}`);
+    // The button's own click, as the mouse's is played elsewhere: a run of missions is long.
+    await page.$eval(`#square${square}`, (button) => button.click());
     await settle(page);
   }
 }
@@ -507,7 +529,7 @@ describe('the editor', () => {
     const {page, errors, close} = await open();
     try {
       await page.click('#square0');                       // a1: black
-      await page.click('#square1', {clickCount: 1});
+      await page.click('#square1');
       await page.click('#square1');                       // b1: black, then white
       await page.focus('#square1');
       await page.keyboard.press('ArrowRight');            // c1
@@ -765,6 +787,122 @@ describe('the window at scale 1', () => {
 
         await menu(page, c.language, 'ヘルプ', 'ﾊﾞｰｼﾞｮﾝ情報');
         expectPlaces(await rectangles(page, '#versiondialog', layout.version.places.map((p) => p.name)), layout.version, 'the version dialog');
+      } finally {
+        await close();
+      }
+    });
+  }
+});
+
+// ---- every text in its control ----------------------------------------------------------------------
+
+// What the game puts on the message lines, the turn label and the counts, in the code's
+// Japanese: every text of play that is shown (the fit tool's list, po/tools/fit.cpp), each in
+// every form it takes.
+const slotForms = (pattern) => ['1', '2', '3'].map((n) => [pattern, n]);
+const shownTexts = {
+  message: ['ルモナ を楽しんでください。 ', '黒パス', '白パス', '勝敗！  同点！ ', '勝敗！  黒の勝ち！',
+            '勝敗！  白の勝ち！', '試合を中止しました。', ...slotForms('データ %s を保存できませんでした。'),
+            ...slotForms('データ %s を読み込めませんでした。'), ...slotForms('データ %s を読み込みました。'),
+            ...Array.from(wide, (n) => ['ＭＩＳＳＩＯＮ %s', n]), 'ミッション失敗',
+            'ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。', ...Object.values(remarkLines)],
+  message2: [editHint, ...new Set(objectives), 'あなたのリバースの腕はプロ級です。', ...remarkSecondLines],
+  turn: [['turn', '黒'], ['turn', '白'], 'EDIT'],
+};
+
+async function expectedShown(language) {
+  const expected = {};
+  for (const [id, texts] of Object.entries(shownTexts)) {
+    expected[id] = new Set();
+    for (const entry of texts) {
+      if (typeof entry === 'string') {
+        expected[id].add(await inLanguage(language, entry));
+      } else if (entry[0] === 'turn') {
+        expected[id].add(await inLanguage(language, entry[1], 'turn'));
+      } else {
+        expected[id].add((await inLanguage(language, entry[0])).replace('%s', entry[1]));
+      }
+    }
+  }
+  return expected;
+}
+
+// Times of day at one second, one for each remark the dice can give each computer, so that a
+// match with the time of day set to each in turn hears them all while its moves, which the
+// seconds digit alone decides, stay pinned.
+function remarkTimes(seconds) {
+  const wanted = new Map();
+  for (let ms = 0; ms < 1000; ++ms) {
+    const time = timeOfDay(0, seconds, ms);
+    for (const remark of [ownerRemark(seedOf(time)), dogRemark(seedOf(time))]) {
+      if (!wanted.has(remark)) wanted.set(remark, time);
+    }
+  }
+  assert.equal(wanted.size, 13);
+  return Array.from(wanted.values());
+}
+
+// A full board, black and white half and half: a match on it ends at once in a draw.
+const drawn = Array.from({length: 8}, (_, r) => (r < 4 ? '11111111' : '22222222') + '\r\n').join('');
+
+describe('the texts in their controls', () => {
+  for (const c of languages) {
+    test(`every text the game shows fits its control, in ${c.language}`, async () => {
+      const {page, errors, close} = await open({query: c.query, locale: c.locale});
+      const say = (japanese) => inLanguage(c.language, japanese);
+      try {
+        // The slots: missing, then each holding a drawn board, which one match ends at once.
+        for (const n of ['1', '2', '3']) await menu(page, c.language, '機能', '盤面読み込み', 'Data' + n);
+        await page.evaluate((board) => ['1', '2', '3'].forEach((n) => localStorage.setItem('rumona.data' + n, board)), drawn);
+        for (const n of ['1', '2', '3']) await menu(page, c.language, '機能', '盤面読み込み', 'Data' + n);
+        await menu(page, c.language, '試合', '人間同士');
+        await settle(page);
+        assert.equal(await text(page, 'message'), await say('勝敗！  同点！ '));
+        // A match stopped.
+        await menu(page, c.language, '機能', '盤面初期化');
+        await menu(page, c.language, '試合', '人間同士');
+        await settle(page);
+        await menu(page, c.language, '機能', '試合中止');
+        // Both computers' four matches, the time of day set anew before each step: a corner is
+        // taken by the owner and given away by the dog only at the seconds digits 0 to 4.
+        for (const [caption, seconds] of [['ムクル（黒） ＶＳ 飼い主（白）（観戦）', 17], ['飼い主（黒） ＶＳ ムクル（白）（観戦）', 17],
+                                          ['ムクル（黒） ＶＳ 飼い主（白）（観戦）', 12], ['飼い主（黒） ＶＳ ムクル（白）（観戦）', 12]]) {
+          const times = remarkTimes(seconds);
+          await menu(page, c.language, '機能', '盤面初期化');
+          await menu(page, c.language, '試合', '犬 VS その飼い主', caption);
+          await playOut(page, 1000, (k) => page.clock.setFixedTime(times[k % times.length]));
+        }
+        // A mission lost, then the whole run won.
+        await page.clock.setFixedTime(timeOfDay(0, 7, 0));
+        await menu(page, c.language, '試合', 'ロボ（ミッションモード）');
+        await settle(page);
+        await clickThrough(page, missionOneLost, await inLanguage(c.language, '黒', 'turn'));
+        await winMissions(page, 7, c.language);
+        // A store that refuses writing.
+        await page.evaluate(() => Object.defineProperty(window, 'localStorage', {
+          get() { throw new DOMException('refused', 'SecurityError'); }}));
+        for (const n of ['1', '2', '3']) await menu(page, c.language, '機能', '盤面保存', 'Data' + n);
+
+        const seen = await shown(page);
+        const expected = await expectedShown(c.language);
+        for (const [id, texts] of Object.entries(expected)) {
+          const got = new Set(seen.filter((s) => s.id === id).map((s) => s.text));
+          assert.deepEqual([...texts].filter((t) => !got.has(t)), [], `${id} never showed these`);
+        }
+        assert.ok(seen.some((s) => s.id === 'blackcount' && s.text.length === 2));
+
+        // The captions that stand from the start: the headings, the version dialog's lines and
+        // its button.
+        await menu(page, c.language, 'ヘルプ', 'ﾊﾞｰｼﾞｮﾝ情報');
+        const captions = await page.evaluate(() => ['turnheading', 'blackheading', 'whiteheading', 'portraitheading',
+          'line0', 'line1', 'line3', 'line4', 'line5', 'line6', 'okbutton'].map((id) => {
+          const element = document.getElementById(id);
+          return {...window.measure(element), id, text: element.textContent};
+        }));
+        const tooBig = [...seen, ...captions].filter((s) => !s.inside || s.width > s.room)
+          .map((s) => `${s.id} "${s.text}" is ${s.across}×${s.down} (em ${s.em}) in ${s.room}×${s.roomHeight}`);
+        assert.deepEqual([...new Set(tooBig)], []);
+        assert.deepEqual(errors, []);
       } finally {
         await close();
       }
