@@ -147,8 +147,8 @@ async function inLanguage(language, japanese, context = '') {
 
 const scaleOne = {width: 329, height: 353};  // the client area's 329 by 333 pixels and the menu bar's 20
 
-// A fresh page on the virtual clock at `time`, held there: the timers run as the test moves the
-// clock on, the time of day stands still. Every error is kept; every announcement and every
+// A fresh page on the virtual clock at `time`, held there: the timers run only as the test moves
+// the clock on, and the time of day stands still. Every error is kept; every announcement and every
 // text put on a label is recorded, with whether it fits. `whileSplash` looks at the page while
 // the splash stands.
 async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 17, 345),
@@ -158,7 +158,10 @@ async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 1
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.clock.install({time});
+  // Installed a second early and paused at `time`: no timer fires but as the test runs the
+  // clock, however long the page takes in wall time.
+  await page.clock.install({time: time - 1000});
+  await page.clock.pauseAt(time);
   await page.clock.setFixedTime(time);
   await page.goto(base + query);
   await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
