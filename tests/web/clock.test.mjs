@@ -488,6 +488,7 @@ describe('a human against the computer', () => {
       await page.clock.runFor(400);
       assert.equal(await page.getAttribute('#square27', 'aria-label'), 'd4 白');
       assert.equal(await text(page, 'turn'), '黒');
+      assert.equal(await page.getByRole('img', {name: '順番 黒', exact: true}).count(), 1);
       assert.deepEqual([await text(page, 'blackcount'), await text(page, 'whitecount')], ['3', '3']);
       const said = (await heard(page)).slice(before);
       assert.equal(said.length, 2);
@@ -673,19 +674,21 @@ describe('the accessibility tree', () => {
         assert.ok(splashTree.includes(`- img "${c.splash}"`), splashTree);
         assert.doesNotMatch(splashTree, /menubar|main|grid|heading/);
 
-        // Lines that YAML would misread (a name with a colon) come quoted whole; unquoted here.
+        // An item that YAML would misread (a name with a colon) comes quoted; unquoted here.
         const tree = (await page.locator('#window').ariaSnapshot()).split('\n')
-          .map((line) => line.replace(/^(\s*- )'(.*)'$/, (_, lead, item) => lead + item.replaceAll("''", "'"))).join('\n');
+          .map((line) => line.replace(/^(\s*- )'(.*)'(: .*)?$/, (_, lead, item, rest = '') => lead + item.replaceAll("''", "'") + rest))
+          .join('\n');
         const t = (japanese, context) => inLanguage(c.language, japanese, context);
         const bar = ['- menubar:'];
         for (const caption of ['試合', '機能', 'デザイン', 'ヘルプ']) bar.push(`  - menuitem "${await t(caption)}"`);
         assert.ok(tree.startsWith(bar.join('\n') + `\n- main "${await t('ルモナ')}":\n`), tree);
 
-        // Each heading over the control it names, in the order of the side column.
+        // Each heading over the control it names, in the order of the side column; each control
+        // named as the desktop names it for the ear, its heading and then what it shows in words.
         const side = [
-          `  - heading "${await t('順番')}" [level=2]`, '  - text: EDIT',
-          `  - heading "${await t('黒コマ')}" [level=2]`, '  - text: "2"',
-          `  - heading "${await t('白コマ')}" [level=2]`, '  - text: "2"',
+          `  - heading "${await t('順番')}" [level=2]`, `  - img "${await t('順番 編集中')}": EDIT`,
+          `  - heading "${await t('黒コマ')}" [level=2]`, `  - img "${(await t('黒コマ %s')).replace('%s', '2')}": "2"`,
+          `  - heading "${await t('白コマ')}" [level=2]`, `  - img "${(await t('白コマ %s')).replace('%s', '2')}": "2"`,
           `  - heading "${await t('対戦者')}" [level=2]`, `  - img "${await t('対戦者 なし')}"`,
         ];
         assert.ok(tree.includes(side.join('\n')), tree);
