@@ -147,6 +147,12 @@ const Page = (function () {
       element.className = name.replace(/\d+$/, '');
       const label = textLabels.indexOf(name);
       if (label >= 0) labels[label] = element;
+      // The turn and the counts go by the names the desktop gives them for the ear ("順番 編集中",
+      // "黒コマ 2"); ARIA lets no plain element be named, so they are named pictures, as the
+      // portrait is.
+      if (name === 'turn' || name === 'blackcount' || name === 'whitecount') {
+        element.setAttribute('role', 'img');
+      }
       if (name === 'portrait') {
         element.setAttribute('role', 'img');
         portraitImage = document.createElement('img');
