@@ -160,6 +160,7 @@ const std::vector<Text>& texts() {
             {{}, mailLine, "version3", {}},
             {{}, webLine, "version5", {}},
             {{}, okCaption, "button", {}},
+            {{}, closeCaption, "button", {}},
         };
         for (std::size_t i = 0; i < core.size; ++i) {
             const rumona::ContextText& text = core.texts[i];

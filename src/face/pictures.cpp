@@ -14,6 +14,7 @@ namespace {
 #include "face/pictures/icon.xpm"
 #include "face/pictures/owner.xpm"
 #include "face/pictures/robot.xpm"
+#include "face/pictures/up_arrow.xpm"
 
 }  // namespace
 
@@ -29,5 +30,6 @@ const std::array<NumberedPicture, 8> pictures{{
 }};
 
 const Xpm icon = iconXpm;
+const Xpm upArrow = upArrowXpm;
 
 }  // namespace rumona::face

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "face/colours.h"
 #include "view/view.h"
 
 namespace rumona::face {
@@ -27,9 +28,15 @@ using rumona::pictureCount;  // the numbers 0 to 8, as the view counts them
 // The window icon, 32 by 32 pixels.
 extern const Xpm icon;
 
-// The maroon of the strip under the board, in the window and in the logo, and of the logo's
-// name.
-inline constexpr Rgb maroon{128, 0, 0};
+// The pointer over the squares while a human is to move, 32 by 32 pixels: an arrow pointing up,
+// black in a white outline, for a view whose system has no such pointer of its own (the page's).
+// Its hot spot, the pixel that points, is the arrow's tip.
+extern const Xpm upArrow;
+struct HotSpot {
+    int x;
+    int y;
+};
+inline constexpr HotSpot upArrowTip{9, 1};
 
 // ---- the title logo -------------------------------------------------------------------------
 

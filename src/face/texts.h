@@ -70,5 +70,8 @@ inline constexpr std::string_view okCaption = translatable("確認");
 // TRANSLATORS: the help window's caption, which the window system follows with the
 // program's name ("Help — Rumona").
 inline constexpr std::string_view helpCaption = translatable("ヘルプ");
+// TRANSLATORS: the button that closes the help where it opens inside the game's own window, as
+// the browser page shows it.
+inline constexpr std::string_view closeCaption = translatable("閉じる");
 
 }  // namespace rumona

@@ -1,4 +1,5 @@
 #include "qt/stagewindow.h"
+#include "face/colours.h"
 #include "face/texts.h"
 
 #include <QAccessible>
@@ -96,7 +97,7 @@ void StageWindow::buildBoard() {
     QWidget* area = centralWidget();
     // The board's colour, like every other thing the game shows, comes with the start-up.
     board = placed(new Shape(Shape::Kind::Rectangle, QColor(), Qt::black, 2, area), at::board);
-    placed(new Shape(Shape::Kind::Rounded, Qt::black, QColor(192, 192, 192), 2, area),
+    placed(new Shape(Shape::Kind::Rounded, Qt::black, colour(face::messageFrameOutline), 2, area),
            at::messageFrame);
 
     for (int i = 0; i < 64; ++i) {
@@ -142,7 +143,7 @@ void StageWindow::buildSide() {
         heading->setText(qText(headings[i].caption));
         heading->setFont(pGothic(9, true));
         heading->setAlignment(Qt::AlignCenter);
-        setColours(heading, QColor(), QColor(0, 128, 0));
+        setColours(heading, QColor(), colour(face::headingColour));
         headingLabels[i] = heading;
     }
 

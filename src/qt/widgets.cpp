@@ -9,6 +9,7 @@
 #include <charconv>
 
 #include "board/squarename.h"
+#include "face/colours.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "view/texts.h"
@@ -111,7 +112,7 @@ void SquareWidget::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
     if (hasFocus()) {
-        p.setPen(QPen(QColor(0, 120, 215), 2));
+        p.setPen(QPen(colour(face::focusRing), 2));
         p.drawRect(QRectF(3, 3, width() - 6, height() - 6));
     }
 }
@@ -160,7 +161,7 @@ void HintCircle::setWidth(int pixels) {
 void HintCircle::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 0, 0), penWidth));
+    p.setPen(QPen(colour(face::hintColour), penWidth));
     p.setBrush(Qt::NoBrush);
     const qreal inset = penWidth / 2.0;
     p.drawEllipse(QRectF(inset, inset, QWidget::width() - penWidth, height() - penWidth));

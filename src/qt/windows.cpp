@@ -1,4 +1,5 @@
 #include "qt/windows.h"
+#include "face/colours.h"
 #include "face/texts.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include "qt/geometry.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
+#include "qt/widgets.h"
 #include "qt/windowsystem.h"
 
 namespace rumona::qt {
@@ -44,7 +46,7 @@ void centreOnScreen(QWidget* window) {
     centreOn(window, screen, [size](const QMargins&) { return size; });
 }
 
-const QColor FramedWindow::borderColour(96, 96, 96);
+const QColor FramedWindow::borderColour = colour(face::frameBorder);
 
 FramedWindow::FramedWindow(QSize clientSize, Qt::WindowFlags type, QWidget* parent)
     : QWidget(parent, type | Qt::FramelessWindowHint) {
@@ -128,8 +130,8 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         QColor colour;
     };
     // The lines stand in 9 points bold.
-    const QColor teal(0, 128, 128);
-    const QColor olive(128, 128, 0);
+    const QColor teal = colour(face::dialogText);
+    const QColor olive = colour(face::addressText);
     const std::array<Line, 6> texts{{
         {0, at::lines[0], qText(translate(productLine)), teal},
         {1, at::lines[1], qText(fill(translate(versionLine), RUMONA_VERSION).text()), teal},

@@ -14,6 +14,8 @@ void jsWindow(int width, int height, const char* language, const char* title, st
 // A text that stands in a control the game never writes: the headings, the dialog's lines;
 // an address shows in the colour of addresses.
 void jsCaption(const char* name, const char* utf8, std::size_t size, int address);
+// A colour of the face's fixed parts (face/colours.h), as 0xRRGGBB, under its name.
+void jsColour(const char* name, int colour);
 // One row of the menus (face/menus.h), with its caption translated.
 void jsMenuRow(int depth, int kind, const char* name, const char* caption, std::size_t size,
                int command, int index, int action);
@@ -21,6 +23,8 @@ void jsMenuRow(int depth, int kind, const char* name, const char* caption, std::
 void jsHelpPage(const char* path);
 // A picture's XPM strings, `count` of them; the window icon is number -1.
 void jsPicture(int number, const char* const* xpm, int count);
+// The picture the squares show as the pointer `pointer` (View's Pointer), its hot spot at x, y.
+void jsPointerPicture(int pointer, const char* const* xpm, int count, int x, int y);
 
 // The splash: the logo drawn on a canvas of its size, shapes and texts in the logo's pixels,
 // then shown for `milliseconds` over the window, under its name for screen readers.
@@ -48,11 +52,13 @@ void jsCancel();
 
 // ---- the board files ---------------------------------------------------------------------
 // Slot 1..3's store is rumona.data<slot>. Puts the slot's stored bytes into the file at `path`, or
-// removes the file where none are stored; before a save, stands a folder in the file's place where
-// the store refuses writing, so that the save fails as it does on a disk that refuses it.
+// removes the file where none are stored. Before a save, stands a folder in the file's place where
+// the store refuses writing, so that the save fails as it does on a disk that refuses it; else
+// the save's rename into `path` stores the bytes, and fails as a full disk does if the store
+// cannot take them.
 void jsSlotFetch(int slot, const char* path, int forSave);
-// Stores the file's bytes for the slot after a save, and removes the folder of a refused one.
-void jsSlotStore(int slot, const char* path);
+// After a save: the renames store nothing more, and the folder of a refused one goes.
+void jsSlotSaved(int slot, const char* path);
 
 // ---- the clock ---------------------------------------------------------------------------
 int jsSecondsDigit();

@@ -12,6 +12,9 @@ mergeInto(LibraryManager.library, {
   jsCaption: function (name, text, size, address) {
     Page.caption(UTF8ToString(name), UTF8ToString(text, size), address !== 0);
   },
+  jsColour: function (name, colour) {
+    Page.colour(UTF8ToString(name), colour);
+  },
   jsMenuRow: function (depth, kind, name, caption, size, command, index, action) {
     Page.menuRow(depth, kind, UTF8ToString(name), UTF8ToString(caption, size), command, index,
                  action);
@@ -23,6 +26,11 @@ mergeInto(LibraryManager.library, {
     const lines = [];
     for (let i = 0; i < count; ++i) lines.push(UTF8ToString(HEAPU32[(xpm >> 2) + i]));
     Page.picture(number, lines);
+  },
+  jsPointerPicture: function (pointer, xpm, count, x, y) {
+    const lines = [];
+    for (let i = 0; i < count; ++i) lines.push(UTF8ToString(HEAPU32[(xpm >> 2) + i]));
+    Page.pointerPicture(pointer, lines, x, y);
   },
 
   jsLogoCanvas: function (width, height, background) {
@@ -79,28 +87,48 @@ mergeInto(LibraryManager.library, {
     Page.cancel();
   },
 
-  jsSlotFetch__deps: ['$FS'],
+  // The page's store is the slots' disk. The rename that puts a finished save in the slot's
+  // place first puts its bytes in the store, and fails as on a full disk where the store
+  // refuses them: the game sees its save fail, says so in its own words and keeps the board.
+  $savingSlot: {slot: 0, file: ''},
+  $storeOnRename__deps: ['$FS', '$PATH_FS', '$savingSlot'],
+  $storeOnRename: function () {
+    if (FS.rename.storesSlots) return;
+    const rename = FS.rename;
+    FS.rename = function (from, to) {
+      const slot = savingSlot.slot;
+      if (slot !== 0 && PATH_FS.resolve(to) === PATH_FS.resolve(savingSlot.file) &&
+          !Page.storeSlot(slot, FS.readFile(from))) {
+        throw new FS.ErrnoError({{{ cDefine('ENOSPC') }}});
+      }
+      rename(from, to);
+    };
+    FS.rename.storesSlots = true;
+  },
+  jsSlotFetch__deps: ['$FS', '$savingSlot', '$storeOnRename'],
   jsSlotFetch: function (slot, path, forSave) {
     const file = UTF8ToString(path);
     if (FS.analyzePath(file).exists) FS.unlink(file);
     if (forSave !== 0) {
       // A folder where the file would go makes the game's save fail, with its own message.
-      if (!Page.storeWritable()) FS.mkdir(file);
+      if (!Page.storeWritable()) {
+        FS.mkdir(file);
+        return;
+      }
+      storeOnRename();
+      savingSlot.slot = slot;
+      savingSlot.file = file;
       return;
     }
     const bytes = Page.storedSlot(slot);
     if (bytes !== null) FS.writeFile(file, bytes);
   },
-  jsSlotStore__deps: ['$FS'],
-  jsSlotStore: function (slot, path) {
+  jsSlotSaved__deps: ['$FS', '$savingSlot'],
+  jsSlotSaved: function (slot, path) {
+    savingSlot.slot = 0;
     const file = UTF8ToString(path);
     const found = FS.analyzePath(file);
-    if (!found.exists) return;
-    if (FS.isDir(found.object.mode)) {
-      FS.rmdir(file);
-      return;
-    }
-    Page.storeSlot(slot, FS.readFile(file));
+    if (found.exists && FS.isDir(found.object.mode)) FS.rmdir(file);
   },
 
   jsSecondsDigit: function () {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "face/colours.h"
 #include "face/layout.h"
 #include "face/menus.h"
 #include "face/pictures.h"
@@ -68,10 +69,14 @@ void buildWindow(std::string_view language) {
     caption(at::stage::blackHeading.name, translate(blackCountHeading));
     caption(at::stage::whiteHeading.name, translate(whiteCountHeading));
     caption(at::stage::portraitHeading.name, translate(rivalHeading));
+    for (const face::NamedColour& c : face::namedColours)
+        jsColour(c.name, (c.colour.r << 16) | (c.colour.g << 8) | c.colour.b);
 
     for (const face::NumberedPicture& picture : face::pictures)
         jsPicture(picture.number, picture.pixels, xpmLines(picture.pixels));
     jsPicture(-1, face::icon, xpmLines(face::icon));
+    jsPointerPicture(static_cast<int>(Pointer::UpArrow), face::upArrow, xpmLines(face::upArrow),
+                     face::upArrowTip.x, face::upArrowTip.y);
 
     for (const face::MenuRow& row : face::menuRows) {
         const bool files = row.kind == face::MenuRow::BoardFiles;
@@ -89,7 +94,8 @@ void buildWindow(std::string_view language) {
 }
 
 // The help in the catalogue's language, as the desktop chooses it: help_en.html for English,
-// help.html where the texts are the Japanese they are written in.
+// help.html where the texts are the Japanese they are written in. It opens in a dialog of the
+// desktop help window's size, under the same caption.
 void nameHelpPage() {
     const std::string_view language = catalogueLanguage();
     char path[64] = "help/help.html";
@@ -97,6 +103,10 @@ void nameHelpPage() {
         std::snprintf(path, sizeof path, "help/help_%.*s.html", static_cast<int>(language.size()),
                       language.data());
     jsHelpPage(path);
+    const face::Size size = at::help::preferred;
+    jsPlace("helpdialog", 0, 0, size.width, size.height);
+    caption("helptitle", translate(helpCaption));
+    caption("helpclose", translate(closeCaption));
 }
 
 void buildVersionDialog() {
@@ -171,7 +181,7 @@ void pageClick(int square) {
 }
 
 // The board files live in the page's store: a load takes the slot's bytes into the file the
-// game reads, and a save puts the file it wrote back into the store.
+// game reads, and a save's file goes into the store as it takes the slot's place.
 void pageCommand(int command, int index) {
     if (command < 0 || command >= rumona::commandCount) return;
     const auto item = static_cast<rumona::Command>(command);
@@ -180,7 +190,7 @@ void pageCommand(int command, int index) {
     const rumona::SlotName path = inRange ? rumona::slotName(index) : rumona::SlotName{};
     if (slot && inRange) jsSlotFetch(index, path.path, item == rumona::Command::Save ? 1 : 0);
     rumona::web::stage().command(item, index);
-    if (item == rumona::Command::Save && inRange) jsSlotStore(index, path.path);
+    if (item == rumona::Command::Save && inRange) jsSlotSaved(index, path.path);
 }
 
 // S, L, B, 1 to 8, M, H and V, as the desktop's window takes them: the status, the legal

@@ -12,7 +12,20 @@ function pageLanguage() {
   return first.toLowerCase().startsWith('en') ? 'en' : 'ja';
 }
 
-var Module = {arguments: [pageLanguage()]};
+// The game starts once the page's fonts are in, both weights, so that the splash's logo, drawn
+// once on a canvas, is drawn in them; they load meanwhile with the program. A font that fails
+// to load leaves the next of the page's fonts, as anywhere else on the page.
+const fontsLoaded = Promise.all(['normal', 'bold'].map(function (weight) {
+  return document.fonts.load(weight + ' 12px ' + getComputedStyle(document.body).fontFamily);
+})).catch(function () {});
+
+var Module = {
+  arguments: [pageLanguage()],
+  preRun: [function () {
+    Module.addRunDependency('fonts');
+    fontsLoaded.then(function () { Module.removeRunDependency('fonts'); });
+  }],
+};
 
 const Page = (function () {
   const client = document.getElementById('client');
@@ -21,6 +34,10 @@ const Page = (function () {
   const dialog = document.getElementById('versiondialog');
   const status = document.getElementById('status');
   const splash = document.getElementById('splash');
+  const help = document.getElementById('helpdialog');
+  const helpTitle = document.getElementById('helptitle');
+  const helpClose = document.getElementById('helpclose');
+  const helpFrame = document.getElementById('helpframe');
   const logo = document.createElement('canvas');
   splash.appendChild(logo);
   const controls = new Map();  // by the layout's names
@@ -33,6 +50,9 @@ const Page = (function () {
   let portraitImage = null;
   let timer = 0;
   let helpPage = '';
+  // The squares' pointers by View's Pointer; the up arrow becomes the face's picture, with the
+  // system's arrow where a browser takes no picture.
+  const cursors = ['crosshair', 'default', 'wait'];
 
   // Fits the window to the browser's, as a whole, keeping its proportions.
   function fit() {
@@ -133,6 +153,12 @@ const Page = (function () {
       element.className = name.replace(/\d+$/, '');
       const label = textLabels.indexOf(name);
       if (label >= 0) labels[label] = element;
+      // The turn and the counts go by the names the desktop gives them for the ear ("順番 編集中",
+      // "黒コマ 2"); ARIA lets no plain element be named, so they are named pictures, as the
+      // portrait is.
+      if (name === 'turn' || name === 'blackcount' || name === 'whitecount') {
+        element.setAttribute('role', 'img');
+      }
       if (name === 'portrait') {
         element.setAttribute('role', 'img');
         portraitImage = document.createElement('img');
@@ -165,6 +191,11 @@ const Page = (function () {
     }
     if (name === 'logo') {
       setBox(logo, x, y, width, height);
+      return;
+    }
+    if (name === 'helpdialog') {
+      help.style.width = width + 'px';
+      help.style.height = height + 'px';
       return;
     }
     if (name === 'versiondialog') {
@@ -255,6 +286,41 @@ const Page = (function () {
     event.stopPropagation();
   });
 
+  // ---- the help -------------------------------------------------------------------------
+  // The help page in a frame of a modal dialog, its focus first on the dialog's title. Escape
+  // closes it from the frame too, whose keys the dialog never sees; the focus goes back where
+  // it was, or to the menu that the help was chosen from.
+  const helpParts = {helptitle: helpTitle, helpclose: helpClose};
+  let helpReturn = null;
+  function openHelp(returnTo) {
+    helpReturn = returnTo;
+    if (helpFrame.getAttribute('src') !== helpPage) helpFrame.src = helpPage;
+    help.showModal();
+    helpTitle.focus();
+  }
+  function closeHelp() {
+    if (!help.open) return;
+    help.close();
+    const to = helpReturn;
+    helpReturn = null;
+    if (to && to.focus) to.focus();
+  }
+  help.addEventListener('cancel', function (event) {
+    event.preventDefault();  // closed here, so that the focus goes back at once
+    closeHelp();
+  });
+  helpClose.addEventListener('click', closeHelp);
+  help.addEventListener('keydown', function (event) { event.stopPropagation(); });
+  helpFrame.addEventListener('load', function () {
+    const page = helpFrame.contentDocument;
+    if (!page) return;
+    page.addEventListener('keydown', function (event) {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      closeHelp();
+    });
+  });
+
   // ---- the menus (the WAI-ARIA menubar pattern) ---------------------------------------------
   const openMenus = [];  // the menubar item first, then any submenu item, each with aria-expanded
   const menuStack = [];  // while the rows are read: the menu that each depth adds to
@@ -302,11 +368,11 @@ const Page = (function () {
       openMenu(item, levelOf(item), true);
       return;
     }
+    const owner = openMenus[0];
     closeAll();
     const action = Number(item.dataset.action);
     if (action === 1) {
-      // The help opens beside the game, as the desktop's help window does.
-      window.open(helpPage, 'rumona-help', 'noopener');
+      openHelp(item.parentElement === menubar ? item : owner);
     } else if (action === 2) {
       openVersion();
     } else if (action === 0) {
@@ -333,6 +399,8 @@ const Page = (function () {
           const owner = openMenus[openMenus.length - 1];
           closeFrom(openMenus.length - 1);
           owner.focus();
+        } else {
+          leaveMenubar();
         }
         break;
       case 'Enter':
@@ -382,6 +450,43 @@ const Page = (function () {
     }
   }
   menubar.addEventListener('keydown', menuKeys);
+
+  // F10, or Alt pressed and let go alone, takes the focus to the menu bar and back again, as
+  // the desktop's menu bar does; leaving it gives the focus back to where it was.
+  let focusBeforeMenus = null;
+  let altAlone = false;
+  function enterMenubar() {
+    focusBeforeMenus = document.activeElement;
+    const bar = itemsOf(menubar);
+    (bar.find(function (item) { return item.tabIndex === 0; }) || bar[0]).focus();
+  }
+  function leaveMenubar() {
+    closeAll();
+    const back = focusBeforeMenus && document.contains(focusBeforeMenus) ? focusBeforeMenus : client;
+    focusBeforeMenus = null;
+    back.focus();
+  }
+  function toggleMenubar() {
+    if (!dialog.hidden || help.open) return;
+    if (menubar.contains(document.activeElement)) leaveMenubar(); else enterMenubar();
+  }
+  document.addEventListener('keydown', function (event) {
+    altAlone = event.key === 'Alt' && !event.repeat && !event.ctrlKey && !event.shiftKey &&
+               !event.metaKey;
+    if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey &&
+        !event.metaKey) {
+      event.preventDefault();
+      event.stopPropagation();
+      toggleMenubar();
+    }
+  }, true);
+  document.addEventListener('keyup', function (event) {
+    if (event.key === 'Alt' && altAlone) {
+      event.preventDefault();
+      toggleMenubar();
+    }
+    altAlone = false;
+  }, true);
   menubar.addEventListener('click', function (event) {
     const item = event.target.closest('[role="menuitem"]');
     if (!item) return;
@@ -442,8 +547,9 @@ const Page = (function () {
   }
 
   // ---- the pictures ----------------------------------------------------------------------
-  // An XPM picture as an image: its palette's colours by their characters, "None" clear.
-  function picture(number, lines) {
+  // An XPM picture as an image's data: URL: its palette's colours by their characters, "None"
+  // clear.
+  function xpmImage(lines) {
     const header = lines[0].trim().split(/\s+/).map(Number);
     const width = header[0], height = header[1], count = header[2], perPixel = header[3];
     const canvas = document.createElement('canvas');
@@ -481,7 +587,10 @@ const Page = (function () {
       }
     }
     context.putImageData(pixels, 0, 0);
-    const url = canvas.toDataURL('image/png');
+    return canvas.toDataURL('image/png');
+  }
+  function picture(number, lines) {
+    const url = xpmImage(lines);
     if (number >= 0) {
       pictures[number] = url;
       return;
@@ -520,8 +629,9 @@ const Page = (function () {
     for (let i = 0; i < bytes.length; ++i) value += String.fromCharCode(bytes[i]);
     try {
       window.localStorage.setItem(slotKey(slot), value);
+      return true;
     } catch (e) {
-      // Checked before the save; a store that fills up in between keeps its earlier bytes.
+      return false;  // full: the slot keeps its earlier bytes
     }
   }
   function storeWritable() {
@@ -538,7 +648,7 @@ const Page = (function () {
   // ---- the keys that ask the game: S, L, B, 1 to 8, M, H, V, Shift with a to h -------------
   document.addEventListener('keydown', function (event) {
     if (event.altKey || event.ctrlKey || event.metaKey || event.repeat) return;
-    if (!dialog.hidden || openMenus.length > 0) return;
+    if (!dialog.hidden || help.open || openMenus.length > 0) return;
     const code = event.code;
     let key = null;
     if (event.shiftKey) {
@@ -566,11 +676,16 @@ const Page = (function () {
       fit();
     },
     place: place,
+    // The page's style takes each as var(--name).
+    colour: function (name, packed) {
+      document.documentElement.style.setProperty('--' + name, colour(packed));
+    },
     caption: function (name, text, address) {
-      const element = controls.get(name);
+      const element = controls.get(name) || helpParts[name];
       if (!element) return;
       element.textContent = text;
       element.classList.toggle('address', address);
+      if (element === helpTitle) helpFrame.title = text;
     },
     menuRow: menuRow,
     logoCanvas: logoCanvas,
@@ -590,7 +705,10 @@ const Page = (function () {
       hints[square].style.borderWidth = Math.max(1, pixels) + 'px';
     },
     pointer: function (square, pointer) {
-      squares[square].style.cursor = ['crosshair', 'default', 'wait'][pointer] || 'default';
+      squares[square].style.cursor = cursors[pointer] || 'default';
+    },
+    pointerPicture: function (pointer, lines, x, y) {
+      cursors[pointer] = 'url("' + xpmImage(lines) + '") ' + x + ' ' + y + ', ' + cursors[pointer];
     },
     text: function (label, text, name) {
       const element = labels[label];

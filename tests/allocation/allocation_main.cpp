@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "allocation/count.h"
 #include "game/coretexts.h"
 #include "game/texts.h"
 #include "support/scratchfolder.h"
@@ -29,6 +30,10 @@
 
 namespace {
 std::atomic<long> allocations{0};
+}
+
+long rumona::test::allocationCount() {
+    return allocations.load();
 }
 
 // The sanitizers bring an allocator of their own, which must stay in place; there only

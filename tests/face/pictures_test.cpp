@@ -54,5 +54,24 @@ TEST(Pictures, EveryNumberedPictureOnceAndWhole) {
     EXPECT_EQ(faultsOf(icon), "");
 }
 
+// The up arrow points where its hot spot is: the hot spot is its topmost black pixel, with
+// nothing but clear pixels or the outline above it, so a redrawn arrow cannot leave it behind.
+TEST(Pictures, TheUpArrowPointsWithItsTip) {
+    ASSERT_EQ(faultsOf(upArrow), "");
+    const auto pixel = [](int x, int y) { return upArrow[1 + 3 + y][x]; };
+    ASSERT_STREQ(upArrow[1], ". c None");
+    ASSERT_STREQ(upArrow[2], "# c #000000");
+    EXPECT_EQ(pixel(upArrowTip.x, upArrowTip.y), '#');
+    for (int y = 0; y < upArrowTip.y; ++y) {
+        for (int x = 0; x < 32; ++x)
+            EXPECT_NE(pixel(x, y), '#') << x << ", " << y;
+    }
+    for (int x = 0; x < 32; ++x) {
+        if (x != upArrowTip.x) {
+            EXPECT_NE(pixel(x, upArrowTip.y), '#') << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rumona::face

@@ -1,9 +1,11 @@
 // The browser page as a player meets it, in Debian's chromium: the window built from the face,
 // the languages, a match played by clicks, the board files in the page's store, the menus and
 // the dialog by the keyboard. The site folder is served here, on a port of its own.
-// Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
+// Usage: RUMONA_SITE=<build>/site RUMONA_LOCALE=<build>/locale CHROMIUM=<chromium>
+//        [RUMONA_PYTHON=<python with fontTools>] node --test
 import assert from 'node:assert/strict';
-import {readFile} from 'node:fs/promises';
+import {execFileSync} from 'node:child_process';
+import {readdir, readFile} from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
@@ -11,11 +13,14 @@ import {after, before, describe, test} from 'node:test';
 import {chromium} from 'playwright-core';
 
 const site = process.env.RUMONA_SITE;
+const locale = process.env.RUMONA_LOCALE;
 const executablePath = process.env.CHROMIUM;
-if (!site || !executablePath) throw new Error('RUMONA_SITE and CHROMIUM must name the site and chromium');
+if (!site || !locale || !executablePath) {
+  throw new Error('RUMONA_SITE, RUMONA_LOCALE and CHROMIUM must name the site, the catalogues and chromium');
+}
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm'};
+               '.wasm': 'application/wasm', '.woff2': 'font/woff2'};
 let server;
 let base;
 let browser;
@@ -45,9 +50,11 @@ after(async () => {
   server?.close();
 });
 
-// A fresh page, with every error of the console and every uncaught exception kept.
-async function open(query = '', locale = 'ja-JP') {
+// A fresh page, with every error of the console and every uncaught exception kept; init, where
+// given, runs in the page before its own scripts.
+async function open(query = '', locale = 'ja-JP', init = null) {
   const context = await browser.newContext({locale, viewport: {width: 700, height: 720}});
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -57,7 +64,7 @@ async function open(query = '', locale = 'ja-JP') {
   const splash = await page.getAttribute('#splash', 'aria-label');
   const hiddenBehind = await page.isHidden('#square19');
   await page.waitForSelector('#splash', {state: 'hidden'});
-  return {page, errors, splash, hiddenBehind, close: () => context.close()};
+  return {page, context, errors, splash, hiddenBehind, close: () => context.close()};
 }
 
 const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
@@ -276,6 +283,25 @@ describe('the keyboard', () => {
     }
   });
 
+  test('F10 and Alt alone reach the menu bar, and Escape or the same key goes back to the square', async () => {
+    const {page, close} = await open('?lang=ja');
+    const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+    try {
+      for (const [key, back] of [['F10', 'Escape'], ['F10', 'F10'], ['Alt', 'Alt'], ['Alt', 'Escape']]) {
+        await page.focus('#square19');
+        await page.keyboard.press(key);
+        assert.equal(await page.evaluate(() => document.activeElement.firstChild?.textContent), '試合', key);
+        await page.keyboard.press(back);
+        assert.equal(await focused(), 'square19', `${key} then ${back}`);
+      }
+      // Alt held with another key is that key's, not the menu bar's.
+      await page.keyboard.press('Alt+s');
+      assert.equal(await focused(), 'square19');
+    } finally {
+      await close();
+    }
+  });
+
   test('the menus open with the arrows and close with Escape; the version dialog too', async () => {
     const {page, close} = await open('?lang=ja');
     try {
@@ -298,6 +324,173 @@ describe('the keyboard', () => {
                                  'rgb(128, 128, 0)', 'rgb(0, 128, 128)', 'rgb(128, 128, 0)']);
       await page.keyboard.press('Escape');
       assert.equal(await page.isVisible('[role=dialog]'), false);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('the help', () => {
+  test('the pages the page serves carry the version the splash shows, in both languages', async () => {
+    const {page, splash, close} = await open('?lang=ja');
+    try {
+      const version = splash.split(' ').pop();
+      for (const name of ['help.html', 'help_en.html']) {
+        const body = await (await page.request.get(base + 'help/' + name)).text();
+        assert.doesNotMatch(body, /@[A-Z_]+@/);
+        assert.match(body, new RegExp(`(バージョン|version) ${version.replace('.', '\\.')}`));
+      }
+    } finally {
+      await close();
+    }
+  });
+});
+
+// ---- the fonts ----------------------------------------------------------------------------
+
+// Every text that a page shows or says: its title, its text, what its elements are named by and
+// what its style sheets write; with the texts drawn on its canvases, which record() keeps.
+function pageTexts() {
+  const texts = [document.title, ...(window.drawnTexts || [])];
+  const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (!node.parentElement.closest('style, script')) texts.push(node.textContent);
+  }
+  for (const element of document.querySelectorAll('*')) {
+    for (const name of ['aria-label', 'title', 'alt']) {
+      if (element.hasAttribute(name)) texts.push(element.getAttribute(name));
+    }
+    for (const pseudo of ['::before', '::after']) {
+      const content = getComputedStyle(element, pseudo).content;
+      if (/^".*"$/.test(content)) texts.push(JSON.parse(content));
+    }
+  }
+  return texts;
+}
+
+function record() {
+  window.drawnTexts = [];
+  const fillText = CanvasRenderingContext2D.prototype.fillText;
+  CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+    window.drawnTexts.push(String(text));
+    return fillText.call(this, text, ...rest);
+  };
+}
+
+// The faces that the page's style sheets declare, each with the characters its file maps, as
+// fontTools reads the file, and whether the page has it loaded.
+const cmaps = new Map();
+function cmapOf(file) {
+  if (!cmaps.has(file)) {
+    const script = 'import json, sys\nfrom fontTools.ttLib import TTFont\n' +
+        'print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))';
+    const out = execFileSync(process.env.RUMONA_PYTHON || 'python3', ['-c', script, file]);
+    cmaps.set(file, new Set(JSON.parse(out)));
+  }
+  return cmaps.get(file);
+}
+async function pageFonts(page) {
+  const faces = await page.evaluate(() => Array.from(document.styleSheets).flatMap((sheet) =>
+    Array.from(sheet.cssRules).filter((rule) => rule instanceof CSSFontFaceRule).map((rule) => ({
+      family: rule.style.getPropertyValue('font-family').replace(/"/g, ''),
+      weight: rule.style.getPropertyValue('font-weight'),
+      path: new URL(/url\("?([^")]+)"?\)/.exec(rule.style.getPropertyValue('src'))[1], sheet.href).pathname,
+    }))));
+  const loaded = await page.evaluate(() => Array.from(document.fonts).map((f) => `${f.family.replace(/"/g, '')} ${f.weight} ${f.status}`));
+  return faces.map((face) => ({...face, loaded: loaded.includes(`${face.family} ${face.weight} loaded`),
+                               cmap: cmapOf(path.join(site, face.path))}));
+}
+
+// Each character of the texts that a face lacks, with the text it stands in. Controls and
+// format characters draw nothing; a placeholder is filled with digits or a square's name.
+function lacking(fonts, texts) {
+  const lacks = [];
+  for (const text of texts) {
+    for (const character of text.replace(/%s/g, '')) {
+      if (/\p{C}/u.test(character)) continue;
+      for (const font of fonts) {
+        if (!font.cmap.has(character.codePointAt(0))) {
+          lacks.push(`${font.weight}: ${character} (U+${character.codePointAt(0).toString(16)}) in ${JSON.stringify(text)}`);
+        }
+      }
+    }
+  }
+  return [...new Set(lacks)];
+}
+
+// The texts of a compiled catalogue (the GNU .mo format): every message id, the Japanese text,
+// and every translation, without the header and the contexts.
+function catalogueTexts(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  const little = view.getUint32(0, true) === 0x950412de;
+  assert.ok(little || view.getUint32(0, false) === 0x950412de, 'not a catalogue');
+  const word = (at) => view.getUint32(at, little);
+  const decoder = new TextDecoder('utf-8', {fatal: true});
+  const string = (table, i) => decoder.decode(bytes.subarray(word(table + i * 8 + 4), word(table + i * 8 + 4) + word(table + i * 8)));
+  const texts = [];
+  for (let i = 0; i < word(8); ++i) {
+    const id = string(word(12), i);
+    if (id === '') continue;
+    texts.push(...id.split('\x04').pop().split('\0'), ...string(word(16), i).split('\0'));
+  }
+  return texts;
+}
+
+describe('the fonts', () => {
+  const languages = [
+    {lang: 'ja', helpMenu: 'ヘルプ', help: '目次', version: 'ﾊﾞｰｼﾞｮﾝ情報', control: '機能', save: '盤面保存', slot: 'Data1'},
+    {lang: 'en', helpMenu: 'Help', help: 'Contents', version: 'About Rumona', control: 'Tools', save: 'Save Board', slot: 'Slot 1'},
+  ];
+  for (const c of languages) {
+    test(`every text the page and its help show in ${c.lang} has its glyphs in both of the page's own fonts`, async () => {
+      const {page, errors, close} = await open(`?lang=${c.lang}`, 'ja-JP', record);
+      try {
+        const fonts = await pageFonts(page);
+        assert.deepEqual(fonts.map((f) => [f.weight, f.loaded]), [['normal', true], ['bold', true]]);
+        // The page's fonts come before any the machine has.
+        const family = await page.evaluate(() => getComputedStyle(document.body).fontFamily);
+        assert.ok(family.startsWith(`"${fonts[0].family}"`), family);
+        // What the window shows at start-up, with every menu and the dialog's lines, and what
+        // the keys have it say; then the dialog open, a save's message and the help.
+        await page.keyboard.press('s');
+        await page.keyboard.press('l');
+        const texts = await page.evaluate(pageTexts);
+        await choose(page, c.helpMenu, c.version);
+        texts.push(...await page.evaluate(pageTexts));
+        await page.keyboard.press('Escape');
+        await choose(page, c.control, c.save, c.slot);
+        texts.push(...await page.evaluate(pageTexts));
+        // The help opens in a dialog of the page, its own page in the dialog's frame.
+        await choose(page, c.helpMenu, c.help);
+        await page.frameLocator('#helpframe').locator('h1').waitFor();
+        texts.push(...await page.evaluate(pageTexts));
+        const help = page.frames().find((frame) => /\/help\//.test(frame.url()));
+        const helpTexts = await help.evaluate(pageTexts);
+        assert.ok((await help.title()).includes(c.helpMenu) && helpTexts.join('').length > 2000,
+                  'the help page shows its text');
+        texts.push(...helpTexts);
+        assert.ok(texts.includes('info@example.org') && texts.some((t) => t.startsWith('Version ')),
+                  'the dialog\'s address and the logo\'s version are among the texts');
+        assert.deepEqual(lacking(fonts, texts), []);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('every text of the catalogues, Japanese and translated, has its glyphs in both fonts', async () => {
+    const {page, close} = await open('?lang=ja');
+    try {
+      const fonts = await pageFonts(page);
+      assert.equal(fonts.length, 2);
+      const languages = await readdir(locale);
+      assert.ok(languages.includes('en'), languages.join());
+      for (const lang of languages) {
+        const texts = catalogueTexts(await readFile(path.join(locale, lang, 'LC_MESSAGES', 'rumona.mo')));
+        assert.ok(texts.length > 200, `${lang}: ${texts.length} texts`);
+        assert.deepEqual(lacking(fonts, texts), [], lang);
+      }
     } finally {
       await close();
     }
