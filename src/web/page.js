@@ -37,7 +37,6 @@ const Page = (function () {
   const help = document.getElementById('helpdialog');
   const helpTitle = document.getElementById('helptitle');
   const helpClose = document.getElementById('helpclose');
-  const helpFrame = document.getElementById('helpframe');
   const logo = document.createElement('canvas');
   splash.appendChild(logo);
   const controls = new Map();  // by the layout's names
@@ -292,9 +291,31 @@ const Page = (function () {
   // it was, or to the menu that the help was chosen from.
   const helpParts = {helptitle: helpTitle, helpclose: helpClose};
   let helpReturn = null;
+  // The frame is made at the first opening, so that a page whose help is never read holds no
+  // frame at all.
+  let helpFrame = null;
+  function frameOfHelp() {
+    if (helpFrame) return helpFrame;
+    helpFrame = document.createElement('iframe');
+    helpFrame.id = 'helpframe';
+    helpFrame.setAttribute('sandbox', 'allow-same-origin');
+    helpFrame.title = helpTitle.textContent;
+    helpFrame.addEventListener('load', function () {
+      const page = helpFrame.contentDocument;
+      if (!page) return;
+      page.addEventListener('keydown', function (event) {
+        if (event.key !== 'Escape') return;
+        event.preventDefault();
+        closeHelp();
+      });
+    });
+    help.appendChild(helpFrame);
+    return helpFrame;
+  }
   function openHelp(returnTo) {
     helpReturn = returnTo;
-    if (helpFrame.getAttribute('src') !== helpPage) helpFrame.src = helpPage;
+    const frame = frameOfHelp();
+    if (frame.getAttribute('src') !== helpPage) frame.src = helpPage;
     help.showModal();
     helpTitle.focus();
   }
@@ -311,15 +332,6 @@ const Page = (function () {
   });
   helpClose.addEventListener('click', closeHelp);
   help.addEventListener('keydown', function (event) { event.stopPropagation(); });
-  helpFrame.addEventListener('load', function () {
-    const page = helpFrame.contentDocument;
-    if (!page) return;
-    page.addEventListener('keydown', function (event) {
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      closeHelp();
-    });
-  });
 
   // ---- the menus (the WAI-ARIA menubar pattern) ---------------------------------------------
   const openMenus = [];  // the menubar item first, then any submenu item, each with aria-expanded
@@ -685,7 +697,7 @@ const Page = (function () {
       if (!element) return;
       element.textContent = text;
       element.classList.toggle('address', address);
-      if (element === helpTitle) helpFrame.title = text;
+      if (element === helpTitle && helpFrame) helpFrame.title = text;
     },
     menuRow: menuRow,
     logoCanvas: logoCanvas,

@@ -8,47 +8,13 @@
 // Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
 import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
-import http from 'node:http';
-import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {chromium} from 'playwright-core';
+import {choose, servedSite, squareNames, text} from './site.mjs';
 
-const site = process.env.RUMONA_SITE;
-const executablePath = process.env.CHROMIUM;
-if (!site || !executablePath) throw new Error('RUMONA_SITE and CHROMIUM must name the site and chromium');
 const repository = new URL('../../', import.meta.url);
 
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm'};
-let server;
-let base;
-let browser;
-
-before(async () => {
-  server = http.createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
-    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  base = `http://127.0.0.1:${server.address().port}/`;
-  // As root, chromium's sandbox cannot start, and its WebAssembly trap handler fails to.
-  browser = await chromium.launch({executablePath, headless: true,
-    args: ['--no-sandbox', '--disable-features=WebAssemblyTrapHandler', '--disable-gpu']});
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSite();
 
 // ---- the clock -------------------------------------------------------------------------------
 
@@ -153,17 +119,13 @@ const scaleOne = {width: 329, height: 353};  // the client area's 329 by 333 pix
 // the splash stands.
 async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 17, 345),
                      viewport = {width: 700, height: 720}, whileSplash = null} = {}) {
-  const context = await browser.newContext({locale, timezoneId: 'UTC', viewport});
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const {page, errors, close} = await site.blank({locale, timezoneId: 'UTC', viewport});
   // Installed a second early and paused at `time`: no timer fires but as the test runs the
   // clock, however long the page takes in wall time.
   await page.clock.install({time: time - 1000});
   await page.clock.pauseAt(time);
   await page.clock.setFixedTime(time);
-  await page.goto(base + query);
+  await page.goto(site.base + query);
   await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
   const splashTree = await page.locator('body').ariaSnapshot();
   page.splashSeen = whileSplash ? await whileSplash(page) : null;
@@ -173,7 +135,7 @@ async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 1
   await page.clock.runFor(1);
   assert.equal(await page.isHidden('#splash') && await page.isVisible('#square19'), true, 'the splash stayed');
   await record(page);
-  return {page, errors, splashTree, close: () => context.close()};
+  return {page, errors, splashTree, close};
 }
 
 // Watches the live region and the labels from now on. A label's text fits when its content
@@ -231,8 +193,6 @@ async function record(page) {
 
 const heard = (page) => page.evaluate(() => window.seen.heard.slice());
 const shown = (page) => page.evaluate(() => window.seen.shown.slice());
-const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
-const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
 const labels = (page, ...squares) => Promise.all(squares.map((s) => page.getAttribute(`#square${index(s)}`, 'aria-label')));
 const index = (square) => (Number(square[1]) - 1) * 8 + square.charCodeAt(0) - 97;
 
@@ -243,16 +203,6 @@ async function rows(page, language = 'ja') {
                  [await inLanguage(language, '白')]: '2'};
   const cells = (await squareNames(page)).map((n) => words[n.slice(3)] ?? '?');
   return Array.from({length: 8}, (_, r) => cells.slice(r * 8, r * 8 + 8).join(''));
-}
-
-// Clicks through the menus as a player does, by the captions shown.
-async function choose(page, ...captions) {
-  let scope = page.locator('#menubar');
-  for (const caption of captions) {
-    const item = scope.locator(':scope > [role=menuitem]', {has: page.locator(`:scope > span`, {hasText: caption})}).first();
-    await item.click();
-    scope = item.locator(':scope > [role=menu]');
-  }
 }
 
 // Moves the clock on until the match is over, `step` milliseconds at a time, calling `between`

@@ -112,7 +112,7 @@ describe('the pointers and the hints', () => {
       assert.equal(await cursorOf(page, 'square63'), arrow);
       // An arrow whose tip is the hot spot: black there, clear beside it and above the outline,
       // its shaft black far below.
-      const picture = pixelsOf(Buffer.from(parts[1], 'base64'));
+      const picture = await pixelsOf(page, Buffer.from(parts[1], 'base64'));
       assert.deepEqual([picture.width, picture.height], [32, 32]);
       const seen = (x, y) => [picture.alpha(x, y), ...picture.pixel(x, y)];
       assert.deepEqual(seen(9, 1), [255, 0, 0, 0]);
@@ -143,7 +143,7 @@ describe('the pointers and the hints', () => {
         await choose(page, '試合', '人間同士');
         const hint = page.locator('#hint19');  // d3, where black can play
         const box = await page.locator('#square19').boundingBox();
-        const before = pixelsOf(await page.screenshot({clip: box}));
+        const before = await pixelsOf(page, await page.screenshot({clip: box}));
         await page.click('#square0');  // a1: refused, so the hints show
         assert.equal(await hint.isVisible(), true, design);
         const {ring, board} = await page.evaluate(() => ({
@@ -159,7 +159,7 @@ describe('the pointers and the hints', () => {
           }
           return n;
         };
-        const after = pixelsOf(await page.screenshot({clip: box}));
+        const after = await pixelsOf(page, await page.screenshot({clip: box}));
         assert.equal(count(before, rgb(ring)), 0, design);
         assert.ok(count(after, rgb(ring)) > 20, `${design}: ${count(after, rgb(ring))} pixels of the hint`);
         assert.ok(count(after, rgb(board)) > 100, design);

@@ -1,86 +1,22 @@
 // The browser page as a player meets it, in Debian's chromium: the window built from the face,
 // the languages, a match played by clicks, the board files in the page's store, the menus and
-// the dialog by the keyboard. The site folder is served here, on a port of its own.
+// the dialog by the keyboard.
 // Usage: RUMONA_SITE=<build>/site RUMONA_LOCALE=<build>/locale CHROMIUM=<chromium>
 //        [RUMONA_PYTHON=<python with fontTools>] node --test
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {readdir, readFile} from 'node:fs/promises';
-import http from 'node:http';
 import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {chromium} from 'playwright-core';
+import {choose, lastSaid, servedSite, squareNames, text} from './site.mjs';
 
-const site = process.env.RUMONA_SITE;
+const siteFolder = process.env.RUMONA_SITE;
 const locale = process.env.RUMONA_LOCALE;
-const executablePath = process.env.CHROMIUM;
-if (!site || !locale || !executablePath) {
-  throw new Error('RUMONA_SITE, RUMONA_LOCALE and CHROMIUM must name the site, the catalogues and chromium');
-}
+if (!locale) throw new Error('RUMONA_LOCALE must name the catalogues');
 
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.woff2': 'font/woff2'};
-let server;
-let base;
-let browser;
-
-before(async () => {
-  server = http.createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
-    const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  base = `http://127.0.0.1:${server.address().port}/`;
-  // As root, chromium's sandbox cannot start, and its WebAssembly trap handler fails to.
-  browser = await chromium.launch({executablePath, headless: true,
-    args: ['--no-sandbox', '--disable-features=WebAssemblyTrapHandler', '--disable-gpu']});
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A fresh page, with every error of the console and every uncaught exception kept; init, where
-// given, runs in the page before its own scripts.
-async function open(query = '', locale = 'ja-JP', init = null) {
-  const context = await browser.newContext({locale, viewport: {width: 700, height: 720}});
-  if (init) await context.addInitScript(init);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(base + query);
-  await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
-  const splash = await page.getAttribute('#splash', 'aria-label');
-  const hiddenBehind = await page.isHidden('#square19');
-  await page.waitForSelector('#splash', {state: 'hidden'});
-  return {page, context, errors, splash, hiddenBehind, close: () => context.close()};
-}
-
-const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
-const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
-const lastSaid = (page) => page.$eval('#status', (s) => s.lastElementChild?.textContent ?? '');
-
-// Clicks through the menus as a player does, by the captions shown: the bar's, then each
-// submenu's.
-async function choose(page, ...captions) {
-  let scope = page.locator('#menubar');
-  for (const caption of captions) {
-    const item = scope.locator(':scope > [role=menuitem]', {has: page.locator(`:scope > span`, {hasText: caption})}).first();
-    await item.click();
-    scope = item.locator(':scope > [role=menu]');
-  }
-}
+const site = servedSite();
+const open = (query = '', locale = 'ja-JP', script = null) => site.open(query, {locale, script});
 
 // Plays black by clicks, always the first square the L key names, until the match is over.
 async function playToTheEnd(page) {
@@ -336,7 +272,7 @@ describe('the help', () => {
     try {
       const version = splash.split(' ').pop();
       for (const name of ['help.html', 'help_en.html']) {
-        const body = await (await page.request.get(base + 'help/' + name)).text();
+        const body = await (await page.request.get(site.base + 'help/' + name)).text();
         assert.doesNotMatch(body, /@[A-Z_]+@/);
         assert.match(body, new RegExp(`(バージョン|version) ${version.replace('.', '\\.')}`));
       }
@@ -398,7 +334,7 @@ async function pageFonts(page) {
     }))));
   const loaded = await page.evaluate(() => Array.from(document.fonts).map((f) => `${f.family.replace(/"/g, '')} ${f.weight} ${f.status}`));
   return faces.map((face) => ({...face, loaded: loaded.includes(`${face.family} ${face.weight} loaded`),
-                               cmap: cmapOf(path.join(site, face.path))}));
+                               cmap: cmapOf(path.join(siteFolder, face.path))}));
 }
 
 // Each character of the texts that a face lacks, with the text it stands in. Controls and

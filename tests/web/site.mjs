@@ -2,7 +2,6 @@
 // and a fresh page opened past its splash, with the errors it reports kept.
 // Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test
 import {readFile} from 'node:fs/promises';
-import zlib from 'node:zlib';
 import http from 'node:http';
 import path from 'node:path';
 import {after, before} from 'node:test';
@@ -46,18 +45,30 @@ export function servedSite() {
     server?.close();
   });
 
-  // A fresh page past its splash; `script` runs in it before the page's own scripts.
-  served.open = async function (query = '', {locale = 'ja-JP', script = null} = {}) {
-    const context = await served.browser.newContext({locale, viewport: {width: 700, height: 720}});
+  // A fresh page in a context of its own, not yet navigated, with every error of the console
+  // and every uncaught exception kept; `script` runs in it before the page's own scripts.
+  served.blank = async function ({locale = 'ja-JP', viewport = {width: 700, height: 720},
+                                  timezoneId = undefined, script = null} = {}) {
+    const context = await served.browser.newContext({locale, viewport, timezoneId});
     if (script) await context.addInitScript(script);
     const page = await context.newPage();
     const errors = [];
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     page.on('pageerror', (e) => errors.push(String(e)));
+    return {page, context, errors, close: () => context.close()};
+  };
+
+  // A fresh page past its splash, with what the splash was named and whether the window
+  // behind it was hidden.
+  served.open = async function (query = '', options = {}) {
+    const opened = await served.blank(options);
+    const {page} = opened;
     await page.goto(served.base + query);
     await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
+    const splash = await page.getAttribute('#splash', 'aria-label');
+    const hiddenBehind = await page.isHidden('#square19');
     await page.waitForSelector('#splash', {state: 'hidden'});
-    return {page, errors, close: () => context.close()};
+    return {...opened, splash, hiddenBehind};
   };
   return served;
 }
@@ -77,50 +88,27 @@ export const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
 export const lastSaid = (page) => page.$eval('#status', (s) => s.lastElementChild?.textContent ?? '');
 export const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
 
-// The pixels of a screenshot, so that a test sees what the player sees: a PNG of 8-bit RGB or
-// RGBA rows, not interlaced, as chromium writes them. pixel(x, y) is [r, g, b], alpha(x, y)
-// its opacity.
-export function pixelsOf(png) {
-  let at = 8;
-  let width = 0;
-  let height = 0;
-  let channels = 0;
-  const data = [];
-  while (at < png.length) {
-    const length = png.readUInt32BE(at);
-    const type = png.toString('latin1', at + 4, at + 8);
-    const body = png.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[12] !== 0 || (body[9] !== 2 && body[9] !== 6)) {
-        throw new Error('not an 8-bit RGB(A) PNG without interlacing');
-      }
-      channels = body[9] === 6 ? 4 : 3;
-    } else if (type === 'IDAT') {
-      data.push(body);
+// The pixels of a PNG (a screenshot, a pointer's picture), as the browser itself decodes it, so
+// that a test sees what the player sees. pixel(x, y) is [r, g, b], alpha(x, y) its opacity.
+export async function pixelsOf(page, png) {
+  const decoded = await page.evaluate(async (file) => {
+    const bytes = Uint8Array.from(atob(file), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
+                                           {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let text = '';
+    for (let at = 0; at < data.length; at += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
     }
-    at += 12 + length;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  const rows = Buffer.alloc(height * stride);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let i = 0; i < stride; ++i) {
-      const x = raw[y * (stride + 1) + 1 + i];
-      const a = i >= channels ? rows[y * stride + i - channels] : 0;
-      const b = y > 0 ? rows[(y - 1) * stride + i] : 0;
-      const c = i >= channels && y > 0 ? rows[(y - 1) * stride + i - channels] : 0;
-      const p = a + b - c;
-      const nearest = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
-        : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
-      const predicted = [0, a, b, (a + b) >> 1, nearest][filter];
-      rows[y * stride + i] = (x + predicted) & 0xff;
-    }
-  }
-  const offset = (x, y) => (y * width + x) * channels;
+    return {width: bitmap.width, height: bitmap.height, rgba: btoa(text)};
+  }, png.toString('base64'));
+  const {width, height} = decoded;
+  const rgba = Buffer.from(decoded.rgba, 'base64');
+  const offset = (x, y) => (y * width + x) * 4;
   return {width, height,
-          pixel: (x, y) => Array.from(rows.subarray(offset(x, y), offset(x, y) + 3)),
-          alpha: (x, y) => (channels === 4 ? rows[offset(x, y) + 3] : 255)};
+          pixel: (x, y) => Array.from(rgba.subarray(offset(x, y), offset(x, y) + 3)),
+          alpha: (x, y) => rgba[offset(x, y) + 3]};
 }
