@@ -95,6 +95,8 @@ describe('with no network', () => {
 describe('a new build', () => {
   test('its worker takes over at the next visit, drops the old cache and leaves the slots', async () => {
     const folder = await mkdtemp(path.join(os.tmpdir(), 'rumona-site-'));
+    // As hosts commonly answer: the browser may keep each file an hour without asking again.
+    site.headers = {'Cache-Control': 'max-age=3600'};
     const {page, context, close} = await site.open('?lang=ja');
     try {
       await controlled(page);
@@ -115,12 +117,16 @@ describe('a new build', () => {
       site.folder = folder;
 
       await reload(page);
-      await page.waitForFunction(async (version) => {
-        const names = await caches.keys();
-        return names.length === 1 && names[0].endsWith(' ' + version) && navigator.serviceWorker.controller;
-      }, version, {polling: 100});
-      const [second] = await cachesOf(page);
-      assert.deepEqual(second.files, first.files);
+      // The new worker installs beside the page, then activates: until then both caches are kept.
+      let kept = [];
+      for (let round = 0; round < 100; ++round) {
+        kept = await cachesOf(page);
+        if (kept.length === 1 && kept[0].name !== first.name) break;
+        await page.waitForTimeout(100);
+      }
+      assert.deepEqual(kept.map((c) => c.name), [first.name.replace(/\S+$/, version)]);
+      assert.deepEqual(kept[0].files, first.files);
+      await controlled(page);
 
       // The second build's files, from its cache alone.
       await context.setOffline(true);
@@ -133,6 +139,7 @@ describe('a new build', () => {
     } finally {
       await close();
       site.folder = siteFolder;
+      site.headers = {};
       await rm(folder, {recursive: true, force: true});
     }
   });

@@ -18,9 +18,10 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css
 
 // Called at a test file's top: starts the server and the browser before its tests and stops
 // them after. Returns what the tests reach them by; a test may serve another folder in the
-// site's place (folder), and read the paths asked for (requests).
+// site's place (folder), add headers to every answer (headers), and read the paths asked for
+// (requests).
 export function servedSite() {
-  const served = {base: '', browser: null, folder: site, requests: []};
+  const served = {base: '', browser: null, folder: site, headers: {}, requests: []};
   let server;
   before(async () => {
     server = http.createServer(async (request, response) => {
@@ -29,7 +30,8 @@ export function servedSite() {
       const file = path.join(served.folder, name.endsWith('/') ? name + 'index.html' : name);
       try {
         const body = await readFile(file);
-        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                                 ...served.headers});
         response.end(body);
       } catch {
         response.writeHead(404);
