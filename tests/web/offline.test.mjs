@@ -64,11 +64,14 @@ async function playsAMove(page) {
 
 describe('with no network', () => {
   test('after one visit the page starts, plays and opens its help from its cache alone', async (t) => {
-    const {page, context, errors, close} = await site.open('?lang=ja');
+    // In a folder of the host, as a static host may put it.
+    site.under = '/games/rumona';
+    const {page, context, errors, close} = await site.open('games/rumona/?lang=ja');
     try {
       await controlled(page);
       const [cache, ...others] = await cachesOf(page);
       assert.deepEqual(others, []);
+      assert.match(cache.name, /^rumona http:\S+\/games\/rumona\/ \w+$/);
       const worker = (await filesOf(siteFolder)).filter((f) => f !== 'sw.js');
       assert.ok(worker.includes('rumona.wasm') && worker.includes('help/help.html'), worker.join());
       assert.deepEqual(cache.files, worker);
@@ -78,16 +81,19 @@ describe('with no network', () => {
       site.requests.length = 0;
       await reload(page);
       t.diagnostic(`a second visit asked for: ${JSON.stringify(site.requests)}`);
-      assert.deepEqual(site.requests.filter((r) => r !== '/sw.js'), []);
+      assert.deepEqual(site.requests.filter((r) => r !== '/games/rumona/sw.js'), []);
 
       await context.setOffline(true);
       await reload(page);
       await playsAMove(page);
       await choose(page, 'ヘルプ', '目次');
       await page.frameLocator('#helpframe').locator('h1').waitFor();
+      const help = page.frames().find((frame) => /\/help\//.test(frame.url()));
+      assert.match(await help.title(), /ヘルプ/);
       assert.deepEqual(errors, []);
     } finally {
       await close();
+      site.under = '';
     }
   });
 });
