@@ -11,11 +11,13 @@ const files = ['@SITE_FILES@'];
 const prefix = 'rumona ' + self.registration.scope + ' ';
 const cacheName = prefix + version;
 
-// Past the browser's HTTP cache, so that a new build never takes an old build's file.
+// Each file checked with the host ('no-cache'), so that a new build never takes an old build's
+// file from the browser's HTTP cache, while one the host confirms unchanged (the first visit's)
+// is not downloaded again.
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName)
     .then(function (cache) {
-      return cache.addAll(files.map(function (file) { return new Request(file, {cache: 'reload'}); }));
+      return cache.addAll(files.map(function (file) { return new Request(file, {cache: 'no-cache'}); }));
     })
     .then(function () { return self.skipWaiting(); }));
 });

@@ -66,6 +66,7 @@ describe('with no network', () => {
   test('after one visit the page starts, plays and opens its help from its cache alone', async (t) => {
     // In a folder of the host, as a static host may put it.
     site.under = '/games/rumona';
+    site.requests.length = 0;
     const {page, context, errors, close} = await site.open('games/rumona/?lang=ja');
     try {
       await controlled(page);
@@ -76,13 +77,9 @@ describe('with no network', () => {
       assert.ok(worker.includes('rumona.wasm') && worker.includes('help/help.html'), worker.join());
       assert.deepEqual(cache.files, worker);
       t.diagnostic(`cached: ${cache.files.length} files, ${cache.bytes} bytes`);
+      t.diagnostic(`the first visit asked for: ${JSON.stringify(site.requests)}`);
 
-      // A second visit asks the server for nothing but the worker's own check.
-      site.requests.length = 0;
-      await reload(page);
-      t.diagnostic(`a second visit asked for: ${JSON.stringify(site.requests)}`);
-      assert.deepEqual(site.requests.filter((r) => r !== '/games/rumona/sw.js'), []);
-
+      // Straight from the first visit, with no reload between.
       await context.setOffline(true);
       await reload(page);
       await playsAMove(page);
@@ -90,6 +87,13 @@ describe('with no network', () => {
       await page.frameLocator('#helpframe').locator('h1').waitFor();
       const help = page.frames().find((frame) => /\/help\//.test(frame.url()));
       assert.match(await help.title(), /ヘルプ/);
+
+      // Back online, a visit asks the server for nothing but the worker's own check.
+      await context.setOffline(false);
+      site.requests.length = 0;
+      await reload(page);
+      t.diagnostic(`a later visit asked for: ${JSON.stringify(site.requests)}`);
+      assert.deepEqual(site.requests.filter((r) => r !== '/games/rumona/sw.js'), []);
       assert.deepEqual(errors, []);
     } finally {
       await close();
