@@ -768,3 +768,13 @@ const Page = (function () {
     storeWritable: storeWritable,
   };
 })();
+
+// The worker (sw.js) keeps the site for play with no network. Browsers give workers only to
+// pages from a server over a secure context (https, or this machine's own address); a page
+// opened as a file plays online as before. Registered once the page is in, so that the worker's
+// copies do not hold up the first start.
+if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol)) {
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  });
+}
