@@ -3,11 +3,11 @@
 // without a change to what the window shows or to what play is about to announce.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -315,7 +315,9 @@ TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
                     expected += " " + std::string(game.view.text(line));
             }
             // Heard with each run of spaces as one.
-            expected = std::regex_replace(expected, std::regex(" +"), " ");
+            expected.erase(std::unique(expected.begin(), expected.end(),
+                                       [](char a, char b) { return a == ' ' && b == ' '; }),
+                           expected.end());
             if (expected.ends_with(' ')) expected.pop_back();
             EXPECT_EQ(game.view.lastAnnouncement(), expected) << "at " << game.view.now;
         };
