@@ -42,7 +42,10 @@ Program::~Program() = default;
 void Program::buildMainWindow() {
     if (mainWin) return;
     mainWin = std::make_unique<StageWindow>(clock);
-    connect(mainWin.get(), &StageWindow::versionAsked, this, &Program::showVersion);
+    // Once the menu that asked has closed and given the focus back: hidden at once, the main
+    // window would have it handed on to the next square when it comes back.
+    connect(mainWin.get(), &StageWindow::versionAsked, this, &Program::showVersion,
+            Qt::QueuedConnection);
     connect(mainWin.get(), &StageWindow::helpAsked, this, &Program::showHelp);
     connect(mainWin.get(), &StageWindow::closed, this, &Program::closeMainWindow);
     mainWin->open();
@@ -57,11 +60,16 @@ void Program::openMainWindow() {
 }
 
 void Program::showVersion() {
+    // The focus comes back to where it was: left to Qt, a square's would go on to the next
+    // square when the window is activated again.
+    focusBeforeVersion = mainWin->focusWidget();
     mainWin->hide();
     if (!versionDialog) {
         versionDialog = std::make_unique<VersionDialog>(mainWin.get());
         connect(versionDialog.get(), &VersionDialog::dismissed, this, [this] {
-            if (mainWin) mainWin->show();
+            if (!mainWin) return;
+            mainWin->show();
+            if (focusBeforeVersion) focusBeforeVersion->setFocus(Qt::ActiveWindowFocusReason);
         });
     }
     versionDialog->show();

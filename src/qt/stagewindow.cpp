@@ -108,9 +108,10 @@ void StageWindow::buildBoard() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         // Qt 6.4 tells screen readers that a name changed without the new name, and Orca then
         // says nothing. So the focused square's new content is announced, once it has settled,
-        // as Orca says it of its own accord with later Qt.
+        // as Orca says it of its own accord with later Qt. Not after a menu command, though: the
+        // focus comes back to the square from the menu, and Orca speaks it then by itself.
         connect(square, &SquareWidget::focusedSettled, this, [this](const QString& name) {
-            if (QAccessible::isActive()) speaker->say(name);
+            if (QAccessible::isActive() && !Announcer::menuHasKeyboard()) speaker->say(name);
         });
 #endif
         squares[static_cast<std::size_t>(i)] = square;

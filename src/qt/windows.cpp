@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+#include "face/menus.h"
+#include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/geometry.h"
 #include "qt/language.h"
@@ -139,7 +142,7 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         {6, at::lines[5], qText(webAddress), olive},
     }};
     for (const Line& l : texts) {
-        auto* label = new QLabel(area);
+        auto* label = new DialogLine(area);
         label->setObjectName(QString::fromLatin1(l.place.name));
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
@@ -154,19 +157,45 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
     ok->setObjectName(QString::fromLatin1(at::okButton.name));
     ok->setGeometry(pixels(at::okButton));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        hide();
-        emit dismissed();
-    });
+    connect(ok, &QPushButton::clicked, this, &VersionDialog::dismiss);
+    // Without a title bar the dialog still has a title for screen readers: the menu item's
+    // caption that opened it.
+    for (const face::MenuRow& row : face::menuRows) {
+        if (row.action == face::WindowAction::Version)
+            setAccessibleName(qText(translate(row.caption)));
+    }
+    installAccessibleInterfaces();
     centreOnScreen(this);
+}
+
+QString VersionDialog::text() const {
+    QStringList shown;
+    for (const QLabel* line : lines) {
+        if (line != nullptr) shown << line->text();
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+void VersionDialog::dismiss() {
+    hide();
+    emit dismissed();
+}
+
+void VersionDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the dialog as its button does, and goes no further.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        dismiss();
+        return;
+    }
+    FramedWindow::keyPressEvent(event);
 }
 
 void VersionDialog::closeEvent(QCloseEvent* event) {
     // Closed by the window system rather than by its button: behave as the button does, so
     // the program never goes on without a visible window.
     event->ignore();
-    hide();
-    emit dismissed();
+    dismiss();
 }
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {

@@ -60,6 +60,15 @@ class Splash : public FramedWindow {
     bool firstPaint = true;
 };
 
+// A line of the version dialog's text. Screen readers take it for a paragraph of the dialog's
+// text rather than for a label, which they would read or leave out by its number of words; the
+// dialog gives all of its lines as its description.
+class DialogLine : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+};
+
 // The version dialog, transient for the main window: loaded and centred once, then only hidden
 // and shown again.
 class VersionDialog : public FramedWindow {
@@ -68,14 +77,18 @@ class VersionDialog : public FramedWindow {
     explicit VersionDialog(QWidget* mainwindow);
     QLabel* line(int index) const { return lines[static_cast<std::size_t>(index)]; }
     QPushButton* okButton() const { return ok; }
+    // The lines from the top, as screen readers hear them when it opens.
+    QString text() const;
 
   signals:
     void dismissed();  // hidden by its button or by the window system's close
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void dismiss();
     std::array<QLabel*, 7> lines{};  // by row; row 2 is left blank and has none
     QPushButton* ok;
 };

@@ -135,6 +135,8 @@ class WindowsTest : public QObject {
         QVERIFY(program.version() == nullptr);
 
         w->action(QStringLiteral("versioninfo"))->trigger();
+        // It opens once the menu that asked has closed.
+        QTRY_VERIFY(program.version() && program.version()->isVisible());
         VersionDialog* v = program.version();
         QVERIFY(v);
         QVERIFY(QTest::qWaitForWindowExposed(v));
@@ -180,6 +182,22 @@ class WindowsTest : public QObject {
         }
         QCOMPARE(v->okButton()->text(), qText(okCaption));
 
+        // To a screen reader a dialog named by the menu item that opened it, untitled as it is,
+        // with all its lines, from the top, for its description: read as it opens. A line is a
+        // paragraph of that text, not a label, which Orca would read or leave out by its number
+        // of words.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(v);
+        QCOMPARE(face->role(), QAccessible::Dialog);
+        QCOMPARE(face->text(QAccessible::Name), w->action(QStringLiteral("versioninfo"))->text());
+        QStringList shown;
+        for (const Line& l : lines) {
+            shown << v->line(l.index)->text();
+            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(v->line(l.index));
+            QCOMPARE(line->role(), QAccessible::Paragraph);
+            QCOMPARE(line->text(QAccessible::Name), v->line(l.index)->text());
+        }
+        QCOMPARE(face->text(QAccessible::Description), shown.join(QLatin1Char(' ')));
+
         // Each line and the button stand where the layout puts them: inside the client area,
         // in order from the top, the button last.
         std::vector<const layout::Place*> places;
@@ -207,6 +225,7 @@ class WindowsTest : public QObject {
         QVERIFY(w->isVisible());
 
         w->action(QStringLiteral("versioninfo"))->trigger();
+        QTRY_VERIFY(program.version() && program.version()->isVisible());
         QCOMPARE(program.version(), v);
         QVERIFY(v->isVisible());
         QVERIFY(!w->isVisible());
@@ -216,6 +235,20 @@ class WindowsTest : public QObject {
         v->close();
         QVERIFY(!v->isVisible());
         QVERIFY(w->isVisible());
+
+        // Escape and Return close it too, and the key goes no further: the main window's
+        // focused square stays where it was.
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            w->square(19)->setFocus();
+            w->action(QStringLiteral("versioninfo"))->trigger();
+            QTRY_VERIFY(v->isVisible());
+            v->okButton()->setFocus();
+            QTest::keyClick(v->okButton(), key);
+            QVERIFY2(!v->isVisible(), qPrintable(QKeySequence(key).toString()));
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(),
+                     w->square(19)->objectName());
+        }
     }
 
     void matchGoesOnBehindTheVersionDialog() {
@@ -224,6 +257,7 @@ class WindowsTest : public QObject {
         QVERIFY(w);
         w->action(QStringLiteral("dogvsowner"))->trigger();
         w->action(QStringLiteral("versioninfo"))->trigger();
+        QTRY_VERIFY(program.version() && program.version()->isVisible());
         QVERIFY(!w->isVisible());
         const auto pieces = [w] {
             return w->label(Text::BlackCount)->text().toInt() +
@@ -458,6 +492,7 @@ class WindowsTest : public QObject {
         QPointer<VersionDialog> dialog;
         if (version) {
             w->action(QStringLiteral("versioninfo"))->trigger();
+            QTRY_VERIFY(program.version() && program.version()->isVisible());
             dialog = program.version();
             QVERIFY(dialog);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
