@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "qt/helptext.h"
 #include "qt/widgets.h"
 #include "qt/windows.h"
 
@@ -97,6 +98,7 @@ class DialogLineInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* ownerDrawnInterface(const QString& key, QObject* object) {
+    if (QAccessibleInterface* help = helpTextInterface(key, object)) return help;
     if (key == QLatin1String(BorderedLabel::staticMetaObject.className()))
         return new BorderedLabelInterface(static_cast<BorderedLabel*>(object));
     if (key == QLatin1String(VersionDialog::staticMetaObject.className()))

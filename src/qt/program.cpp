@@ -69,6 +69,8 @@ void Program::showVersion() {
         connect(versionDialog.get(), &VersionDialog::dismissed, this, [this] {
             if (!mainWin) return;
             mainWin->show();
+            // With the keyboard, as the dialog had it; no window manager need give it back.
+            mainWin->activateWindow();
             if (focusBeforeVersion) focusBeforeVersion->setFocus(Qt::ActiveWindowFocusReason);
         });
     }

@@ -16,6 +16,7 @@
 #include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/geometry.h"
+#include "qt/helptext.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/windowsystem.h"
@@ -202,19 +203,36 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(qText(translate(helpCaption)));
     setWindowIcon(Pictures::get().icon());
-    text = new QTextBrowser(this);
+    installAccessibleInterfaces();
+    text = new HelpText(this);
     text->setObjectName(QStringLiteral("helptext"));
     text->setOpenExternalLinks(false);
     // The links answer the keyboard as they do the mouse: Tab and Shift+Tab select one after
     // the other, which screen readers are told as the selected text, and Enter follows it.
-    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // A caret stands in the text, for the arrow keys to read it line by line; it is not drawn,
+    // so the page looks as a page does.
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    text->setCursorWidth(0);
     QFile file(helpPage());
     if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
+    // It opens at its top, with the focus there.
+    text->moveCursor(QTextCursor::Start);
+    setFocusProxy(text);
     text->setFont(pGothic(10, false));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
     resize(preferred);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the help, as the window's close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::open() {

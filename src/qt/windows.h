@@ -106,6 +106,9 @@ class HelpWindow : public QWidget {
     void open();
     QTextBrowser* browser() const { return text; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QTextBrowser* text;
 };

@@ -398,6 +398,52 @@ class WindowsTest : public QObject {
                  qPrintable(QString::number(top)));
     }
 
+    // The help reads as a document: a read-only text whose caret stands at its top as it opens,
+    // read by a screen reader line by line as it shows, a numbered item with its number and a
+    // table's row as one line, cell after cell; Down moves on a line, and Escape closes it.
+    void helpReadsLineByLine() {
+        Program program(clock);
+        StageWindow* w = passSplash(program);
+        QVERIFY(w);
+        w->action(QStringLiteral("helpcontents"))->trigger();
+        HelpWindow* help = program.help();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser* browser = help->browser();
+        QTRY_VERIFY(browser->hasFocus());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(browser);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QVERIFY(face->state().readOnly && !face->state().editable && face->state().multiLine);
+        QAccessibleTextInterface* text = face->textInterface();
+        QCOMPARE(text->cursorPosition(), 0);
+        const auto lineAt = [text](int offset) {
+            int start = -1;
+            int end = -1;
+            return text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        };
+        QCOMPARE(lineAt(0), QStringLiteral("ルモナ ヘルプ"));
+        QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+        const QString second = lineAt(text->cursorPosition());
+        QVERIFY2(second.startsWith(QStringLiteral("ルモナは、")), qPrintable(second));
+        // The lines cover the page without a gap: each starts where the one before it ended.
+        int start = -1;
+        int end = -1;
+        text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, QStringLiteral("ルモナ ヘルプ").size() + 1);
+
+        const QString page = text->text(0, text->characterCount());
+        const auto lineOf = [&](const QString& inside) { return lineAt(page.indexOf(inside)); };
+        QCOMPARE(lineOf(QStringLiteral("画面の見かた")), QStringLiteral("1. 画面の見かた"));
+        QCOMPARE(lineOf(QStringLiteral("初めに打つ（黒）")),
+                 QStringLiteral("初めに打つ（黒） 黒 あなた"));
+        QCOMPARE(lineOf(QStringLiteral("あなたの色")),
+                 QStringLiteral("メニュー あなたの色 先に打つのは"));
+
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(w->isVisible());
+    }
+
     void designs_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QColor>("board");

@@ -1,0 +1,155 @@
+#include "qt/helptext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
+
+namespace rumona::qt {
+
+namespace {
+
+// The text between two places of the document as a screen reader reads it: the ends of the
+// paragraphs as line ends.
+QString plain(const QTextDocument* document, int start, int end) {
+    QTextCursor cursor(const_cast<QTextDocument*>(document));
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+class HelpTextInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit HelpTextInterface(HelpText* text)
+        : QAccessibleWidget(text, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    QString text(int start, int end) const override { return plain(document(), start, end); }
+    QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
+    int characterCount() const override { return document()->characterCount() - 1; }
+
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(position);
+        browser()->setTextCursor(cursor);
+        browser()->ensureCursorVisible();
+    }
+    void selection(int, int* start, int* end) const override {
+        const QTextCursor cursor = browser()->textCursor();
+        *start = cursor.selectionStart();
+        *end = cursor.selectionEnd();
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int start, int end) override {
+        QTextCursor cursor = browser()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        browser()->setTextCursor(cursor);
+    }
+
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(const_cast<QTextDocument*>(document()));
+        cursor.setPosition(offset);
+        QRect r = browser()->cursorRect(cursor);
+        r.setWidth(qMax(1, browser()->fontMetrics().averageCharWidth()));
+        return QRect(browser()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint at = browser()->viewport()->mapFromGlobal(point);
+        return browser()->cursorForPosition(at).position();
+    }
+    void scrollToSubstring(int start, int end) override {
+        setSelection(0, start, end);
+        browser()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = offset;
+        *end = offset + 1;
+        return {};
+    }
+
+    // A line is what shows on one line of the window, with the marker of its list item; a row
+    // of a table is read as one line, its cells in order, as the eye reads it across. The range
+    // takes in a paragraph's end; the text leaves it out, which Orca would speak apart.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        QTextCursor cursor(const_cast<QTextDocument*>(document()));
+        cursor.setPosition(qBound(0, offset, characterCount()));
+        if (QTextTable* table = cursor.currentTable()) {
+            const int row = table->cellAt(cursor).row();
+            QStringList cells;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                cells << plain(document(), cell.firstCursorPosition().position(),
+                               cell.lastCursorPosition().position())
+                             .simplified();
+            }
+            *start = table->cellAt(row, 0).firstCursorPosition().position();
+            *end = table->cellAt(row, table->columns() - 1).lastCursorPosition().position() + 1;
+            return cells.join(QLatin1Char(' '));
+        }
+        const QTextBlock block = cursor.block();
+        const QTextLayout* layout = block.layout();
+        const int inBlock = cursor.position() - block.position();
+        const QTextLine line =
+            layout != nullptr ? layout->lineForTextPosition(inBlock) : QTextLine();
+        if (!line.isValid()) {
+            *start = block.position();
+            *end = block.position() + block.length();
+            return plain(document(), *start, *end - 1);
+        }
+        *start = block.position() + line.textStart();
+        const bool last = line.lineNumber() == layout->lineCount() - 1;
+        *end = *start + line.textLength() + (last ? 1 : 0);
+        QString shown = plain(document(), *start, *start + line.textLength());
+        // A numbered item's number; a bullet says nothing to the ear.
+        const QTextList* list = block.textList();
+        if (line.lineNumber() == 0 && list != nullptr &&
+            list->format().style() <= QTextListFormat::ListDecimal)
+            shown = list->itemText(block) + QLatin1Char(' ') + shown;
+        return shown;
+    }
+
+  private:
+    const QTextBrowser* browser() const { return static_cast<const QTextBrowser*>(widget()); }
+    QTextBrowser* browser() { return static_cast<QTextBrowser*>(widget()); }
+    const QTextDocument* document() const { return browser()->document(); }
+};
+
+}  // namespace
+
+HelpText::HelpText(QWidget* parent) : QTextBrowser(parent) {}
+
+QAccessibleInterface* helpTextInterface(const QString& key, QObject* object) {
+    if (key == QLatin1String(HelpText::staticMetaObject.className()))
+        return new HelpTextInterface(static_cast<HelpText*>(object));
+    return nullptr;
+}
+
+}  // namespace rumona::qt
