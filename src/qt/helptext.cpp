@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 
 namespace rumona::qt {
 
@@ -144,7 +145,25 @@ class HelpTextInterface : public QAccessibleWidget, public QAccessibleTextInterf
 
 }  // namespace
 
-HelpText::HelpText(QWidget* parent) : QTextBrowser(parent) {}
+HelpText::HelpText(QWidget* parent) : QTextBrowser(parent) {
+    // A link followed takes the caret to the heading it names, where the reading goes on, and
+    // that heading to the top of the view. Queued, after the browser's own try at the scroll.
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpText::caretTo, Qt::QueuedConnection);
+}
+
+void HelpText::caretTo(const QUrl& link) {
+    const QString name = link.fragment();
+    if (name.isEmpty()) return;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.charFormat().anchorNames().contains(name)) continue;
+        setTextCursor(QTextCursor(block));
+        // Where the block stands, rather than scrollToAnchor, which finds no place for an anchor
+        // where the caret is not drawn.
+        const QRectF place = document()->documentLayout()->blockBoundingRect(block);
+        verticalScrollBar()->setValue(qRound(place.top()));
+        return;
+    }
+}
 
 QAccessibleInterface* helpTextInterface(const QString& key, QObject* object) {
     if (key == QLatin1String(HelpText::staticMetaObject.className()))

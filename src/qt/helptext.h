@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace rumona::qt {
 
@@ -15,6 +16,9 @@ class HelpText : public QTextBrowser {
     Q_OBJECT
   public:
     explicit HelpText(QWidget* parent);
+
+  private:
+    void caretTo(const QUrl& link);
 };
 
 // The help text's accessible interface, for the factory of accessibility.cpp; null for any

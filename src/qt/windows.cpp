@@ -212,9 +212,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     // A caret stands in the text, for the arrow keys to read it line by line; it is not drawn,
     // so the page looks as a page does.
     text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    text->setCursorWidth(0);
     QFile file(helpPage());
     if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
+    text->setCursorWidth(0);
     // It opens at its top, with the focus there.
     text->moveCursor(QTextCursor::Start);
     setFocusProxy(text);

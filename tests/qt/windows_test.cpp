@@ -396,6 +396,9 @@ class WindowsTest : public QObject {
         const int top = browser->cursorRect(target).top();
         QVERIFY2(top >= 0 && top < browser->fontMetrics().height(),
                  qPrintable(QString::number(top)));
+        // And the caret goes there with it, where a screen reader reads on.
+        QCOMPARE(browser->textCursor().position(), target.position());
+        QVERIFY(!browser->textCursor().hasSelection());
     }
 
     // The help reads as a document: a read-only text whose caret stands at its top as it opens,
