@@ -8,22 +8,39 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 
 namespace rumona::qt {
 
 namespace {
 
-// The text between two places of the document as a screen reader reads it: the ends of the
-// paragraphs as line ends.
+// What stands after a block: a space between two cells of a table's row, which is read as one
+// line, else a line's end.
+QChar after(const QTextBlock& block) {
+    QTextCursor cursor(block);
+    if (const QTextTable* table = cursor.currentTable()) {
+        const QTextTableCell cell = table->cellAt(cursor);
+        if (cell.column() < table->columns() - 1 &&
+            cell.lastCursorPosition().position() == block.position() + block.length() - 1)
+            return QLatin1Char(' ');
+    }
+    return QLatin1Char('\n');
+}
+
+// The text between two places of the document as a screen reader reads it, one character for
+// each place, as the offsets count them.
 QString plain(const QTextDocument* document, int start, int end) {
-    QTextCursor cursor(const_cast<QTextDocument*>(document));
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QString text;
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        const int separator = block.position() + block.length() - 1;
+        const int from = std::max(start, block.position());
+        const int to = std::min(end, separator);
+        if (to > from) text += block.text().mid(from - block.position(), to - from);
+        if (separator >= start && separator < end) text += after(block);
+    }
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
@@ -93,9 +110,9 @@ class HelpTextInterface : public QAccessibleWidget, public QAccessibleTextInterf
         return {};
     }
 
-    // A line is what shows on one line of the window, with the marker of its list item; a row
-    // of a table is read as one line, its cells in order, as the eye reads it across. The range
-    // takes in a paragraph's end; the text leaves it out, which Orca would speak apart.
+    // A line is what shows on one line of the window; a row of a table is read as one line, its
+    // cells in order, as the eye reads it across. The range takes in a paragraph's end, the text
+    // leaves it out: Orca reads as many characters from the line's start as the text has.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
                          int* end) const override {
         if (type != QAccessible::LineBoundary)
@@ -104,16 +121,11 @@ class HelpTextInterface : public QAccessibleWidget, public QAccessibleTextInterf
         cursor.setPosition(qBound(0, offset, characterCount()));
         if (QTextTable* table = cursor.currentTable()) {
             const int row = table->cellAt(cursor).row();
-            QStringList cells;
-            for (int column = 0; column < table->columns(); ++column) {
-                const QTextTableCell cell = table->cellAt(row, column);
-                cells << plain(document(), cell.firstCursorPosition().position(),
-                               cell.lastCursorPosition().position())
-                             .simplified();
-            }
             *start = table->cellAt(row, 0).firstCursorPosition().position();
-            *end = table->cellAt(row, table->columns() - 1).lastCursorPosition().position() + 1;
-            return cells.join(QLatin1Char(' '));
+            const int last =
+                table->cellAt(row, table->columns() - 1).lastCursorPosition().position();
+            *end = last + 1;
+            return plain(document(), *start, last);
         }
         const QTextBlock block = cursor.block();
         const QTextLayout* layout = block.layout();
@@ -128,13 +140,7 @@ class HelpTextInterface : public QAccessibleWidget, public QAccessibleTextInterf
         *start = block.position() + line.textStart();
         const bool last = line.lineNumber() == layout->lineCount() - 1;
         *end = *start + line.textLength() + (last ? 1 : 0);
-        QString shown = plain(document(), *start, *start + line.textLength());
-        // A numbered item's number; a bullet says nothing to the ear.
-        const QTextList* list = block.textList();
-        if (line.lineNumber() == 0 && list != nullptr &&
-            list->format().style() <= QTextListFormat::ListDecimal)
-            shown = list->itemText(block) + QLatin1Char(' ') + shown;
-        return shown;
+        return plain(document(), *start, *start + line.textLength());
     }
 
   private:

@@ -83,6 +83,11 @@ void Program::showHelp() {
     if (!helpWindow) {
         helpWindow = std::make_unique<HelpWindow>();
         helpWindow->open();
+        // The keyboard goes back to the main window, if it shows: no window manager need give
+        // it back.
+        connect(helpWindow.get(), &HelpWindow::closed, this, [this] {
+            if (mainWin && mainWin->isVisible()) mainWin->activateWindow();
+        });
     }
     helpWindow->show();
     helpWindow->raise();

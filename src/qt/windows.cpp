@@ -235,6 +235,11 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
 void HelpWindow::open() {
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     centreOn(this, free, [free](const QMargins& frame) { return helpSize(free, frame); });

@@ -106,8 +106,12 @@ class HelpWindow : public QWidget {
     void open();
     QTextBrowser* browser() const { return text; }
 
+  signals:
+    void closed();  // by Escape or by the window system
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QTextBrowser* text;

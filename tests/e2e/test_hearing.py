@@ -42,7 +42,8 @@ JAPANESE = {
     "square": {"empty": "空き", "black": "黒", "white": "白"},
     "help": "ヘルプ",
     # The help's first lines, from its top, as the arrow keys read them.
-    "helplines": ["ルモナ ヘルプ", re.compile("ルモナは、犬のムクルやその飼い主の女の子.*"), "目次"],
+    "helplines": ["ルモナ ヘルプ", re.compile("ルモナは、犬のムクルやその飼い主の女の子.*"), "目次",
+                  "画面の見かた", "リバーシのルール"],
 }
 
 ENGLISH = {
@@ -68,7 +69,8 @@ ENGLISH = {
     "started": "Black to move.",
     "square": {"empty": "empty", "black": "black", "white": "white"},
     "help": "Help",
-    "helplines": ["Rumona Help", re.compile("Rumona is a game of Reversi.*"), "Contents"],
+    "helplines": ["Rumona Help", re.compile("Rumona is a game of Reversi.*"), "Contents",
+                  "The window", "The rules of Reversi"],
 }
 
 
@@ -151,6 +153,36 @@ class Heard(GameTest):
             if want:
                 self.expect(sum(1 for u in after if says(u, self.said[want])) == 1,
                             f"the confirmation of {command} said once", self.transcript(after))
+
+    # ---- the help ------------------------------------------------------------------------
+    def test_the_help_is_read_line_by_line_from_its_top(self):
+        self.focuswindow()
+        since = self.heard()
+        self.menu("help")
+        self.keys("Return")
+        first, intro, heading, *items = self.said["helplines"]
+        # It opens with the caret at its top, and Orca reads the top line.
+        at = self.hear(self.said["help"], since, "the help window")
+        at = self.hear("read only text", at, "the help's text taking the focus")
+        self.hear(first, at, "the help's first line as it opens")
+        # Down reads the page a line at a time, down to the contents and its items.
+        since = self.heard()
+        self.keys("Down")
+        self.hear(intro, since, "the line under the title on Down")
+        for want in [heading] + items:
+            for _ in range(8):
+                since = self.heard()
+                self.keys("Down")
+                self.until(lambda: self.heard() > since, "Orca to read a line on Down", self.speech_timeout)
+                if any(says(u, want) for u in self.session.reader.spoken()[since:]):
+                    break
+            else:
+                self.fail(f"Down never read {want!r}; Orca said:\n"
+                          + self.transcript(self.session.reader.spoken()))
+        # Escape closes it, and the main window comes back.
+        since = self.heard()
+        self.keys("Escape")
+        self.hear(f"{self.caption} frame", since, "the main window once Escape has closed the help")
 
     # ---- listening -----------------------------------------------------------------------
     def squaresaid(self, name, content):

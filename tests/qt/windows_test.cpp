@@ -402,8 +402,9 @@ class WindowsTest : public QObject {
     }
 
     // The help reads as a document: a read-only text whose caret stands at its top as it opens,
-    // read by a screen reader line by line as it shows, a numbered item with its number and a
-    // table's row as one line, cell after cell; Down moves on a line, and Escape closes it.
+    // read by a screen reader line by line as it shows, a table's row as one line, cell after
+    // cell; each line as many characters as its range, as Orca reads it by its start and its
+    // length. Down moves on a line, and Escape closes it.
     void helpReadsLineByLine() {
         Program program(clock);
         StageWindow* w = passSplash(program);
@@ -436,11 +437,19 @@ class WindowsTest : public QObject {
 
         const QString page = text->text(0, text->characterCount());
         const auto lineOf = [&](const QString& inside) { return lineAt(page.indexOf(inside)); };
-        QCOMPARE(lineOf(QStringLiteral("画面の見かた")), QStringLiteral("1. 画面の見かた"));
+        QCOMPARE(lineOf(QStringLiteral("画面の見かた")), QStringLiteral("画面の見かた"));
         QCOMPARE(lineOf(QStringLiteral("初めに打つ（黒）")),
                  QStringLiteral("初めに打つ（黒） 黒 あなた"));
         QCOMPARE(lineOf(QStringLiteral("あなたの色")),
                  QStringLiteral("メニュー あなたの色 先に打つのは"));
+        for (int offset = 0; offset < text->characterCount(); offset += 97) {
+            int from = -1;
+            int to = -1;
+            const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &from, &to);
+            QVERIFY2(from <= offset && offset < to, qPrintable(QString::number(offset)));
+            QCOMPARE(text->text(from, from + line.size()), line);
+            QVERIFY(!line.contains(QLatin1Char('\n')));
+        }
 
         QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
         QVERIFY(!help->isVisible());
