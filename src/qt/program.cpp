@@ -49,6 +49,9 @@ void Program::buildMainWindow() {
     connect(mainWin.get(), &StageWindow::helpAsked, this, &Program::showHelp);
     connect(mainWin.get(), &StageWindow::closed, this, &Program::closeMainWindow);
     mainWin->open();
+    // Once the main window's start-up has told screen readers of every square: Orca, flooded,
+    // would drop what came before.
+    if (splashWindow) splashWindow->announce();
 }
 
 void Program::openMainWindow() {

@@ -1,6 +1,7 @@
 #include "qt/windows.h"
 #include "face/texts.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -92,6 +93,8 @@ Splash::Splash() : FramedWindow(pixels(layout::splash::client), Qt::SplashScreen
     logoLabel->setGeometry(pixels(layout::splash::logo));
     logoLabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logoLabel->devicePixelRatio()));
     logoLabel->setAccessibleName(qText(fill(translate(logoName), RUMONA_VERSION).text()));
+    // The splash never has the focus, so screen readers hear its name only as an announcement.
+    speaker = new Announcer(area);
     centreOnScreen(this);
 
     // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
@@ -116,6 +119,14 @@ void Splash::paintEvent(QPaintEvent* event) {
         firstPaint = false;
         emit painted();
     }
+}
+
+void Splash::announce() {
+    if (QAccessible::isActive()) speaker->say(logoLabel->accessibleName());
+}
+
+void Splash::keyPressEvent(QKeyEvent* event) {
+    event->accept();
 }
 
 VersionDialog::VersionDialog(QWidget* mainwindow)

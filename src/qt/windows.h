@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+#include "qt/accessibility.h"
 #include "qt/geometry.h"
 
 namespace rumona::qt {
@@ -45,6 +46,8 @@ class Splash : public FramedWindow {
     Splash();
     QTimer& gameOpen() { return timer; }
     QLabel* logo() const { return logoLabel; }
+    // Tells screen readers the program's name and version, which the logo shows.
+    void announce();
 
   signals:
     void painted();  // the logo has been drawn for the first time
@@ -53,9 +56,13 @@ class Splash : public FramedWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A key pressed while the splash stands is dropped on purpose: the main window is not there
+    // yet to take it, and a key kept for it would act on a board its player has not heard.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QLabel* logoLabel;
+    Announcer* speaker;
     QTimer timer;
     bool firstPaint = true;
 };

@@ -17,6 +17,7 @@ from test_speech import says
 CHEQUERED = ["12121212", "21212121"] * 4
 
 JAPANESE = {
+    "splash": "ルモナ 3.0",
     "version": "ﾊﾞｰｼﾞｮﾝ情報",
     "lines": ["<製品名>  ルモナ", "<ﾊﾞｰｼﾞｮﾝ>  3.0", "質問、意見は以下のアドレスまで", "info@example.org",
               "このソフトの最新版は以下のページで", "https://www.example.org/rumona/"],
@@ -47,6 +48,7 @@ JAPANESE = {
 }
 
 ENGLISH = {
+    "splash": "Rumona 3.0",
     "version": "About Rumona",
     "lines": ["<Product>  Rumona", "<Version>  3.0", "Questions and comments to:", "info@example.org",
               "Get the latest version from:", "https://www.example.org/rumona/"],
@@ -84,6 +86,26 @@ class Heard(GameTest):
     def setUp(self):
         super().setUp()
         self.caption = self.said["caption"]
+
+    def splashshown(self):
+        # A key pressed while the splash stands is dropped: were it kept for the main window,
+        # Tab would already have brought the focus to the board, and each case's own Tab would
+        # take it one square further.
+        self.keys("Tab")
+
+    # ---- the splash ----------------------------------------------------------------------
+    def test_the_splash_says_the_name_and_the_version(self):
+        self.hear(self.said["splash"], 0, "the splash's name and version")
+        said = self.session.reader.spoken()
+        splash = next(at for at, u in enumerate(said) if says(u, self.said["splash"]))
+        if self.session.kind == "mutter":
+            # A window manager activates the main window as it opens; a bare X server leaves it
+            # without the keyboard, unheard.
+            frame = self.hear(f"{self.caption} frame", 0, "the main window as it opens")
+            self.expect(splash < frame, "the splash is heard before the main window", self.transcript(said))
+        byindex = {c["index"]: c for c in self.controls(states=True)}
+        focused = [squarename(i) for i in range(64) if "focused" in byindex[self.place[i]]["states"]]
+        self.expect(not focused, f"the key pressed during the splash went on to the board: {focused} focused")
 
     # ---- the version dialog --------------------------------------------------------------
     def test_the_version_dialog_is_read_and_closed_by_escape_and_by_return(self):
