@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 #include <array>
 
@@ -239,6 +240,18 @@ void StageWindow::buildMenus() {
                 break;
         }
     }
+    // F10 opens the menu bar at its first menu that can be used, as GTK programs do. Qt leaves
+    // the key to the platform's theme, and only KDE's binds it: under GNOME's window manager,
+    // and under none, F10 did nothing.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->isEnabled() && menu->isVisible()) {
+                menuBar()->setActiveAction(menu);
+                return;
+            }
+        }
+    });
     // The items whose enabled state the game sets, found by the game's names for them.
     for (int i = 0; i < menuCount; ++i) {
         const std::string_view itemName = name(static_cast<Menu>(i));

@@ -2,7 +2,9 @@
 // the help, the colour designs, and the close that ends the program.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -454,6 +456,27 @@ class WindowsTest : public QObject {
         QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         QVERIFY(w->isVisible());
+    }
+
+    // F10 opens the menu bar at its first menu that can be used: the matches' outside a match,
+    // the tools' during one, when the matches' is disabled.
+    void f10OpensTheMenuBar() {
+        Program program(clock);
+        StageWindow* w = passSplash(program);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QMenuBar* bar = w->menuBar();
+        QTest::keyClick(w->windowHandle(), Qt::Key_F10);
+        QTRY_VERIFY(bar->activeAction() != nullptr);
+        QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("matches"));
+        bar->setActiveAction(nullptr);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        w->action(QStringLiteral("humans"))->trigger();
+        QVERIFY(!w->action(QStringLiteral("matches"))->isEnabled());
+        QTest::keyClick(w->windowHandle(), Qt::Key_F10);
+        QTRY_VERIFY(bar->activeAction() != nullptr);
+        QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("control"));
+        bar->setActiveAction(nullptr);
     }
 
     void designs_data() {
