@@ -118,7 +118,7 @@ class Heard(GameTest):
             self.hear(f"{self.said['ok']} push button", opened, "the dialog's button, which has the focus")
             since = self.heard()
             self.keys(key)
-            back = self.hear(self.squaresaid("d3", "empty"), since, f"the board's square again after {key}")
+            self.hear(self.squaresaid("d3", "empty"), since, f"the board's square again after {key}")
             self.waitfocus(f"the focus back on d3 after {key}", square("d3"))
             # Nothing of what was announced before comes again, nor anything but the window and
             # its square.
@@ -131,7 +131,6 @@ class Heard(GameTest):
                         f"square: {extra}", self.transcript(self.session.reader.spoken()))
             self.expect(sum(1 for u in after if says(u, self.squaresaid("d3", "empty"))) == 1,
                         f"the square is said once after {key}", self.transcript(after))
-            del back
 
     def hear_dialog(self, since):
         """Waits until Orca has said the dialog's name and every one of its lines, in order,
