@@ -2,8 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
+#include <utility>
 
+#include "qt/helptext.h"
 #include "qt/widgets.h"
+#include "qt/windows.h"
 
 namespace rumona::qt {
 
@@ -61,12 +67,49 @@ class BorderedLabelInterface : public QAccessibleWidget, public QAccessibleTextI
     QString shown() const { return label()->text(); }
 };
 
+// The version dialog: a dialog, named by its title, whose text is its description, which screen
+// readers read as the dialog opens.
+class VersionDialogInterface : public QAccessibleWidget {
+  public:
+    explicit VersionDialogInterface(VersionDialog* dialog)
+        : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description)
+            return static_cast<const VersionDialog*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A line of the dialog's text, named by what it shows.
+class DialogLineInterface : public QAccessibleWidget {
+  public:
+    explicit DialogLineInterface(DialogLine* line)
+        : QAccessibleWidget(line, QAccessible::Paragraph) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* ownerDrawnInterface(const QString& key, QObject* object) {
+    if (QAccessibleInterface* help = helpTextInterface(key, object)) return help;
     if (key == QLatin1String(BorderedLabel::staticMetaObject.className()))
         return new BorderedLabelInterface(static_cast<BorderedLabel*>(object));
+    if (key == QLatin1String(VersionDialog::staticMetaObject.className()))
+        return new VersionDialogInterface(static_cast<VersionDialog*>(object));
+    if (key == QLatin1String(DialogLine::staticMetaObject.className()))
+        return new DialogLineInterface(static_cast<DialogLine*>(object));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (key == QLatin1String(Notification::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (key == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
 #endif
     return nullptr;
 }
@@ -86,6 +129,15 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Announcer::focusMoved);
+    // Should the window system never give the keyboard back, what waits is said all the same.
+    safety.setSingleShot(true);
+    safety.setInterval(keyboardBackWithin);
+    connect(&safety, &QTimer::timeout, this, [this] {
+        inMenu = false;
+        release();
+    });
+    window()->installEventFilter(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     installAccessibleInterfaces();
     for (int i = 0; i < turns; ++i) {
@@ -118,7 +170,53 @@ int Announcer::last() const {
 }
 #endif
 
+bool Announcer::inMenu = false;
+
+bool Announcer::menuHasKeyboard() {
+    return inMenu;
+}
+
+void Announcer::focusMoved(QWindow* focus) {
+    // A menu that has closed holds the keyboard until the window system gives it to a window
+    // again: in between no window has it.
+    if (focus != nullptr && focus->type() == Qt::Popup) {
+        inMenu = true;
+    } else if (focus != nullptr) {
+        inMenu = false;
+        // Queued, so that the window's own activation reaches screen readers before what
+        // waited.
+        QMetaObject::invokeMethod(this, &Announcer::release, Qt::QueuedConnection);
+    }
+}
+
 void Announcer::say(const QString& text) {
+    if (inMenu) {
+        held << text;
+        if (!safety.isActive()) safety.start();
+        return;
+    }
+    tell(text);
+}
+
+void Announcer::release() {
+    if (inMenu) return;
+    safety.stop();
+    const QStringList texts = std::exchange(held, {});
+    for (const QString& text : texts)
+        tell(text);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (watched == window() && event->type() == QEvent::Hide) {
+        for (Notification* notification : notifications)
+            notification->hide();
+    }
+#endif
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::tell(const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // From the window, which screen readers know to be showing.
     QAccessibleAnnouncementEvent event(window(), text);

@@ -42,10 +42,16 @@ Program::~Program() = default;
 void Program::buildMainWindow() {
     if (mainWin) return;
     mainWin = std::make_unique<StageWindow>(clock);
-    connect(mainWin.get(), &StageWindow::versionAsked, this, &Program::showVersion);
+    // Once the menu that asked has closed and given the focus back: hidden at once, the main
+    // window would have it handed on to the next square when it comes back.
+    connect(mainWin.get(), &StageWindow::versionAsked, this, &Program::showVersion,
+            Qt::QueuedConnection);
     connect(mainWin.get(), &StageWindow::helpAsked, this, &Program::showHelp);
     connect(mainWin.get(), &StageWindow::closed, this, &Program::closeMainWindow);
     mainWin->open();
+    // Once the main window's start-up has told screen readers of every square: Orca, flooded,
+    // would drop what came before.
+    if (splashWindow) splashWindow->announce();
 }
 
 void Program::openMainWindow() {
@@ -57,11 +63,18 @@ void Program::openMainWindow() {
 }
 
 void Program::showVersion() {
+    // The focus comes back to where it was: left to Qt, a square's would go on to the next
+    // square when the window is activated again.
+    focusBeforeVersion = mainWin->focusWidget();
     mainWin->hide();
     if (!versionDialog) {
         versionDialog = std::make_unique<VersionDialog>(mainWin.get());
         connect(versionDialog.get(), &VersionDialog::dismissed, this, [this] {
-            if (mainWin) mainWin->show();
+            if (!mainWin) return;
+            mainWin->show();
+            // With the keyboard, as the dialog had it; no window manager need give it back.
+            mainWin->activateWindow();
+            if (focusBeforeVersion) focusBeforeVersion->setFocus(Qt::ActiveWindowFocusReason);
         });
     }
     versionDialog->show();
@@ -73,6 +86,11 @@ void Program::showHelp() {
     if (!helpWindow) {
         helpWindow = std::make_unique<HelpWindow>();
         helpWindow->open();
+        // The keyboard goes back to the main window, if it shows: no window manager need give
+        // it back.
+        connect(helpWindow.get(), &HelpWindow::closed, this, [this] {
+            if (mainWin && mainWin->isVisible()) mainWin->activateWindow();
+        });
     }
     helpWindow->show();
     helpWindow->raise();

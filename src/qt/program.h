@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -49,6 +50,7 @@ class Program : public QObject {
     std::unique_ptr<StageWindow> mainWin;
     std::unique_ptr<VersionDialog> versionDialog;
     std::unique_ptr<HelpWindow> helpWindow;
+    QPointer<QWidget> focusBeforeVersion;  // in the main window, as the version dialog opened
 };
 
 }  // namespace rumona::qt

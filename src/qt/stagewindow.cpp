@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 #include <array>
 
@@ -109,9 +110,10 @@ void StageWindow::buildBoard() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         // Qt 6.4 tells screen readers that a name changed without the new name, and Orca then
         // says nothing. So the focused square's new content is announced, once it has settled,
-        // as Orca says it of its own accord with later Qt.
+        // as Orca says it of its own accord with later Qt. Not after a menu command, though: the
+        // focus comes back to the square from the menu, and Orca speaks it then by itself.
         connect(square, &SquareWidget::focusedSettled, this, [this](const QString& name) {
-            if (QAccessible::isActive()) speaker->say(name);
+            if (QAccessible::isActive() && !Announcer::menuHasKeyboard()) speaker->say(name);
         });
 #endif
         squares[static_cast<std::size_t>(i)] = square;
@@ -239,6 +241,18 @@ void StageWindow::buildMenus() {
                 break;
         }
     }
+    // F10 opens the menu bar at its first menu that can be used, as GTK programs do. Qt leaves
+    // the key to the platform's theme, and only KDE's binds it: under GNOME's window manager,
+    // and under none, F10 did nothing.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions()) {
+            if (menu->isEnabled() && menu->isVisible()) {
+                menuBar()->setActiveAction(menu);
+                return;
+            }
+        }
+    });
     // The items whose enabled state the game sets, found by the game's names for them.
     for (int i = 0; i < menuCount; ++i) {
         const std::string_view itemName = name(static_cast<Menu>(i));

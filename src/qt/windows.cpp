@@ -2,9 +2,11 @@
 #include "face/colours.h"
 #include "face/texts.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,8 +14,11 @@
 #include <functional>
 #include <optional>
 
+#include "face/menus.h"
+#include "qt/accessibility.h"
 #include "qt/fonts.h"
 #include "qt/geometry.h"
+#include "qt/helptext.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "qt/widgets.h"
@@ -90,6 +95,8 @@ Splash::Splash() : FramedWindow(pixels(layout::splash::client), Qt::SplashScreen
     logoLabel->setGeometry(pixels(layout::splash::logo));
     logoLabel->setPixmap(Pictures::sharp(Pictures::get().logo(), logoLabel->devicePixelRatio()));
     logoLabel->setAccessibleName(qText(fill(translate(logoName), RUMONA_VERSION).text()));
+    // The splash never has the focus, so screen readers hear its name only as an announcement.
+    speaker = new Announcer(area);
     centreOnScreen(this);
 
     // A coarse timer may fire up to 5 % early or late; the splash stands its full two seconds.
@@ -114,6 +121,14 @@ void Splash::paintEvent(QPaintEvent* event) {
         firstPaint = false;
         emit painted();
     }
+}
+
+void Splash::announce() {
+    if (QAccessible::isActive()) speaker->say(logoLabel->accessibleName());
+}
+
+void Splash::keyPressEvent(QKeyEvent* event) {
+    event->accept();
 }
 
 VersionDialog::VersionDialog(QWidget* mainwindow)
@@ -141,7 +156,7 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
         {6, at::lines[5], qText(webAddress), olive},
     }};
     for (const Line& l : texts) {
-        auto* label = new QLabel(area);
+        auto* label = new DialogLine(area);
         label->setObjectName(QString::fromLatin1(l.place.name));
         label->setTextFormat(Qt::PlainText);
         label->setText(l.text);
@@ -156,38 +171,86 @@ VersionDialog::VersionDialog(QWidget* mainwindow)
     ok->setObjectName(QString::fromLatin1(at::okButton.name));
     ok->setGeometry(pixels(at::okButton));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        hide();
-        emit dismissed();
-    });
+    connect(ok, &QPushButton::clicked, this, &VersionDialog::dismiss);
+    // Without a title bar the dialog still has a title for screen readers: the menu item's
+    // caption that opened it.
+    for (const face::MenuRow& row : face::menuRows) {
+        if (row.action == face::WindowAction::Version)
+            setAccessibleName(qText(translate(row.caption)));
+    }
+    installAccessibleInterfaces();
     centreOnScreen(this);
+}
+
+QString VersionDialog::text() const {
+    QStringList shown;
+    for (const QLabel* line : lines) {
+        if (line != nullptr) shown << line->text();
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+void VersionDialog::dismiss() {
+    hide();
+    emit dismissed();
+}
+
+void VersionDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the dialog as its button does, and goes no further.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        dismiss();
+        return;
+    }
+    FramedWindow::keyPressEvent(event);
 }
 
 void VersionDialog::closeEvent(QCloseEvent* event) {
     // Closed by the window system rather than by its button: behave as the button does, so
     // the program never goes on without a visible window.
     event->ignore();
-    hide();
-    emit dismissed();
+    dismiss();
 }
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("help"));
     setWindowTitle(qText(translate(helpCaption)));
     setWindowIcon(Pictures::get().icon());
-    text = new QTextBrowser(this);
+    installAccessibleInterfaces();
+    text = new HelpText(this);
     text->setObjectName(QStringLiteral("helptext"));
     text->setOpenExternalLinks(false);
     // The links answer the keyboard as they do the mouse: Tab and Shift+Tab select one after
     // the other, which screen readers are told as the selected text, and Enter follows it.
-    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // A caret stands in the text, for the arrow keys to read it line by line; it is not drawn,
+    // so the page looks as a page does.
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     QFile file(helpPage());
     if (file.open(QIODevice::ReadOnly)) text->setHtml(QString::fromUtf8(file.readAll()));
+    text->setCursorWidth(0);
+    // It opens at its top, with the focus there.
+    text->moveCursor(QTextCursor::Start);
+    setFocusProxy(text);
     text->setFont(pGothic(10, false));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
     resize(preferred);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the help, as the window's close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 void HelpWindow::open() {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+#include "qt/accessibility.h"
 #include "qt/geometry.h"
 
 namespace rumona::qt {
@@ -45,6 +46,8 @@ class Splash : public FramedWindow {
     Splash();
     QTimer& gameOpen() { return timer; }
     QLabel* logo() const { return logoLabel; }
+    // Tells screen readers the program's name and version, which the logo shows.
+    void announce();
 
   signals:
     void painted();  // the logo has been drawn for the first time
@@ -53,11 +56,24 @@ class Splash : public FramedWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A key pressed while the splash stands is dropped on purpose: the main window is not there
+    // yet to take it, and a key kept for it would act on a board its player has not heard.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QLabel* logoLabel;
+    Announcer* speaker;
     QTimer timer;
     bool firstPaint = true;
+};
+
+// A line of the version dialog's text. Screen readers take it for a paragraph of the dialog's
+// text rather than for a label, which they would read or leave out by its number of words; the
+// dialog gives all of its lines as its description.
+class DialogLine : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
 };
 
 // The version dialog, transient for the main window: loaded and centred once, then only hidden
@@ -68,14 +84,18 @@ class VersionDialog : public FramedWindow {
     explicit VersionDialog(QWidget* mainwindow);
     QLabel* line(int index) const { return lines[static_cast<std::size_t>(index)]; }
     QPushButton* okButton() const { return ok; }
+    // The lines from the top, as screen readers hear them when it opens.
+    QString text() const;
 
   signals:
     void dismissed();  // hidden by its button or by the window system's close
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void dismiss();
     std::array<QLabel*, 7> lines{};  // by row; row 2 is left blank and has none
     QPushButton* ok;
 };
@@ -92,6 +112,13 @@ class HelpWindow : public QWidget {
     // centres it there by its outer size. Called once, before the window is first shown.
     void open();
     QTextBrowser* browser() const { return text; }
+
+  signals:
+    void closed();  // by Escape or by the window system
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QTextBrowser* text;

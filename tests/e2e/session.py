@@ -891,7 +891,10 @@ class GameTest(unittest.TestCase):
             shot = self.session.screenshot(self.artifact("outline", keep=False), window if own else None)
             return title, outer, shot
         shot = self.session.screenshot(self.artifact("outline", keep=False))
-        title = next(w["name"] for w in self.session.ask("windows") if "showing" in w["states"])
+        # The accessibility tree names a frame by its caption; a dialog's name there is for screen
+        # readers alone, whose title bar, if any, the screenshot shows.
+        title = next(w["name"] if w["role"] == "frame" else ""
+                     for w in self.session.ask("windows") if "showing" in w["states"])
         desktop = shot.background()
         x0 = y0 = None
         for y, row in enumerate(shot.rows):

@@ -10,6 +10,8 @@ from session import CAPTION, DIALOG_SIZE, GameTest, WELCOME, bordered
 
 # The version written out on purpose, a yardstick outside the build, which takes it from
 # project(VERSION); bump it with the release.
+# Untitled on the screen, the dialog is named for screen readers by the menu item that opens it.
+NAME = "ﾊﾞｰｼﾞｮﾝ情報"
 LINES = ["<製品名>  ルモナ", "<ﾊﾞｰｼﾞｮﾝ>  3.0", "質問、意見は以下のアドレスまで", "an e-mail address",
          "このソフトの最新版は以下のページで", "a web address"]
 
@@ -23,13 +25,13 @@ def readable(labels):
 
 class VersionDialog(GameTest):
     def dialog(self):
-        """The version dialog's labels and button while it is on the screen, else None."""
+        """The version dialog's lines and button while it is on the screen, else None."""
         windows = self.session.ask("windows")
         if any(w["name"] == CAPTION and "showing" in w["states"] for w in windows):
             return None  # the main window is still up
-        if not any(w["name"] == "" and "showing" in w["states"] for w in windows):
+        if not any(w["name"] == NAME and w["role"] == "dialog" and "showing" in w["states"] for w in windows):
             return None
-        tree = self.session.ask("tree", window="", depth=3)
+        tree = self.session.ask("tree", window=NAME, depth=3)
         # The lines and the button, in order, however deep the dialog's frame holds them.
         found = []
 
@@ -38,7 +40,8 @@ class VersionDialog(GameTest):
                 found.append(c)
                 walk(c)
         walk(tree)
-        return {"rect": tree["rect"], "labels": [c["name"] for c in found if c["role"] == "label"],
+        # The lines are the paragraphs of the dialog's text.
+        return {"rect": tree["rect"], "labels": [c["name"] for c in found if c["role"] == "paragraph"],
                 "buttons": [c for c in found if c["role"] == "push button"]}
 
     def dialogwindow(self):
@@ -148,7 +151,7 @@ class VersionDialog(GameTest):
             x, y, w, h = shown["buttons"][0]["rect"]
             self.session.x("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
         else:
-            self.session.ask("act", window="", name="確認")
+            self.session.ask("act", window=NAME, name="確認")
 
 
 if __name__ == "__main__":

@@ -132,7 +132,7 @@ class BesidePanel(GameTest):
         self.choose("ヘルプ", "ﾊﾞｰｼﾞｮﾝ情報")
         dialog = self.until(lambda: self.visiblewindow(DIALOG_SIZE), "the version dialog")
         self.expect_centred(self.session.outer(dialog), "the version dialog")
-        self.session.ask("act", window="", name="確認")
+        self.session.ask("act", window="ﾊﾞｰｼﾞｮﾝ情報", name="確認")
         self.until(self.mainwindow, "the main window back after the version dialog")
         # The help, sized for the free area, is centred on it.
         self.choose("ヘルプ", "目次")

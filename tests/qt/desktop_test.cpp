@@ -76,6 +76,8 @@ class DesktopTest : public QObject {
         if (!splash) {
             QMetaObject::invokeMethod(&program.splash()->gameOpen(), "timeout");
             program.mainwindow()->action(QStringLiteral("versioninfo"))->trigger();
+            // It opens once the menu that asked has closed.
+            QTRY_VERIFY(program.version() && program.version()->isVisible());
             window = program.version();
         }
         QVERIFY(window);
@@ -140,6 +142,7 @@ class DesktopTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect place = w->geometry();
         w->action(QStringLiteral("versioninfo"))->trigger();
+        QTRY_VERIFY(program.version() && program.version()->isVisible());
         QVERIFY(!w->isVisible());
         // What a reparenting window manager does to a withdrawn window: it leaves it where its
         // frame stood.

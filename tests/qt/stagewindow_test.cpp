@@ -752,8 +752,8 @@ class StageWindowTest : public QObject {
                         ->text(QAccessible::Name)
                         .isEmpty());
         }
-        QVERIFY(QAccessible::queryAccessibleInterface(announcer)->role() !=
-                QAccessible::Notification);
+        // In a status bar, where Orca speaks a notification without saying what it is.
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::StatusBar);
 
         // Each announcement takes the next notification in turn, so the one before keeps its
         // text until Orca has read it.
@@ -774,6 +774,15 @@ class StageWindowTest : public QObject {
         QCOMPARE(announcer->line(1)->text(), said[1]);
         QCOMPARE(announcer->line(0)->text(), said[4]);
         QCOMPARE(w->client()->grab().toImage(), before);
+
+        // Hidden with the window, and not shown with it again: its show would have them all
+        // spoken once more. The next announcement shows its own.
+        w->hide();
+        w->show();
+        for (int i = 0; i < Announcer::turns; ++i)
+            QVERIFY(!announcer->notification(i)->isVisible());
+        announcer->say(said[0]);
+        QVERIFY(announcer->notification(announcer->last())->isVisible());
     }
 #endif
 

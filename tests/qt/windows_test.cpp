@@ -2,7 +2,9 @@
 // the help, the colour designs, and the close that ends the program.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -135,6 +137,8 @@ class WindowsTest : public QObject {
         QVERIFY(program.version() == nullptr);
 
         w->action(QStringLiteral("versioninfo"))->trigger();
+        // It opens once the menu that asked has closed.
+        QTRY_VERIFY(program.version() && program.version()->isVisible());
         VersionDialog* v = program.version();
         QVERIFY(v);
         QVERIFY(QTest::qWaitForWindowExposed(v));
@@ -180,6 +184,22 @@ class WindowsTest : public QObject {
         }
         QCOMPARE(v->okButton()->text(), qText(okCaption));
 
+        // To a screen reader a dialog named by the menu item that opened it, untitled as it is,
+        // with all its lines, from the top, for its description: read as it opens. A line is a
+        // paragraph of that text, not a label, which Orca would read or leave out by its number
+        // of words.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(v);
+        QCOMPARE(face->role(), QAccessible::Dialog);
+        QCOMPARE(face->text(QAccessible::Name), w->action(QStringLiteral("versioninfo"))->text());
+        QStringList shown;
+        for (const Line& l : lines) {
+            shown << v->line(l.index)->text();
+            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(v->line(l.index));
+            QCOMPARE(line->role(), QAccessible::Paragraph);
+            QCOMPARE(line->text(QAccessible::Name), v->line(l.index)->text());
+        }
+        QCOMPARE(face->text(QAccessible::Description), shown.join(QLatin1Char(' ')));
+
         // Each line and the button stand where the layout puts them: inside the client area,
         // in order from the top, the button last.
         std::vector<const layout::Place*> places;
@@ -207,6 +227,7 @@ class WindowsTest : public QObject {
         QVERIFY(w->isVisible());
 
         w->action(QStringLiteral("versioninfo"))->trigger();
+        QTRY_VERIFY(program.version() && program.version()->isVisible());
         QCOMPARE(program.version(), v);
         QVERIFY(v->isVisible());
         QVERIFY(!w->isVisible());
@@ -216,6 +237,20 @@ class WindowsTest : public QObject {
         v->close();
         QVERIFY(!v->isVisible());
         QVERIFY(w->isVisible());
+
+        // Escape and Return close it too, and the key goes no further: the main window's
+        // focused square stays where it was.
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            w->square(19)->setFocus();
+            w->action(QStringLiteral("versioninfo"))->trigger();
+            QTRY_VERIFY(v->isVisible());
+            v->okButton()->setFocus();
+            QTest::keyClick(v->okButton(), key);
+            QVERIFY2(!v->isVisible(), qPrintable(QKeySequence(key).toString()));
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(),
+                     w->square(19)->objectName());
+        }
     }
 
     void matchGoesOnBehindTheVersionDialog() {
@@ -224,6 +259,7 @@ class WindowsTest : public QObject {
         QVERIFY(w);
         w->action(QStringLiteral("dogvsowner"))->trigger();
         w->action(QStringLiteral("versioninfo"))->trigger();
+        QTRY_VERIFY(program.version() && program.version()->isVisible());
         QVERIFY(!w->isVisible());
         const auto pieces = [w] {
             return w->label(Text::BlackCount)->text().toInt() +
@@ -362,6 +398,85 @@ class WindowsTest : public QObject {
         const int top = browser->cursorRect(target).top();
         QVERIFY2(top >= 0 && top < browser->fontMetrics().height(),
                  qPrintable(QString::number(top)));
+        // And the caret goes there with it, where a screen reader reads on.
+        QCOMPARE(browser->textCursor().position(), target.position());
+        QVERIFY(!browser->textCursor().hasSelection());
+    }
+
+    // The help reads as a document: a read-only text whose caret stands at its top as it opens,
+    // read by a screen reader line by line as it shows, a table's row as one line, cell after
+    // cell; each line as many characters as its range, as Orca reads it by its start and its
+    // length. Down moves on a line, and Escape closes it.
+    void helpReadsLineByLine() {
+        Program program(clock);
+        StageWindow* w = passSplash(program);
+        QVERIFY(w);
+        w->action(QStringLiteral("helpcontents"))->trigger();
+        HelpWindow* help = program.help();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser* browser = help->browser();
+        QTRY_VERIFY(browser->hasFocus());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(browser);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QVERIFY(face->state().readOnly && !face->state().editable && face->state().multiLine);
+        QAccessibleTextInterface* text = face->textInterface();
+        QCOMPARE(text->cursorPosition(), 0);
+        const auto lineAt = [text](int offset) {
+            int start = -1;
+            int end = -1;
+            return text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        };
+        QCOMPARE(lineAt(0), QStringLiteral("ルモナ ヘルプ"));
+        QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+        const QString second = lineAt(text->cursorPosition());
+        QVERIFY2(second.startsWith(QStringLiteral("ルモナは、")), qPrintable(second));
+        // The lines cover the page without a gap: each starts where the one before it ended.
+        int start = -1;
+        int end = -1;
+        text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, QStringLiteral("ルモナ ヘルプ").size() + 1);
+
+        const QString page = text->text(0, text->characterCount());
+        const auto lineOf = [&](const QString& inside) { return lineAt(page.indexOf(inside)); };
+        QCOMPARE(lineOf(QStringLiteral("画面の見かた")), QStringLiteral("画面の見かた"));
+        QCOMPARE(lineOf(QStringLiteral("初めに打つ（黒）")),
+                 QStringLiteral("初めに打つ（黒） 黒 あなた"));
+        QCOMPARE(lineOf(QStringLiteral("あなたの色")),
+                 QStringLiteral("メニュー あなたの色 先に打つのは"));
+        for (int offset = 0; offset < text->characterCount(); offset += 97) {
+            int from = -1;
+            int to = -1;
+            const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &from, &to);
+            QVERIFY2(from <= offset && offset < to, qPrintable(QString::number(offset)));
+            QCOMPARE(text->text(from, from + line.size()), line);
+            QVERIFY(!line.contains(QLatin1Char('\n')));
+        }
+
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(w->isVisible());
+    }
+
+    // F10 opens the menu bar at its first menu that can be used: the matches' outside a match,
+    // the tools' during one, when the matches' is disabled.
+    void f10OpensTheMenuBar() {
+        Program program(clock);
+        StageWindow* w = passSplash(program);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QMenuBar* bar = w->menuBar();
+        QTest::keyClick(w->windowHandle(), Qt::Key_F10);
+        QTRY_VERIFY(bar->activeAction() != nullptr);
+        QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("matches"));
+        bar->setActiveAction(nullptr);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        w->action(QStringLiteral("humans"))->trigger();
+        QVERIFY(!w->action(QStringLiteral("matches"))->isEnabled());
+        QTest::keyClick(w->windowHandle(), Qt::Key_F10);
+        QTRY_VERIFY(bar->activeAction() != nullptr);
+        QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("control"));
+        bar->setActiveAction(nullptr);
     }
 
     void designs_data() {
@@ -458,6 +573,7 @@ class WindowsTest : public QObject {
         QPointer<VersionDialog> dialog;
         if (version) {
             w->action(QStringLiteral("versioninfo"))->trigger();
+            QTRY_VERIFY(program.version() && program.version()->isVisible());
             dialog = program.version();
             QVERIFY(dialog);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);

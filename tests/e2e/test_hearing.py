@@ -1,0 +1,270 @@
+"""What Orca says around the windows and the menus, used from the keyboard alone as a player who
+cannot see them uses them: the version dialog read as it opens and closed by Escape and by Return
+with the board's focus where it was and nothing said again; the confirmations of a save, a load,
+a reset and a match's start heard once the menu has closed, the focused square once only; and the
+help read line by line from its top. In Japanese and in English."""
+
+import os
+import re
+import time
+import unittest
+
+from session import GameTest, square, squarename
+from test_speech import says
+
+# A board of pieces only, each square the other side's of its neighbours: a load changes every
+# square at once, the most that Orca is told of in one go.
+CHEQUERED = ["12121212", "21212121"] * 4
+
+JAPANESE = {
+    "splash": "ルモナ 3.0",
+    "version": "ﾊﾞｰｼﾞｮﾝ情報",
+    "lines": ["<製品名>  ルモナ", "<ﾊﾞｰｼﾞｮﾝ>  3.0", "質問、意見は以下のアドレスまで", "info@example.org",
+              "このソフトの最新版は以下のページで", "https://www.example.org/rumona/"],
+    "ok": "確認",
+    "caption": "ルモナ",
+    # Each menu command as the keys that reach it from the menu bar, with what Orca says at
+    # each step: Alt opens the bar at its first menu.
+    "menus": {
+        "version": [("alt", "試合"), ("Right", "機能"), ("Right", "デザイン"), ("Right", "ヘルプ"),
+                    ("Down", "目次"), ("Down", "ﾊﾞｰｼﾞｮﾝ情報")],
+        "save": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化"), ("Down", "盤面保存"),
+                 ("Right", "Data1")],
+        "load": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化"), ("Down", "盤面保存"),
+                 ("Down", "盤面読み込み"), ("Right", "Data1")],
+        "reset": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化")],
+        "humans": [("alt", "試合"), ("Down", "人間同士")],
+        "help": [("alt", "試合"), ("Right", "機能"), ("Right", "デザイン"), ("Right", "ヘルプ"),
+                 ("Down", "目次")],
+    },
+    "saved": "データ 1 に保存しました。",
+    "loaded": "データ 1 を読み込みました。",
+    "started": "黒の番です。",
+    "square": {"empty": "空き", "black": "黒", "white": "白"},
+    "help": "ヘルプ",
+    # The help's first lines, from its top, as the arrow keys read them.
+    "helplines": ["ルモナ ヘルプ", re.compile("ルモナは、犬のムクルやその飼い主の女の子.*"), "目次",
+                  "画面の見かた", "リバーシのルール"],
+}
+
+ENGLISH = {
+    "splash": "Rumona 3.0",
+    "version": "About Rumona",
+    "lines": ["<Product>  Rumona", "<Version>  3.0", "Questions and comments to:", "info@example.org",
+              "Get the latest version from:", "https://www.example.org/rumona/"],
+    "ok": "OK",
+    "caption": "Rumona",
+    "menus": {
+        "version": [("alt", "Game"), ("Right", "Tools"), ("Right", "Colours"), ("Right", "Help"),
+                    ("Down", "Contents"), ("Down", "About Rumona")],
+        "save": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board"), ("Down", "Save Board"),
+                 ("Right", "Slot 1")],
+        "load": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board"), ("Down", "Save Board"),
+                 ("Down", "Load Board"), ("Right", "Slot 1")],
+        "reset": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board")],
+        "humans": [("alt", "Game"), ("Down", "Two Players")],
+        "help": [("alt", "Game"), ("Right", "Tools"), ("Right", "Colours"), ("Right", "Help"),
+                 ("Down", "Contents")],
+    },
+    "saved": "Board saved to slot 1.",
+    "loaded": "Board loaded from slot 1.",
+    "started": "Black to move.",
+    "square": {"empty": "empty", "black": "black", "white": "white"},
+    "help": "Help",
+    "helplines": ["Rumona Help", re.compile("Rumona is a game of Reversi.*"), "Contents",
+                  "The window", "The rules of Reversi"],
+}
+
+
+class Heard(GameTest):
+    screenreader = True
+    typing = True
+    said = JAPANESE
+    # Orca speaks some time after the program has told it; under load, seconds later.
+    speech_timeout = 45.0
+
+    def setUp(self):
+        super().setUp()
+        self.caption = self.said["caption"]
+
+    def splashshown(self):
+        # A key pressed while the splash stands is dropped: were it kept for the main window,
+        # Tab would already have brought the focus to the board, and each case's own Tab would
+        # take it one square further.
+        self.keys("Tab")
+
+    # ---- the splash ----------------------------------------------------------------------
+    def test_the_splash_says_the_name_and_the_version(self):
+        self.hear(self.said["splash"], 0, "the splash's name and version")
+        said = self.session.reader.spoken()
+        splash = next(at for at, u in enumerate(said) if says(u, self.said["splash"]))
+        if self.session.kind == "mutter":
+            # A window manager activates the main window as it opens; a bare X server leaves it
+            # without the keyboard, unheard.
+            frame = self.hear(f"{self.caption} frame", 0, "the main window as it opens")
+            self.expect(splash < frame, "the splash is heard before the main window", self.transcript(said))
+        byindex = {c["index"]: c for c in self.controls(states=True)}
+        focused = [squarename(i) for i in range(64) if "focused" in byindex[self.place[i]]["states"]]
+        self.expect(not focused, f"the key pressed during the splash went on to the board: {focused} focused")
+
+    # ---- the version dialog --------------------------------------------------------------
+    def test_the_version_dialog_is_read_and_closed_by_escape_and_by_return(self):
+        self.takefocus("d3")
+        for key in ("Escape", "Return"):
+            since = self.heard()
+            self.menu("version")
+            self.keys("Return")
+            opened = self.hear_dialog(since)
+            self.hear(f"{self.said['ok']} push button", opened, "the dialog's button, which has the focus")
+            since = self.heard()
+            self.keys(key)
+            self.hear(self.squaresaid("d3", "empty"), since, f"the board's square again after {key}")
+            self.waitfocus(f"the focus back on d3 after {key}", square("d3"))
+            # Nothing of what was announced before comes again, nor anything but the window and
+            # its square.
+            time.sleep(1.0)
+            after = self.session.reader.spoken()[since:]
+            extra = [u for u in after if not (u.lower().startswith(key.lower())
+                                              or says(u, f"{self.caption} frame")
+                                              or says(u, self.squaresaid("d3", "empty")))]
+            self.expect(not extra, f"Orca said more after {key} closed the dialog than the window and its "
+                        f"square: {extra}", self.transcript(self.session.reader.spoken()))
+            self.expect(sum(1 for u in after if says(u, self.squaresaid("d3", "empty"))) == 1,
+                        f"the square is said once after {key}", self.transcript(after))
+
+    def hear_dialog(self, since):
+        """Waits until Orca has said the dialog's name and every one of its lines, in order,
+        from utterance `since` on, and gives where the name was said."""
+        lines = self.said["lines"]
+
+        def probe():
+            said = self.session.reader.spoken()
+            for at in range(since, len(said)):
+                if self.said["version"] in said[at] and "dialog" in said[at]:
+                    rest = " ".join(said[at:]).split(self.said["version"], 1)[1]
+                    where = 0
+                    for line in lines:
+                        where = rest.find(line, where)
+                        if where < 0:
+                            return None
+                    return at
+            return None
+        return self.until(probe, f"Orca to read the version dialog's name and its lines {lines}",
+                          self.speech_timeout)
+
+    # ---- the board commands --------------------------------------------------------------
+    def test_menu_commands_are_confirmed_once_the_menu_has_closed(self):
+        with open(os.path.join(self.session.workdir, "data1.dat"), "wb") as f:
+            f.write(b"".join(row.encode() + b"\r\n" for row in CHEQUERED))
+        self.takefocus("d3")
+        # Loaded: every square changes at once, and the focused one is said once, then the
+        # confirmation.
+        for command, want, content in (("load", "loaded", "white"), ("save", "saved", "white"),
+                                       ("reset", None, "empty"), ("humans", "started", "empty")):
+            since = self.heard()
+            self.menu(command)
+            self.keys("Return")
+            back = self.hear(self.squaresaid("d3", content), since, f"the focused square after {command}")
+            if want:
+                self.hear(self.said[want], back + 1, f"the confirmation of {command}, after the square")
+            time.sleep(1.0)
+            after = self.session.reader.spoken()[since:]
+            self.expect(sum(1 for u in after if self.said["square"][content] in u and "d3" in u) == 1,
+                        f"the focused square said once after {command}", self.transcript(after))
+            if want:
+                self.expect(sum(1 for u in after if says(u, self.said[want])) == 1,
+                            f"the confirmation of {command} said once", self.transcript(after))
+
+    # ---- the help ------------------------------------------------------------------------
+    def test_the_help_is_read_line_by_line_from_its_top(self):
+        self.focuswindow()
+        since = self.heard()
+        self.menu("help")
+        self.keys("Return")
+        first, intro, heading, *items = self.said["helplines"]
+        # It opens with the caret at its top, and Orca reads the top line.
+        at = self.hear(self.said["help"], since, "the help window")
+        at = self.hear("read only text", at, "the help's text taking the focus")
+        self.hear(first, at, "the help's first line as it opens")
+        # Down reads the page a line at a time, down to the contents and its items.
+        since = self.heard()
+        self.keys("Down")
+        self.hear(intro, since, "the line under the title on Down")
+        for want in [heading] + items:
+            for _ in range(8):
+                since = self.heard()
+                self.keys("Down")
+                self.until(lambda: self.heard() > since, "Orca to read a line on Down", self.speech_timeout)
+                if any(says(u, want) for u in self.session.reader.spoken()[since:]):
+                    break
+            else:
+                self.fail(f"Down never read {want!r}; Orca said:\n"
+                          + self.transcript(self.session.reader.spoken()))
+        # Escape closes it, and the main window comes back.
+        since = self.heard()
+        self.keys("Escape")
+        self.hear(f"{self.caption} frame", since, "the main window once Escape has closed the help")
+
+    # ---- listening -----------------------------------------------------------------------
+    def squaresaid(self, name, content):
+        return f"{name} {self.said['square'][content]} push button"
+
+    def heard(self):
+        return len(self.session.reader.spoken())
+
+    def hear(self, want, since, what):
+        deadline = time.monotonic() + self.speech_timeout
+        while True:
+            said = self.session.reader.spoken()
+            for at in range(since, len(said)):
+                if says(said[at], want):
+                    return at
+            self.failifended(what)
+            if time.monotonic() > deadline:
+                self.fail(f"Orca did not say {what}, {want!r}, after utterance {since}; it said:\n"
+                          + self.transcript(said))
+            time.sleep(0.05)
+
+    @staticmethod
+    def transcript(said):
+        return "\n".join(f"{at:3}: {utterance}" for at, utterance in enumerate(said))
+
+    # ---- the keyboard --------------------------------------------------------------------
+    def menu(self, command):
+        """Walks the menus with the keyboard to a command, each step once Orca has said where
+        it stands, as a listener waits to hear it."""
+        for key, caption in self.said["menus"][command]:
+            since = self.heard()
+            self.keys(key)
+            self.hear(caption, since, f"the menu item {caption} on the way to {command}")
+
+    def takefocus(self, name):
+        """Brings the keyboard focus to the board with Tab, then to square `name`."""
+        self.focuswindow()
+        since = self.heard()
+        self.keys("Tab")
+        self.hear(self.squaresaid("a1", "empty"), since, "the focus on a1 after Tab")
+        there = square(name)
+        steps = ["Right"] * (there % 8) + ["Down"] * (there // 8)
+        for step in steps:
+            self.keys(step)
+        self.waitfocus(f"the focus to reach {name}", there)
+
+    def waitfocus(self, what, want):
+        def probe():
+            byindex = {c["index"]: c for c in self.controls(states=True)}
+            hits = [i for i in range(64) if "focused" in byindex[self.place[i]]["states"]]
+            if hits != [want]:
+                raise LookupError(f"the focus is on {[squarename(i) for i in hits]}")
+            return True
+        return self.until(probe, what)
+
+
+class HeardInEnglish(Heard):
+    locale = {"LANG": "en_US.UTF-8", "LANGUAGE": "en"}
+    caption = "Rumona"
+    said = ENGLISH
+
+
+if __name__ == "__main__":
+    unittest.main()
