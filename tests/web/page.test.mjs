@@ -79,6 +79,44 @@ describe('the window', () => {
   }
 });
 
+// Counts, in the page, each timer it sets, each frame it asks for and each reading of the time.
+function countCalls() {
+  window.calls = {setTimeout: 0, setInterval: 0, requestAnimationFrame: 0, now: 0};
+  const wrap = (owner, name, key = name) => {
+    const original = owner[name];
+    owner[name] = function (...rest) {
+      ++window.calls[key];
+      return original.apply(this, rest);
+    };
+  };
+  wrap(window, 'setTimeout');
+  wrap(window, 'setInterval');
+  wrap(window, 'requestAnimationFrame');
+  wrap(Date, 'now', 'now');
+  wrap(performance, 'now', 'now');
+}
+
+describe('an idle page', () => {
+  test('runs nothing while it waits for the player, in the editor and on a human\'s turn', async () => {
+    const {page, errors, close} = await open('?lang=ja', 'ja-JP', countCalls);
+    try {
+      const calls = () => page.evaluate(() => ({...window.calls}));
+      for (const step of ['editor', 'human to move']) {
+        if (step === 'human to move') {
+          await choose(page, '試合', '人間同士');
+          await page.waitForTimeout(100);  // the hand-over's step of 1 ms comes due
+        }
+        const before = await calls();
+        await page.waitForTimeout(1500);
+        assert.deepEqual(await calls(), before, step);
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
 describe('play', () => {
   test('a match against the owner, played by clicks, ends with the counts the squares show', async () => {
     const {page, errors, close} = await open('?lang=ja');
