@@ -378,11 +378,12 @@ const Page = (function () {
     }
   }
   // A menu opens inside the browser's room: a submenu to the right of its item where it has
-  // room there, else to the left, as the desktop's menus cascade at a screen's edge; what still
-  // crosses an edge is moved back inside, over its parent menu where it must.
+  // room there, else to the left, as the desktop's menus cascade at a screen's edge. One that
+  // has room on neither side is moved inward over its parent menu, under its item, so that it
+  // hides neither the item nor, by coming under the pointer, takes the click meant for it.
   function placePopup(item) {
     const popup = popupOf(item);
-    popup.classList.remove('leftward');
+    popup.classList.remove('leftward', 'below');
     popup.style.transform = '';
     const browser = room();
     let box = popup.getBoundingClientRect();
@@ -390,9 +391,10 @@ const Page = (function () {
       const rightward = box;
       popup.classList.add('leftward');
       box = popup.getBoundingClientRect();
-      if (box.left < 0 && -box.left > rightward.right - browser.width) {
-        popup.classList.remove('leftward');
-        box = rightward;
+      if (box.left < 0) {
+        if (-box.left > rightward.right - browser.width) popup.classList.remove('leftward');
+        popup.classList.add('below');
+        box = popup.getBoundingClientRect();
       }
     }
     const dx = Math.max(0, -box.left) || Math.min(0, browser.width - box.right);

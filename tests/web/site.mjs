@@ -47,9 +47,10 @@ export function servedSite() {
 
   // A fresh page in a context of its own, not yet navigated, with every error of the console
   // and every uncaught exception kept; `script` runs in it before the page's own scripts.
+  // `device` holds the rest of a context's options: a phone's pixel ratio, touch and so on.
   served.blank = async function ({locale = 'ja-JP', viewport = {width: 700, height: 720},
-                                  timezoneId = undefined, script = null} = {}) {
-    const context = await served.browser.newContext({locale, viewport, timezoneId});
+                                  timezoneId = undefined, script = null, device = {}} = {}) {
+    const context = await served.browser.newContext({locale, viewport, timezoneId, ...device});
     if (script) await context.addInitScript(script);
     const page = await context.newPage();
     const errors = [];
