@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {servedSite, squareNames, text} from './site.mjs';
+import {blackMoves, servedSite, squareNames, text} from './site.mjs';
 
 const site = servedSite();
 
@@ -80,26 +80,6 @@ const item = (page, caption) =>
   page.locator('[role=menuitem]', {has: page.locator(':scope > span', {hasText: exactly(caption)})}).first();
 async function tapThrough(page, ...captions) {
   for (const caption of captions) await item(page, caption).tap();
-}
-
-// The squares black may play on the board the squares' names show.
-function blackMoves(names) {
-  const cells = names.map((n) => (n.endsWith(' 黒') ? 1 : n.endsWith(' 白') ? 2 : 0));
-  const at = (x, y) => (x >= 0 && x < 8 && y >= 0 && y < 8 ? cells[y * 8 + x] : -1);
-  const moves = [];
-  for (let i = 0; i < 64; ++i) {
-    if (cells[i] !== 0) continue;
-    const x = i % 8, y = Math.floor(i / 8);
-    for (const [dx, dy] of [[-1, -1], [0, -1], [1, -1], [-1, 0], [1, 0], [-1, 1], [0, 1], [1, 1]]) {
-      let k = 1;
-      while (at(x + dx * k, y + dy * k) === 2) ++k;
-      if (k > 1 && at(x + dx * k, y + dy * k) === 1) {
-        moves.push(i);
-        break;
-      }
-    }
-  }
-  return moves;
 }
 
 describe('a phone', () => {

@@ -89,6 +89,26 @@ export const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
 export const lastSaid = (page) => page.$eval('#status', (s) => s.lastElementChild?.textContent ?? '');
 export const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
 
+// The squares black may play on the board the squares' names show.
+export function blackMoves(names) {
+  const cells = names.map((n) => (n.endsWith(' 黒') ? 1 : n.endsWith(' 白') ? 2 : 0));
+  const at = (x, y) => (x >= 0 && x < 8 && y >= 0 && y < 8 ? cells[y * 8 + x] : -1);
+  const moves = [];
+  for (let i = 0; i < 64; ++i) {
+    if (cells[i] !== 0) continue;
+    const x = i % 8, y = Math.floor(i / 8);
+    for (const [dx, dy] of [[-1, -1], [0, -1], [1, -1], [-1, 0], [1, 0], [-1, 1], [0, 1], [1, 1]]) {
+      let k = 1;
+      while (at(x + dx * k, y + dy * k) === 2) ++k;
+      if (k > 1 && at(x + dx * k, y + dy * k) === 1) {
+        moves.push(i);
+        break;
+      }
+    }
+  }
+  return moves;
+}
+
 // The pixels of a PNG (a screenshot, a pointer's picture), as the browser itself decodes it, so
 // that a test sees what the player sees. pixel(x, y) is [r, g, b], alpha(x, y) its opacity.
 export async function pixelsOf(page, png) {
