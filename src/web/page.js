@@ -69,6 +69,7 @@ const Page = (function () {
     const browser = room();
     scale = Math.min(browser.width / width, browser.height / height);
     frame.style.transform = 'scale(' + scale + ')';
+    frame.style.setProperty('--scale', String(scale));
     frame.style.left = Math.max(0, (browser.width - width * scale) / 2) + 'px';
     frame.style.top = Math.max(0, (browser.height - height * scale) / 2) + 'px';
     for (const item of openMenus) placePopup(item);

@@ -174,26 +174,33 @@ const sizes = [
   {name: 'a 4K monitor', viewport: {width: 3840, height: 2160}, device: {}},
 ];
 
+// The lowest row of the open menus, in the browser's pixels.
+const lowestRow = (page) => page.$$eval('[role=menu] > [role=menuitem]', (items) =>
+  Math.min(...items.filter((i) => i.checkVisibility()).map((i) => i.getBoundingClientRect().height)));
+
 // Every menu of the bar and every submenu in them, each opened by the pointer the device has;
-// returns those found outside the room.
+// returns those found outside the room, and the lowest row seen.
 async function everyMenu(page, viewport, touch) {
   const press = touch ? (l) => l.tap() : (l) => l.click();
   const outside = [];
+  let lowest = Infinity;
   const bar = await page.$$eval('#menubar > [role=menuitem] > span', (s) => s.map((e) => e.textContent));
   for (const top of bar) {
     await press(item(page, top));
     outside.push(...await menusOutside(page, viewport));
     const subs = await page.$$eval('#menubar > [aria-expanded=true] [role=menuitem][aria-haspopup=menu] > span',
                                    (s) => s.map((e) => e.textContent));
+    lowest = Math.min(lowest, await lowestRow(page));
     for (const sub of subs) {
       await press(item(page, sub));
       assert.ok(await openCount(page) >= 2, `${top} ${sub} did not open`);
       outside.push(...await menusOutside(page, viewport));
+      lowest = Math.min(lowest, await lowestRow(page));
     }
     await press(item(page, top));
     assert.equal(await openCount(page), 0, `${top} stayed open`);
   }
-  return outside;
+  return {outside, lowest};
 }
 
 describe('every size', () => {
@@ -202,8 +209,14 @@ describe('every size', () => {
       const {page, errors, close} = await open({viewport: c.viewport, device: c.device});
       try {
         const fitted = await expectFitted(page, c.viewport, c.name);
-        t.diagnostic(`scale ${fitted.scale.toFixed(3)}, smallest square ${fitted.square.toFixed(1)} CSS pixels`);
-        assert.deepEqual(await everyMenu(page, c.viewport, Boolean(c.device.hasTouch)), []);
+        const touch = Boolean(c.device.hasTouch);
+        const {outside, lowest} = await everyMenu(page, c.viewport, touch);
+        t.diagnostic(`scale ${fitted.scale.toFixed(3)}, smallest square ${fitted.square.toFixed(1)} CSS pixels, ` +
+                     `lowest menu row ${lowest.toFixed(1)}`);
+        assert.deepEqual(outside, []);
+        // Under a finger a menu's row is a finger's target; under the mouse, the desktop's.
+        if (touch) assert.ok(lowest >= 44, `a row of ${lowest}`);
+        else assert.ok(Math.abs(lowest - 20 * fitted.scale) < 0.01, `a row of ${lowest}`);
         await expectFitted(page, c.viewport, `${c.name} after the menus`);
         assert.deepEqual(errors, []);
       } finally {
