@@ -5,8 +5,9 @@
 // Usage: rumona-fit [--all] file.po       checks the catalogue; --all also lists texts that fit
 //        rumona-fit --try control text...  measures texts for one control (see `controls`)
 //
-// Exits 1 when a translated text is too wide, when the catalogue lacks a text the game shows
-// or holds one this table does not know, or when an entry is untranslated or fuzzy.
+// Exits 1 when a translated text is too wide or written in full-width letters, digits or spaces,
+// when the catalogue lacks a text the game shows or holds one this table does not know, or when
+// an entry is untranslated or fuzzy.
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
@@ -89,12 +90,6 @@ QString fromUtf8(std::string_view text) {
 // What the code puts in for the %s of a core text that a control shows.
 std::vector<std::string_view> samplesOf(std::string_view text) {
     using namespace rumona;
-    if (text == missionTitle) {
-        std::vector<std::string_view> numerals;
-        for (const Mission& mission : missions)
-            numerals.push_back(mission.numeral);
-        return numerals;
-    }
     for (const std::string_view slot : {slotNotSaved, slotNotLoaded, slotLoaded, slotSaved}) {
         if (text == slot) return {"1", "2", "3"};
     }
@@ -114,7 +109,7 @@ const char* controlOf(const rumona::ContextText& text, rumona::Heard heard) {
         for (const std::string_view word : squareWords) {
             if (text.text == word) return "spoken";
         }
-        if (text.text == unknownPiece) return "spoken";
+        if (text.text == unknownPiece || text.text == playableName) return "spoken";
     }
     return heard == Heard::Yes ? "announced" : "message";
 }
@@ -360,6 +355,17 @@ int main(int argc, char** argv) {
                         qPrintable(japanese));
             ++faults;
             continue;
+        }
+        // The Japanese window writes its banners in full-width letters and digits ("ＭＩＳＳＩＯＮ
+        // １"); a catalogue of this table's languages writes them in ASCII ("MISSION 1").
+        const bool fullWidth =
+            std::any_of(entry.translation.begin(), entry.translation.end(), [](QChar c) {
+                return c.unicode() == 0x3000 || (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E);
+            });
+        if (fullWidth) {
+            std::printf("FULL-WIDTH  %s (ASCII letters, digits and spaces in its place)\n",
+                        qPrintable(entry.translation));
+            ++faults;
         }
         const Control& control = kinds.at(QString::fromUtf8(text.control));
         if (QString::fromUtf8(text.control) == u"menubar") {

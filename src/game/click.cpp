@@ -4,6 +4,7 @@
 namespace rumona {
 
 void Stage::squareClicked(int index) {
+    otherKey();
     if (index < 0 || index > 63) return;
     // A click while a step of the game is pending would race it.
     if (state.phase != Phase::Editing && state.phase != Phase::HumanToMove) return;
@@ -15,6 +16,7 @@ void Stage::squareClicked(int index) {
         if (cell == empty || cell == black || cell == white) {
             cell = (cell + 1) % 3;
             drawBoard();
+            boardEdited();
         }
         showCounts();
         return;
@@ -29,6 +31,7 @@ void Stage::squareClicked(int index) {
         state.move.column = s.column;
         state.move.row = s.row;
         schedule(Phase::Placing, delay::handOff);
+        tellPlayable();
         return;
     }
     refuse(index);

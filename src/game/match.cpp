@@ -13,6 +13,7 @@ void Stage::startMatch(Command item) {
     state.match.whitePlayer = row->whitePlayer;
     state.match.turnSide = row->firstSide;
     state.match.handed = 0;
+    playedCount = 0;
     if (item != Command::Humans) blackLook();
     schedule(Phase::TurnPending, delay::handOff);
     showLine(Text::Message, "");

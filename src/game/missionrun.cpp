@@ -22,6 +22,7 @@ void Stage::startMissions() {
 // The board and banner of the mission under way, or after the seventh the end of the run.
 void Stage::setupMission() {
     const int number = state.mission.number;
+    playedCount = 0;
     if (number >= 1 && number <= missionCount) {
         setPosition(missions[number - 1].rows);
         showMissionBanner();
@@ -30,8 +31,10 @@ void Stage::setupMission() {
     }
     if (number != missionCount + 1) return;
     showLine(Text::Message, translate(allMissionsComplete));
+    markVerdict(Text::Message);
     speech.say(translate(allMissionsCompleteSaid));
     editMode(allMissionsVerdict);
+    markVerdict(Text::Message2);
     endMissionRun();
     speak();
 }
@@ -47,7 +50,7 @@ void Stage::showMissionBanner() {
     const int number = state.mission.number;
     if (number < 1 || number > missionCount) return;
     const Mission& mission = missions[number - 1];
-    showLine(Text::Message, fill(translate(missionTitle), mission.numeral).text());
+    showLine(Text::Message, translate(mission.title));
     showLine(Text::Message2, translate(mission.objective));
 }
 
@@ -74,6 +77,7 @@ bool Stage::judgeMission(Counts counts) {
     }
     endMissionRun();
     showLine(Text::Message, translate(missionFailed));
+    markVerdict(Text::Message);
     speech.say(translate(missionFailed));
     return false;
 }

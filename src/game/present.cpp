@@ -36,6 +36,17 @@ void Stage::showLine(Text line, std::string_view utf8) {
     ShownLine& kept = shownLines[line == Text::Message2 ? 1 : 0];
     const std::string_view values[] = {utf8};
     kept.size = fillInto(kept.bytes, "%s", values);
+    verdictLines[line == Text::Message2 ? 1 : 0] = false;
+}
+
+void Stage::markVerdict(Text line) {
+    verdictLines[line == Text::Message2 ? 1 : 0] = true;
+    verdictStale = false;
+}
+
+// The board the verdict judged is gone: the lines still show it, the status no longer says it.
+void Stage::boardEdited() {
+    verdictStale = true;
 }
 
 void Stage::blackLook() {

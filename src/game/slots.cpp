@@ -4,6 +4,7 @@
 #include "files/boardfile.h"
 #include "files/texts.h"
 #include "game/stage.h"
+#include "game/texts.h"
 
 namespace rumona {
 
@@ -21,6 +22,9 @@ FilledText slotMessage(int slot, std::string_view message) {
 
 void Stage::resetBoard() {
     setPosition(standardStart);
+    boardEdited();
+    speech.say(translate(boardResetSaid));
+    speak();
 }
 
 // A save that works shows nothing, as it always has; the ear is told, having no other sign.
@@ -40,7 +44,10 @@ void Stage::loadBoard(int slot) {
     if (slot < 1 || slot > boardSlots) return;
     const std::optional<SlotRows> rows = loadSlot(slot);
     const FilledText message = slotMessage(slot, rows ? slotLoaded : slotNotLoaded);
-    if (rows) setPosition(textsOf(*rows));
+    if (rows) {
+        setPosition(textsOf(*rows));
+        boardEdited();
+    }
     showLine(Text::Message, message.text());
     speech.say(message.text());
     speak();

@@ -95,6 +95,12 @@ struct RunList {
     }
 };
 
+// In a mission run the robot plays with the dog's strategy.
+std::string_view nameOf(Player player, bool mission) {
+    if (player == Owner) return translate(ownerName);
+    return translate(mission ? robotName : dogName);
+}
+
 bool uniform(const Cells& board, int row) {
     for (int column = 2; column <= 8; ++column) {
         if (board(row, column) != board(row, 1)) return false;
@@ -114,10 +120,12 @@ void Stage::sayMove() {
         if (state.board(p.at.row, p.at.column) == state.match.turnSide) ++turned;
         return false;
     });
-    const Counts counts = countPieces(state.board);
-    speech.say(translate(state.match.turnSide == black ? blackMoved : whiteMoved),
-               squareName({move.column, move.row}).text(), digitsOf(turned).text());
-    speech.say(translate(countSaid), digitsOf(counts.black).text(), digitsOf(counts.white).text());
+    recordMove(turned);
+    if (quietSpectator()) {
+        sayTenth();
+        return;
+    }
+    sayPlayed(speech, playedCount - 1);
 }
 
 // Whose turn first, as the player waits for it; the computer's chatter and its thinking after,
@@ -158,6 +166,7 @@ void Stage::speak() {
 // As the window shows it: the turn label's side, the counts as last written (a move's flips
 // change them only once the last piece has turned), the rival and the message lines.
 void Stage::askStatus() {
+    otherKey();
     const Match& match = state.match;
     const bool editing = state.phase == Phase::Editing;
     reply.say(translate(editing                   ? editingSaid
@@ -166,10 +175,8 @@ void Stage::askStatus() {
     reply.say(translate(countSaid), digitsOf(shownCounts.black).text(),
               digitsOf(shownCounts.white).text());
     if (!editing) {
-        // In a mission run the robot plays with the dog's strategy.
         const auto nameOfPlayer = [&](Player player) {
-            if (player == Owner) return translate(ownerName);
-            return translate(state.mission.number != 0 ? robotName : dogName);
+            return nameOf(player, state.mission.number != 0);
         };
         if (match.blackPlayer == Human && match.whitePlayer == Human) {
             reply.say(translate(rivalHuman));
@@ -182,14 +189,16 @@ void Stage::askStatus() {
                       translate(squareWords[static_cast<std::size_t>(side)]));
         }
     }
-    reply.say(shownLines[0].text());
-    reply.say(shownLines[1].text());
+    for (std::size_t line = 0; line < shownLines.size(); ++line) {
+        if (!(verdictLines[line] && verdictStale)) reply.say(shownLines[line].text());
+    }
     answer();
 }
 
 // While a move is being made the board is half turned, and the side to move is the one the move
 // hands the turn to: the answer is for the position the move leaves, naming that side.
 void Stage::askLegalSquares() {
+    otherKey();
     int side = state.match.turnSide;
     if (state.phase == Phase::Editing) {
         reply.say(translate(noMatchSaid));
@@ -212,11 +221,13 @@ void Stage::askLegalSquares() {
 }
 
 void Stage::askBoard() {
+    otherKey();
     sayRows(1, 8);
     answer();
 }
 
 void Stage::askRow(int row) {
+    otherKey();
     if (row < 1 || row > 8) return;
     sayRows(row, row);
     answer();
@@ -244,6 +255,33 @@ void Stage::sayRows(int first, int last) {
         }
         reply.say(translate(rowSaid), runs.text());
     }
+}
+
+void Stage::askColumn(int column) {
+    otherKey();
+    if (column < 1 || column > 8) return;
+    sayColumn(column);
+    answer();
+}
+
+// Read down from row 1, in runs of squares alike, as a row is read across.
+void Stage::sayColumn(int column) {
+    const Cells& board = state.board;
+    RunList runs;
+    int start = 1;
+    for (int row = 2; row <= 9; ++row) {
+        if (row <= 8 && board(row, column) == board(start, column)) continue;
+        runs.add({column, start}, {column, row - 1}, board(start, column));
+        start = row;
+    }
+    reply.say(translate(rowSaid), runs.text());
+}
+
+// What a match between the two computers opens with while its moves are said every tenth.
+void Stage::sayWatching() {
+    const Match& match = state.match;
+    speech.say(translate(spectatorSaid), nameOf(match.blackPlayer, false),
+               nameOf(match.whitePlayer, false));
 }
 
 void Stage::answer() {

@@ -6,6 +6,7 @@ namespace rumona {
 
 void Stage::command(Command item, int index) {
     // Refused by what the menus show, which is what the window was last told.
+    otherKey();
     if (!menuState(state).enabled(menuOf(item))) return;
     switch (item) {
         case Command::Missions: startMissions(); break;
@@ -46,8 +47,10 @@ int Stage::computerDelay() const {
     return spectator ? delay::spectatorMove : delay::handOff;
 }
 
+// With the menus, after every event: the squares the side to move may play.
 void Stage::showMenus() {
     view.showMenus(menuState(state));
+    tellPlayable();
 }
 
 }  // namespace rumona

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "ai/choice.h"
@@ -43,10 +44,23 @@ class Stage {
     // ---- Questions of a player who cannot see the window (speech.cpp) ------------------
     // Each is answered at once with one announcement of its own, at any step of the game, and
     // changes nothing the window shows nor anything the game is about to announce.
-    void askStatus();        // whose turn, the counts, the rival, the message lines
-    void askLegalSquares();  // where the side to move can play
-    void askBoard();         // every row, rows alike together
-    void askRow(int row);    // row 1..8
+    void askStatus();            // whose turn, the counts, the rival, the message lines
+    void askLegalSquares();      // where the side to move can play
+    void askBoard();             // every row, rows alike together
+    void askRow(int row);        // row 1..8
+    void askColumn(int column);  // column 1..8 (a..h), as a row is read
+    // The last move as it was announced: who, where, how many turned, the counts, the comment.
+    void askLastMove();
+    // Ten moves of the match, oldest first: the newest ten, and at each next asking the ten
+    // before, back to the first; any other event starts again from the newest.
+    void askHistory();
+    // Every move of a match between the two computers said, or (as at first) every tenth.
+    void toggleEveryMove();
+    // An arrow key would leave the board; the window keeps the focus where it is.
+    void sayEdge();
+    // A key the game does not answer, such as an arrow within the board: the history key starts
+    // again from the newest moves, as after any other key.
+    void otherKey();
 
     // What the game holds, for tests and tools to read.
     const State& snapshot() const { return state; }
@@ -88,6 +102,16 @@ class Stage {
     void speak();
     void sayRows(int first, int last);
     void answer();
+    void sayColumn(int column);
+    void sayWatching();
+    void sayTenth();
+    void sayFinalCounts(Counts counts);
+    // ---- The match's moves and the pace of what is said (history.cpp) ------------------
+    void recordMove(int turned);
+    void sayPlayed(Speech& into, int number) const;
+    // A match between the two computers, with every tenth move said in place of each.
+    bool quietSpectator() const;
+    void tellPlayable();
 
     // ---- Missions (missionrun.cpp) ------------------------------------------------------
     void startMissions();
@@ -110,6 +134,10 @@ class Stage {
     void editLook();
     void sideLook(int side);  // the black look for black, the white look for white
     void showLine(Text line, std::string_view utf8);  // a message line, kept for the status
+    // A result or a mission's verdict on a line, which the status leaves out once the board no
+    // longer shows what it judged.
+    void markVerdict(Text line);
+    void boardEdited();
     void setPointers(Pointer pointer);
     void hideHints();
     void defaultColours();
@@ -133,6 +161,24 @@ class Stage {
         std::string_view text() const { return {bytes.data(), size}; }
     };
     std::array<ShownLine, 2> shownLines{};
+    std::array<bool, 2> verdictLines{};
+    bool verdictStale = false;
+    // The moves of this match, as each was announced; a match makes one move a square at most.
+    struct Played {
+        std::int8_t side = 0;
+        std::int8_t column = 0;
+        std::int8_t row = 0;
+        std::int8_t turned = 0;
+        std::int8_t black = 0;
+        std::int8_t white = 0;
+        Lines remark{};
+    };
+    std::array<Played, 64> played{};
+    int playedCount = 0;
+    int historyBack = 0;  // how many tens the history key has gone back
+    bool everyMove = false;
+    // The squares the window was last told the side to move may play.
+    Squares toldPlayable = 0;
     Counts shownCounts{};
     View& view;
     Clock& clock;

@@ -80,6 +80,28 @@ inline constexpr std::string_view runSaid = translatable("%s から %s %s");
 // TRANSLATORS: the board key: one row as a sentence; %s is its runs, as
 // "a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き".
 inline constexpr std::string_view rowSaid = translatable("%s。");
+// TRANSLATORS: the last move key's answer before the match's first move.
+inline constexpr std::string_view noMoveYet = translatable("まだ手はありません。");
+// TRANSLATORS: the history key reads up to ten moves, oldest first, as "黒 d3、白 c3、黒 c4。":
+// one move of black, %s its square (a1 to h8).
+inline constexpr std::string_view blackPlayed = translatable("黒 %s");
+// TRANSLATORS: the same for white.
+inline constexpr std::string_view whitePlayed = translatable("白 %s");
+// TRANSLATORS: what stands between two moves of the history key's answer.
+inline constexpr std::string_view playedBetween = translatable("、");
+// TRANSLATORS: said in a match between the two computers, in place of every move, after every
+// tenth: %s is the number of moves made, in digits; the counts follow.
+inline constexpr std::string_view movesMadeSaid = translatable("%s 手目。");
+// TRANSLATORS: the spectator key's answer: from now on every move of a match between the two
+// computers is said.
+inline constexpr std::string_view everyMoveSaid = translatable("観戦: すべての手を読み上げます。");
+// TRANSLATORS: the spectator key's answer the other way: every tenth move is said, with the
+// counts, and the result.
+inline constexpr std::string_view tenthMoveSaid = translatable("観戦: 10 手ごとに読み上げます。");
+// TRANSLATORS: said when an arrow key would leave the board: the focus stays where it is.
+inline constexpr std::string_view edgeSaid = translatable("端");
+// TRANSLATORS: said after the board reset command.
+inline constexpr std::string_view boardResetSaid = translatable("盤面を初期化しました。");
 
 // The game's own texts, for its list of every text.
 constexpr void listGameTexts(TextList& list) {
@@ -91,7 +113,8 @@ constexpr void listGameTexts(TextList& list) {
           cannotPlay,    legalSquaresSaid, editingSaid,     rivalHuman,  rivalSaid,
           spectatorSaid, ownerName,        dogName,         robotName,   blackCanPlay,
           whiteCanPlay,  blackCannotPlay,  whiteCannotPlay, noMatchSaid, runSaid,
-          rowSaid})
+          rowSaid,       noMoveYet,        blackPlayed,     whitePlayed, playedBetween,
+          movesMadeSaid, everyMoveSaid,    tenthMoveSaid,   edgeSaid,    boardResetSaid})
         list.add(text, Heard::Yes);
 }
 

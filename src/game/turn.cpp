@@ -25,7 +25,9 @@ void Stage::passTurn() {
     const std::string_view passes = translate(match.turnSide == black ? blackPasses : whitePasses);
     showLine(Text::Message, passes);
     showLine(Text::Message2, "");
-    speech.say(passes);
+    // A pass the other side cannot answer with a move is the end of play, and heard as that.
+    if (!quietSpectator() && legalMoves(state.board, opponent(match.turnSide)) != 0)
+        speech.say(passes);
     match.turnSide = match.turnSide == black ? white : black;
     match.passed = true;
 }
@@ -41,6 +43,8 @@ void Stage::endOfPlay() {
                                                   : counts.black > counts.white ? resultBlackWins
                                                                                 : resultWhiteWins);
         showLine(Text::Message, result);
+        markVerdict(Text::Message);
+        if (quietSpectator()) sayFinalCounts(counts);
         speech.say(result);
     }
     sayRemark();
@@ -50,13 +54,19 @@ void Stage::endOfPlay() {
 
 // The turn look for the side to move, and its move to a computer or to the human's click.
 void Stage::handTurn() {
+    const bool first = state.match.handed == 0;
     state.match.handed = state.match.turnSide;
     sideLook(state.match.turnSide);
     // A human's turn after a pass is looked at again by the controller, due next, and told then;
     // a side without a move has no turn to tell, as the end of play comes next.
     const bool settled = !state.match.passed || state.match.computerToMove();
     if (settled && legalMoves(state.board, state.match.turnSide) != 0) {
-        sayTurn();
+        if (!quietSpectator()) {
+            sayTurn();
+        } else {
+            if (first) sayWatching();
+            remark = {};
+        }
         speak();
     }
     if (state.match.computerToMove()) {

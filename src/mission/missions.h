@@ -20,9 +20,6 @@ inline constexpr std::string_view allMissionsVerdict =
     translatable("あなたのリバースの腕はプロ級です。");
 // TRANSLATORS: the first message line when a mission's goal is missed.
 inline constexpr std::string_view missionFailed = translatable("ミッション失敗");
-// TRANSLATORS: the robot's banner, first message line; %s is the mission's number in a
-// full-width digit, １ to ７.
-inline constexpr std::string_view missionTitle = translatable("ＭＩＳＳＩＯＮ %s");
 // TRANSLATORS: the robot's banner as screen readers say it, before the objective; %s is the
 // mission's number in ASCII digits, 1 to 7. Heard, not shown: full-width letters would be
 // spelt out.
@@ -38,9 +35,10 @@ inline constexpr std::string_view allMissionsCompleteSaid = translatable("全ミ
 // squares, at least 15 pieces, or every white piece gone.
 enum class Goal : int { Defeat, All64, Fifteen, WipeOut };
 
-// The numeral goes into the title; the objective is a message id, translated where shown.
+// The title and the objective are message ids, translated where shown. Each title is a text of
+// its own, so that a catalogue writes its number in the digits its letters go with.
 struct Mission {
-    std::string_view numeral;
+    std::string_view title;
     std::string_view objective;
     Goal goal;
     Rows rows;
@@ -49,9 +47,12 @@ struct Mission {
 // Each board is laid out as it stands, row 1 at the top.
 // clang-format off
 inline constexpr std::array<Mission, missionCount> missions{{
+    // TRANSLATORS: the robot's banner, first message line: the mission's title, its number in
+    // full-width letters and digits as the Japanese window shows them.
+    {translatable("ＭＩＳＳＩＯＮ １"),
     // TRANSLATORS: the robot's banner, second message line: the mission's objective, in the
     // robot's clipped voice.
-    {"１", translatable("ワタシヲタオセ。"), Goal::Defeat, {
+    translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "20000000",
         "00000000",
         "00000000",
@@ -61,7 +62,7 @@ inline constexpr std::array<Mission, missionCount> missions{{
         "00000000",
         "00000000",
     }},
-    {"２", translatable("コマ６４マイトレ。"), Goal::All64, {
+    {translatable("ＭＩＳＳＩＯＮ ２"), translatable("コマ６４マイトレ。"), Goal::All64, {
         "00200200",
         "02022020",
         "20000002",
@@ -71,7 +72,7 @@ inline constexpr std::array<Mission, missionCount> missions{{
         "20000002",
         "02022020",
     }},
-    {"３", translatable("コマ１５マイイジョウトレ。"), Goal::Fifteen, {
+    {translatable("ＭＩＳＳＩＯＮ ３"), translatable("コマ１５マイイジョウトレ。"), Goal::Fifteen, {
         "22222222",
         "20000002",
         "20000002",
@@ -81,7 +82,7 @@ inline constexpr std::array<Mission, missionCount> missions{{
         "20000002",
         "22222222",
     }},
-    {"４", translatable("ワタシヲタオセ。"), Goal::Defeat, {
+    {translatable("ＭＩＳＳＩＯＮ ４"), translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "20000002",
         "00000000",
         "00000000",
@@ -91,7 +92,7 @@ inline constexpr std::array<Mission, missionCount> missions{{
         "00000000",
         "20000002",
     }},
-    {"５", translatable("ワタシヲタオセ。"), Goal::Defeat, {
+    {translatable("ＭＩＳＳＩＯＮ ５"), translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "00000000",
         "00000000",
         "00000000",
@@ -101,7 +102,7 @@ inline constexpr std::array<Mission, missionCount> missions{{
         "00000000",
         "00000000",
     }},
-    {"６", translatable("シロヲスベテケセ。"), Goal::WipeOut, {
+    {translatable("ＭＩＳＳＩＯＮ ６"), translatable("シロヲスベテケセ。"), Goal::WipeOut, {
         "00000000",
         "00000000",
         "00000000",
@@ -111,7 +112,7 @@ inline constexpr std::array<Mission, missionCount> missions{{
         "00000000",
         "00000000",
     }},
-    {"７", translatable("ワタシヲタオセ。"), Goal::Defeat, {
+    {translatable("ＭＩＳＳＩＯＮ ７"), translatable("ワタシヲタオセ。"), Goal::Defeat, {
         "02222220",
         "20000002",
         "20000002",
@@ -138,14 +139,15 @@ constexpr bool achieved(Goal goal, Counts counts) {
 
 // The missions' texts, for the game's list of every text.
 constexpr void listMissionTexts(TextList& list) {
-    for (const std::string_view text :
-         {missionTitle, allMissionsComplete, allMissionsVerdict, missionFailed})
+    for (const std::string_view text : {allMissionsComplete, allMissionsVerdict, missionFailed})
         list.add(text);
     for (const std::string_view text :
          {missionTitleSaid, missionAccomplished, allMissionsCompleteSaid})
         list.add(text, Heard::Yes);
-    for (const Mission& mission : missions)
+    for (const Mission& mission : missions) {
+        list.add(mission.title);
         list.add(mission.objective);
+    }
 }
 
 }  // namespace rumona

@@ -39,6 +39,10 @@ void StageWindow::setPointer(int square, Pointer pointer) {
     squares[static_cast<std::size_t>(square)]->setCursor(cursorOf(pointer));
 }
 
+void StageWindow::setPlayable(int square, bool playable) {
+    squares[static_cast<std::size_t>(square)]->setPlayable(playable);
+}
+
 void StageWindow::setText(Text text, std::string_view utf8) {
     QLabel* target = label(text);
     const QString value = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -268,19 +268,45 @@ void StageWindow::open() {
     stage.startup();
 }
 
-void StageWindow::arrow(int index, int dx, int dy) {
-    const int column = (index % 8 + dx + 8) % 8;
-    const int row = (index / 8 + dy + 8) % 8;
+// The focus stops at the board's edges, which a press beyond says, once for a key held down.
+void StageWindow::arrow(int index, int dx, int dy, bool repeated) {
+    const int column = index % 8 + dx;
+    const int row = index / 8 + dy;
+    if (column < 0 || column > 7 || row < 0 || row > 7) {
+        if (!repeated) stage.sayEdge();
+        return;
+    }
+    stage.otherKey();
     squares[static_cast<std::size_t>(row * 8 + column)]->setFocus(Qt::TabFocusReason);
 }
 
 // What a glance at the window tells, for a player who listens instead: S the status, L the
-// legal squares, B the board, 1 to 8 one row. Plain keys, which reach the window from the board
-// and its squares unused: a square takes the arrows, Space and Enter, Qt takes Tab and the menu
-// bar Alt, and none of them a plain letter or digit. A key held down asks once.
+// legal squares, B the board, 1 to 8 one row, Shift with a to h one column, M the last move, H
+// the moves before it, V every move of the computers' match or every tenth. Plain keys, which
+// reach the window from the board and its squares unused: a square takes the arrows, Space and
+// Enter, Qt takes Tab and the menu bar Alt, and none of them a plain letter or digit. A key held
+// down asks once.
 void StageWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier && !event->isAutoRepeat() && event->key() >= Qt::Key_A &&
+        event->key() <= Qt::Key_H) {
+        stage.askColumn(static_cast<int>(event->key() - Qt::Key_A) + 1);
+        return;
+    }
+    if (modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
         const int key = event->key();
+        if (key == Qt::Key_M) {
+            stage.askLastMove();
+            return;
+        }
+        if (key == Qt::Key_H) {
+            stage.askHistory();
+            return;
+        }
+        if (key == Qt::Key_V) {
+            stage.toggleEveryMove();
+            return;
+        }
         if (key == Qt::Key_S) {
             stage.askStatus();
             return;

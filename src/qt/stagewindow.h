@@ -36,6 +36,7 @@ class StageWindow : public QMainWindow, public View {
     void showHint(int square, bool shown) override;
     void setHintWidth(int square, int pixels) override;
     void setPointer(int square, Pointer pointer) override;
+    void setPlayable(int square, bool playable) override;
     void setText(Text label, std::string_view utf8) override;
     void setTurnColours(Rgb background, Rgb text) override;
     void showPortrait(int picture) override;
@@ -75,7 +76,7 @@ class StageWindow : public QMainWindow, public View {
     void namePortraits();
     void nameControls();
     QLabel* addLabel(QLabel* label, const layout::Place& place);
-    void arrow(int index, int dx, int dy);
+    void arrow(int index, int dx, int dy, bool repeated);
 
     Stage stage;
     std::array<SquareWidget*, 64> squares{};

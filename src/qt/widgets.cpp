@@ -25,6 +25,7 @@ namespace {
 struct SquareWords {
     std::array<QString, squareWords.size()> pictures;
     std::string_view unknown;  // takes the picture's number
+    QString playable;          // takes the name and content, as %1
 };
 
 const SquareWords& squareContents() {
@@ -33,6 +34,8 @@ const SquareWords& squareContents() {
         for (std::size_t i = 0; i < squareWords.size(); ++i)
             w.pictures[i] = qText(translate(squareWords[i]));
         w.unknown = translate(unknownPiece);
+        w.playable =
+            qText(translate(playableName)).replace(QLatin1String("%s"), QLatin1String("%1"));
         return w;
     }();
     return words;
@@ -41,7 +44,7 @@ const SquareWords& squareContents() {
 // A picture without a word of its own, from a hand-edited board file, is read as a piece that is
 // not known, with its number: the number alone would say nothing to a listener. A file's 3 or 4
 // shows the picture of a piece turning over, and is read as what the eye sees.
-QString spokenName(int index, int picture) {
+QString spokenName(int index, int picture, bool playable) {
     const SquareWords& words = squareContents();
     QString content;
     if (picture >= 0 && static_cast<std::size_t>(picture) < words.pictures.size()) {
@@ -54,7 +57,9 @@ QString spokenName(int index, int picture) {
                 .text());
     }
     const SquareName name = squareName(squarePos(index));
-    return QString::fromLatin1(name.bytes, sizeof name.bytes) + QLatin1Char(' ') + content;
+    const QString said =
+        QString::fromLatin1(name.bytes, sizeof name.bytes) + QLatin1Char(' ') + content;
+    return playable ? words.playable.arg(said) : said;
 }
 
 }  // namespace
@@ -79,15 +84,24 @@ SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent)
 
 void SquareWidget::setPicture(int picture) {
     if (picture == current) return;
+    // A piece put on an empty square while a match is on (the pointers are the editor's
+    // crosshair outside one) is a move, whose announcement names the square already.
+    const bool moved = current == NoPicture && cursor().shape() != Qt::CrossCursor;
     current = picture;
     nameForAccessibility();
     update();
     const bool turning = picture == TurningBlack || picture == TurningWhite;
-    if (hasFocus() && !turning) emit focusedSettled(accessibleName());
+    if (hasFocus() && !turning && !moved) emit focusedSettled(accessibleName());
+}
+
+void SquareWidget::setPlayable(bool on) {
+    if (on == playable) return;
+    playable = on;
+    nameForAccessibility();
 }
 
 void SquareWidget::nameForAccessibility() {
-    setAccessibleName(spokenName(square, current));
+    setAccessibleName(spokenName(square, current, playable));
 }
 
 void SquareWidget::paintEvent(QPaintEvent*) {
@@ -116,10 +130,10 @@ void SquareWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter: click(); return;
-        case Qt::Key_Left: emit arrow(square, -1, 0); return;
-        case Qt::Key_Right: emit arrow(square, 1, 0); return;
-        case Qt::Key_Up: emit arrow(square, 0, -1); return;
-        case Qt::Key_Down: emit arrow(square, 0, 1); return;
+        case Qt::Key_Left: emit arrow(square, -1, 0, event->isAutoRepeat()); return;
+        case Qt::Key_Right: emit arrow(square, 1, 0, event->isAutoRepeat()); return;
+        case Qt::Key_Up: emit arrow(square, 0, -1, event->isAutoRepeat()); return;
+        case Qt::Key_Down: emit arrow(square, 0, 1, event->isAutoRepeat()); return;
         default: QAbstractButton::keyPressEvent(event);
     }
 }

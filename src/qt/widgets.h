@@ -29,10 +29,14 @@ class SquareWidget : public QAbstractButton {
     SquareWidget(int index, QWidget* parent);
     void setPicture(int picture);
     int picture() const { return current; }
+    // During a human's turn: the side to move may play here, and the name says so.
+    void setPlayable(bool playable);
+    bool isPlayable() const { return playable; }
     int index() const { return square; }
 
   signals:
-    void arrow(int index, int dx, int dy);  // an arrow key asks for a neighbouring square
+    // An arrow key asks for a neighbouring square; `repeated` when the key is held down.
+    void arrow(int index, int dx, int dy, bool repeated);
     // The square has the focus and now holds something else, not a piece halfway over.
     void focusedSettled(const QString& name);
 
@@ -47,6 +51,7 @@ class SquareWidget : public QAbstractButton {
     void nameForAccessibility();
     int square;
     int current = 0;
+    bool playable = false;
 };
 
 // A red outline circle drawn in front of its square; the mouse goes through it. Whether it is

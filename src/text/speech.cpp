@@ -30,7 +30,16 @@ void Speech::add(std::string_view pattern, const std::string_view* values, std::
     const std::size_t written = fillInto(std::span<char>(bytes).subspan(start), pattern,
                                          std::span<const std::string_view>(values, count));
     // A sentence with no room left at all leaves no space behind it either.
-    if (written > 0) size = start + written;
+    if (written == 0) return;
+    // A screen reader would pause at every space of a run: each is said as one, from the space
+    // between two sentences on, and none opens the announcement.
+    std::size_t out = size;
+    for (std::size_t in = size; in < start + written; ++in) {
+        const char c = bytes[in];
+        if (c == ' ' && (out == 0 || bytes[out - 1] == ' ')) continue;
+        bytes[out++] = c;
+    }
+    size = out;
 }
 
 }  // namespace rumona

@@ -21,12 +21,15 @@ class Speech {
 
     // A sentence in the user's language, as it is; or a pattern, whose placeholders take the
     // values as fillInto() puts them. Sentences are kept apart by a space; an empty one adds
-    // nothing. What does not fit is left out, never half a character of it.
+    // nothing. What does not fit is left out, never half a character of it. A run of spaces,
+    // within a sentence or where two meet, is kept as one, and the text ends in none.
     void say(std::string_view sentence);
     void say(std::string_view pattern, std::string_view value);
     void say(std::string_view pattern, std::string_view first, std::string_view second);
 
-    std::string_view text() const { return {bytes.data(), size}; }
+    std::string_view text() const {
+        return {bytes.data(), size > 0 && bytes[size - 1] == ' ' ? size - 1 : size};
+    }
     bool empty() const { return size == 0; }
     void clear() { size = 0; }
 

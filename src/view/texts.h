@@ -39,6 +39,10 @@ inline constexpr std::array<std::string_view, 5> squareWords{
 // TRANSLATORS: a square's content for screen readers when a board file put a digit other than
 // 0, 1 or 2 on it: a piece of neither side; %s is the digit, 3 to 9. Heard, not shown.
 inline constexpr std::string_view unknownPiece = translatable("不明なコマ %s");
+// During a human's turn, a square the side to move may play says so after what it holds.
+// TRANSLATORS: a square's name for screen readers when the side to move may play it: %s is the
+// square's name and content, as "d3 空き". Heard, not shown.
+inline constexpr std::string_view playableName = translatable("%s、置けます");
 
 // The turn label's captions and the squares' words, for the game's list of every text.
 constexpr void listViewTexts(TextList& list) {
@@ -47,6 +51,7 @@ constexpr void listViewTexts(TextList& list) {
     for (const std::string_view text : squareWords)
         list.add(text, Heard::Yes);
     list.add(unknownPiece, Heard::Yes);
+    list.add(playableName, Heard::Yes);
 }
 
 }  // namespace rumona

@@ -89,6 +89,9 @@ class View {
     virtual void showHint(int square, bool shown) = 0;
     virtual void setHintWidth(int square, int pixels) = 0;
     virtual void setPointer(int square, Pointer pointer) = 0;
+    // Whether the side to move may play the square, during a human's turn: its name for screen
+    // readers says so. Told only when it changes.
+    virtual void setPlayable(int square, bool playable) = 0;
     virtual void setText(Text label, std::string_view utf8) = 0;
     virtual void setTurnColours(Rgb background, Rgb text) = 0;
     virtual void showPortrait(int picture) = 0;

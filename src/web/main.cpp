@@ -193,15 +193,29 @@ void pageCommand(int command, int index) {
     if (item == rumona::Command::Save && inRange) jsSlotSaved(index, path.path);
 }
 
-// S, L, B and 1 to 8, as the desktop's window takes them: the status, the legal squares, the
-// board and one row.
+// S, L, B, 1 to 8, M, H and V, as the desktop's window takes them: the status, the legal
+// squares, the board, one row, the last move, the moves before it and the pace of a match
+// between the computers; a to h in lower case, the page's Shift with a column letter, one
+// column; E, an arrow key that would leave the board, and A one that moves within it.
 void pageKey(int key) {
     rumona::Stage& game = rumona::web::stage();
-    if (key == 'S' || key == 's') {
+    if (key >= 'a' && key <= 'h') {
+        game.askColumn(key - 'a' + 1);
+    } else if (key == 'M') {
+        game.askLastMove();
+    } else if (key == 'H') {
+        game.askHistory();
+    } else if (key == 'V') {
+        game.toggleEveryMove();
+    } else if (key == 'E') {
+        game.sayEdge();
+    } else if (key == 'A') {
+        game.otherKey();
+    } else if (key == 'S') {
         game.askStatus();
-    } else if (key == 'L' || key == 'l') {
+    } else if (key == 'L') {
         game.askLegalSquares();
-    } else if (key == 'B' || key == 'b') {
+    } else if (key == 'B') {
         game.askBoard();
     } else if (key >= '1' && key <= '8') {
         game.askRow(key - '0');

@@ -103,10 +103,16 @@ const Page = (function () {
     return grid;
   }
 
-  // The arrows move the focus from square to square, wrapping at the edges, as on the desktop.
-  function moveFocus(index, dx, dy) {
-    const column = (index % 8 + dx + 8) % 8;
-    const row = (Math.floor(index / 8) + dy + 8) % 8;
+  // The arrows move the focus from square to square and stop at the edges, as on the desktop: a
+  // press beyond one has the game say so, once for a key held down.
+  function moveFocus(index, dx, dy, repeated) {
+    const column = index % 8 + dx;
+    const row = Math.floor(index / 8) + dy;
+    if (column < 0 || column > 7 || row < 0 || row > 7) {
+      if (!repeated) Module._pageKey('E'.charCodeAt(0));
+      return;
+    }
+    Module._pageKey('A'.charCodeAt(0));
     const next = squares[row * 8 + column];
     for (const square of squares) square.tabIndex = -1;
     next.tabIndex = 0;
@@ -126,7 +132,7 @@ const Page = (function () {
       const move = moves[event.key];
       if (!move || event.altKey || event.ctrlKey || event.metaKey) return;
       event.preventDefault();
-      moveFocus(index, move[0], move[1]);
+      moveFocus(index, move[0], move[1], event.repeat);
     });
     const image = document.createElement('img');
     image.alt = '';
@@ -698,14 +704,20 @@ const Page = (function () {
     }
   }
 
-  // ---- the keys that ask the game: S, L, B, 1 to 8 ------------------------------------------
+  // ---- the keys that ask the game: S, L, B, 1 to 8, M, H, V, Shift with a to h -------------
   document.addEventListener('keydown', function (event) {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.repeat) return;
+    if (event.altKey || event.ctrlKey || event.metaKey || event.repeat) return;
     if (!dialog.hidden || help.open || openMenus.length > 0) return;
     const code = event.code;
     let key = null;
-    if (code === 'KeyS' || code === 'KeyL' || code === 'KeyB') key = code.charCodeAt(3);
-    else if (/^(Digit|Numpad)[1-8]$/.test(code)) key = code.charCodeAt(code.length - 1);
+    if (event.shiftKey) {
+      // A column, sent as its lower-case letter.
+      if (/^Key[A-H]$/.test(code)) key = code.toLowerCase().charCodeAt(3);
+    } else if (/^Key[SLBMHV]$/.test(code)) {
+      key = code.charCodeAt(3);
+    } else if (/^(Digit|Numpad)[1-8]$/.test(code)) {
+      key = code.charCodeAt(code.length - 1);
+    }
     if (key === null) return;
     event.preventDefault();
     Module._pageKey(key);
@@ -803,3 +815,13 @@ const Page = (function () {
     storeWritable: storeWritable,
   };
 })();
+
+// The worker (sw.js) keeps the site for play with no network. Browsers give workers only to
+// pages from a server over a secure context (https, or this machine's own address); a page
+// opened as a file plays online as before. Registered once the page is in, so that the worker's
+// copies do not hold up the first start.
+if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol)) {
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  });
+}

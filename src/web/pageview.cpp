@@ -29,7 +29,7 @@ struct SquareLabel {
     }
 };
 
-SquareLabel spokenName(int index, int picture) {
+SquareLabel spokenName(int index, int picture, bool playable) {
     SquareLabel label;
     label.add(squareName(squarePos(index)).text());
     label.add(" ");
@@ -42,7 +42,10 @@ SquareLabel spokenName(int index, int picture) {
                        std::string_view(digits, static_cast<std::size_t>(end - digits)))
                       .text());
     }
-    return label;
+    if (!playable) return label;
+    SquareLabel said;
+    said.add(fill(translate(playableName), std::string_view(label.bytes, label.size)).text());
+    return said;
 }
 
 }  // namespace
@@ -72,8 +75,16 @@ PageView::PageView() {
 }
 
 void PageView::showPicture(int square, int picture) {
-    const SquareLabel name = spokenName(square, picture);
+    pictures[static_cast<std::size_t>(square)] = picture;
+    const SquareLabel name =
+        spokenName(square, picture, playable[static_cast<std::size_t>(square)]);
     jsShowPicture(square, picture, name.bytes, name.size);
+}
+
+// The picture again, under its new name.
+void PageView::setPlayable(int square, bool shown) {
+    playable[static_cast<std::size_t>(square)] = shown;
+    showPicture(square, pictures[static_cast<std::size_t>(square)]);
 }
 
 void PageView::showHint(int square, bool shown) {

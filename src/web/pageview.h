@@ -25,6 +25,7 @@ class PageView : public View {
     void showHint(int square, bool shown) override;
     void setHintWidth(int square, int pixels) override;
     void setPointer(int square, Pointer pointer) override;
+    void setPlayable(int square, bool playable) override;
     void setText(Text label, std::string_view utf8) override;
     void setTurnColours(Rgb background, Rgb text) override;
     void showPortrait(int picture) override;
@@ -36,6 +37,9 @@ class PageView : public View {
     void cancel() override;
 
   private:
+    // What each square shows and whether it may be played, which its name says together.
+    std::array<int, 64> pictures{};
+    std::array<bool, 64> playable{};
     // Looked up once, after the language is chosen, as the desktop window does.
     std::array<std::string_view, pictureCount> portraitNames{};
     std::string_view rivalName;

@@ -206,28 +206,31 @@ bool english() {
     return locale != nullptr && locale->catalogue;
 }
 
+// At either pace: every move said, or every tenth with the history kept of each.
 TEST(Allocation, NoneDuringASpectatorMatch) {
-    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
-        Game game;
-        game.checking = false;  // the checks report through gtest, which may allocate
-        game.clock.digit = 7;
-        game.command(item);
-        const long before = allocations.load();
-        const std::int64_t announced = game.view.announcements;
-        ASSERT_TRUE(game.view.runUntilIdle());
-        const long during = allocations.load() - before;
-        EXPECT_EQ(during, 0);
-        EXPECT_EQ(game.state().phase, Phase::Editing);
-        EXPECT_GT(game.view.ticks, 60);
-        // Every move was announced on the way, and the last announcement ends with the hint.
-        EXPECT_GT(game.view.announcements - announced, 20);
-        EXPECT_TRUE(game.view.lastAnnouncement().ends_with(game.message2()));
-        if (english()) {
-            EXPECT_NE(game.message2(), editHint) << "the match ran in Japanese";
-        } else {
-            EXPECT_EQ(game.message2(), editHint) << "the match ran in another language";
+    for (const bool everyMove : {true, false})
+        for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
+            Game game;
+            game.checking = false;  // the checks report through gtest, which may allocate
+            game.clock.digit = 7;
+            if (everyMove) game.stage.toggleEveryMove();
+            game.command(item);
+            const long before = allocations.load();
+            const std::int64_t announced = game.view.announcements;
+            ASSERT_TRUE(game.view.runUntilIdle());
+            const long during = allocations.load() - before;
+            EXPECT_EQ(during, 0);
+            EXPECT_EQ(game.state().phase, Phase::Editing);
+            EXPECT_GT(game.view.ticks, 60);
+            // The moves were announced on the way, and the last announcement ends with the hint.
+            EXPECT_GT(game.view.announcements - announced, everyMove ? 20 : 3);
+            EXPECT_TRUE(game.view.lastAnnouncement().ends_with(game.message2()));
+            if (english()) {
+                EXPECT_NE(game.message2(), editHint) << "the match ran in Japanese";
+            } else {
+                EXPECT_EQ(game.message2(), editHint) << "the match ran in another language";
+            }
         }
-    }
 }
 
 TEST(Allocation, NoneDuringAMissionMove) {
@@ -260,14 +263,15 @@ TEST(Allocation, NoneForARefusedSquare) {
 }
 
 // The keys for the ear put their answers together during play too, in the middle of a move and
-// on a board a file filled with digits of no side.
+// on a board a file filled with digits of no side, the last move and the moves among them.
 TEST(Allocation, NoneForTheKeys) {
     Game game;
     game.checking = false;
     game.set({"98989898", "89898989", "", "00021000", "00012000"});
     game.command(Command::Humans);
     game.settle();
-    game.click('d', 3);
+    game.play('d', 3);
+    game.click('c', 3);
     game.view.runFor(delay::handOff);
     ASSERT_TRUE(game.view.flipDue());
     const std::int64_t announced = game.view.announcements;
@@ -275,9 +279,15 @@ TEST(Allocation, NoneForTheKeys) {
     game.stage.askStatus();
     game.stage.askLegalSquares();
     game.stage.askBoard();
+    game.stage.askColumn(1);
+    game.stage.askLastMove();
+    game.stage.askHistory();
+    game.stage.toggleEveryMove();
+    game.stage.toggleEveryMove();
+    game.stage.sayEdge();
     game.stage.askRow(1);
     EXPECT_EQ(allocations.load() - before, 0);
-    EXPECT_EQ(game.view.announcements - announced, 4);
+    EXPECT_EQ(game.view.announcements - announced, 10);
     EXPECT_TRUE(game.view.lastAnnouncement().ends_with(english() ? "h1 unknown disc 8."
                                                                  : "h1 不明なコマ 8。"))
         << game.view.lastAnnouncement();

@@ -44,6 +44,8 @@ int firstLegal(const Stage& stage) {
 
 TEST(PageAllocation, NoneDuringAWatchedMatch) {
     PageGame game;
+    // Every move said, as the spectator key asks: the most the page is told.
+    game.stage.toggleEveryMove();
     game.stage.command(Command::DogVsOwner);
     const PageScript started = pageScript();
     const long before = allocationCount();
@@ -74,13 +76,16 @@ TEST(PageAllocation, NoneDuringAHumansTurns) {
         game.stage.askLegalSquares();
         game.stage.askBoard();
         game.stage.askRow(4);
+        game.stage.askColumn(4);
+        game.stage.askLastMove();
+        game.stage.askHistory();
         game.stage.squareClicked(firstLegal(game.stage));
         ASSERT_TRUE(game.settle());
     }
     EXPECT_EQ(allocationCount() - before, 0);
     const PageScript& seen = pageScript();
     EXPECT_GE(seen.hintsShown - started.hintsShown, 6 * 2);
-    EXPECT_GE(seen.announced - started.announced, 6 * 5);
+    EXPECT_GE(seen.announced - started.announced, 6 * 8);
     EXPECT_GT(seen.pictures - started.pictures, 6 * 4);
 }
 

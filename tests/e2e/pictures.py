@@ -7,8 +7,10 @@ KINDS = {"空き": "empty", "黒": "black", "白": "white", "黒に返る途中"
 
 
 def kind_of(name):
-    """The picture kind that a square's accessible name ("d3 黒") stands for."""
-    return KINDS.get(name.split(" ", 1)[1] if name and " " in name else "", "unknown")
+    """The picture kind that a square's accessible name ("d3 黒", or during a human's turn
+    "d3 空き、置けます") stands for."""
+    content = name.split(" ", 1)[1] if name and " " in name else ""
+    return KINDS.get(content.removesuffix("、置けます"), "unknown")
 
 
 def _grey(p):

@@ -94,7 +94,7 @@ class English(GameTest):
 
     def test_a_mission_banner(self):
         self.choose("Game", "Robo (Mission Mode)")
-        self.wait_texts("the first mission's banner", message="ＭＩＳＳＩＯＮ １", message2="DEFEAT ME.",
+        self.wait_texts("the first mission's banner", message="MISSION 1", message2="DEFEAT ME.",
                         turn="BLK", portrait="Rival: Robo")
 
 

@@ -3,6 +3,7 @@
 // without a change to what the window shows or to what play is about to announce.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,12 +77,13 @@ TEST_P(Asked, IsAnsweredWithOneAnnouncement) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Asked,
     ::testing::Values(
-        // The welcome line ends in a space of its own, as the window shows it.
+        // The welcome line ends in a space of its own, as the window shows it; the ear hears
+        // it and the space after it as one.
         AskCase{
             "StatusAtStartUp",
             [](Game&) {},
             Ask::Status,
-            {"盤面の編集中です。 黒 2、白 2。 ルモナ を楽しんでください。  " + std::string(hint)}},
+            {"盤面の編集中です。 黒 2、白 2。 ルモナ を楽しんでください。 " + std::string(hint)}},
         AskCase{"StatusBetweenPeople",
                 humans,
                 Ask::Status,
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     g.play('h', 1);
                 },
                 Ask::Status,
-                {"盤面の編集中です。 黒 64、白 0。 勝敗！  黒の勝ち！ " + std::string(hint)}},
+                {"盤面の編集中です。 黒 64、白 0。 勝敗！ 黒の勝ち！ " + std::string(hint)}},
         AskCase{"LegalOutsideAMatch", [](Game&) {}, Ask::Legal, {std::string(noMatchSaid)}},
         AskCase{"LegalForBlack", humans, Ask::Legal, {"黒の置ける場所: c4, d3, e6, f5。"}},
         AskCase{"LegalForWhite",
@@ -312,6 +314,11 @@ TEST(Keys, TheStatusSaysWhatTheWindowShowsAtEveryStep) {
                 if (!game.view.text(line).empty())
                     expected += " " + std::string(game.view.text(line));
             }
+            // Heard with each run of spaces as one.
+            expected.erase(std::unique(expected.begin(), expected.end(),
+                                       [](char a, char b) { return a == ' ' && b == ' '; }),
+                           expected.end());
+            if (expected.ends_with(' ')) expected.pop_back();
             EXPECT_EQ(game.view.lastAnnouncement(), expected) << "at " << game.view.now;
         };
         choose(game, item);

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       humans(g);
                   },
                   [](Game& g) { g.play('c', 1); },
-                  {"白 c1、1 個返りました。 黒 0、白 3。 黒パス 勝敗！  白の勝ち！ " +
-                   std::string(hint)}},
+                  // Neither side can move: the end, with no pass before it.
+                  {"白 c1、1 個返りました。 黒 0、白 3。 勝敗！ 白の勝ち！ " + std::string(hint)}},
         HeardCase{"Stop",
                   humans,
                   [](Game& g) { choose(g, Command::StopMatch); },
@@ -167,27 +167,25 @@ INSTANTIATE_TEST_SUITE_P(
                       g.set(blackFinishes);
                   },
                   [](Game& g) { g.play('h', 1); },
-                  {"黒 h1、1 個返りました。 黒 64、白 0。 白パス ミッション成功。 ミッション 2。 "
+                  {"黒 h1、1 個返りました。 黒 64、白 0。 ミッション成功。 ミッション 2。 "
                    "コマ６４マイトレ。 黒の番です。"}},
-        HeardCase{
-            "MissionFailed",
-            [](Game& g) {
-                g.reachMission(1);
-                g.settle();
-                g.set(whiteFinishes);
-            },
-            [](Game& g) { g.play('f', 1); },
-            {"黒 f1、1 個返りました。 黒 3、白 61。 白パス ミッション失敗 " + std::string(hint)}},
-        HeardCase{
-            "AllMissionsComplete",
-            [](Game& g) {
-                g.reachMission(7);
-                g.settle();
-                g.set(blackFinishes);
-            },
-            [](Game& g) { g.play('h', 1); },
-            {"黒 h1、1 個返りました。 黒 64、白 0。 白パス ミッション成功。 全ミッション達成。 "
-             "あなたのリバースの腕はプロ級です。"}}),
+        HeardCase{"MissionFailed",
+                  [](Game& g) {
+                      g.reachMission(1);
+                      g.settle();
+                      g.set(whiteFinishes);
+                  },
+                  [](Game& g) { g.play('f', 1); },
+                  {"黒 f1、1 個返りました。 黒 3、白 61。 ミッション失敗 " + std::string(hint)}},
+        HeardCase{"AllMissionsComplete",
+                  [](Game& g) {
+                      g.reachMission(7);
+                      g.settle();
+                      g.set(blackFinishes);
+                  },
+                  [](Game& g) { g.play('h', 1); },
+                  {"黒 h1、1 個返りました。 黒 64、白 0。 ミッション成功。 全ミッション達成。 "
+                   "あなたのリバースの腕はプロ級です。"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The computer's move, then whose turn it is, then its lines as the window shows them.
@@ -217,8 +215,9 @@ TEST(Speech, TheComputersLinesFollowItsMove) {
     }
 }
 
-// Over whole matches between the computers: one announcement for each move, never one for a
-// move that is not, each computer's turn told once, and the result with the last move.
+// Over whole matches between the computers, every move asked for with the spectator key: one
+// announcement for each move, never one for a move that is not, each computer's turn told once,
+// and the result with the last move.
 TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
     const std::regex move("^(黒|白) [a-h][1-8]、[0-9]+ 個返りました。 黒 [0-9]+、白 [0-9]+。 .*");
     for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
@@ -226,6 +225,8 @@ TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
             SCOPED_TRACE(std::string(name(item)) + " digit " + std::to_string(digit));
             Game game;
             game.clock.digit = digit;
+            game.stage.toggleEveryMove();
+            game.view.announcements = 0;
             game.view.logging = true;
             int moves = 0;
             game.view.beforeTick = [&] {
@@ -248,7 +249,10 @@ TEST(Speech, EveryMoveOfASpectatorMatchIsHeardOnce) {
             EXPECT_EQ(movesHeard, moves);
             EXPECT_EQ(game.view.announcements, moves + 1) << "the first turn, then one a move";
             EXPECT_EQ(thinking, moves) << "each computer turn told once";
-            EXPECT_TRUE(last.find(std::string(game.message())) != std::string::npos) << last;
+            // The result as the line shows it, its run of spaces heard as one.
+            const std::string result =
+                std::regex_replace(std::string(game.message()), std::regex(" +"), " ");
+            EXPECT_TRUE(last.find(result) != std::string::npos) << last;
             EXPECT_TRUE(last.ends_with(hint)) << last;
         }
     }

@@ -85,9 +85,7 @@ std::vector<std::string> shownForms(const ContextText& text) {
     std::vector<std::string_view> samples;
     // By value, not by address: a literal's address may differ from one translation unit to the
     // next (GCC gives each its own).
-    if (text.text == missionTitle) {
-        samples = {"１", "２", "３", "４", "５", "６", "７"};
-    } else if (text.text == slotLoaded || text.text == slotNotLoaded || text.text == slotNotSaved) {
+    if (text.text == slotLoaded || text.text == slotNotLoaded || text.text == slotNotSaved) {
         samples = {"1", "2", "3"};
     }
     std::vector<std::string> forms;
@@ -95,6 +93,22 @@ std::vector<std::string> shownForms(const ContextText& text) {
     for (const std::string_view sample : samples)
         forms.emplace_back(fill(pattern, sample).text());
     return forms;
+}
+
+// The full-width forms of ASCII letters, digits and signs, and the full-width space: the
+// Japanese window's banners write them, an English one writes plain ASCII.
+bool hasFullWidthAscii(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() == 0x3000 || (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E)) return true;
+    }
+    return false;
+}
+
+bool missionTitle(const ContextText& text) {
+    for (const Mission& mission : missions) {
+        if (text.context.empty() && text.text == mission.title) return true;
+    }
+    return false;
 }
 
 bool turnText(const ContextText& text) {
@@ -179,7 +193,8 @@ class FitTest : public QObject {
                 stage->setText(target, form);
                 const QLabel* label = stage->label(target);
                 QCOMPARE(hasJapanese(label->text()),
-                         !english && text.text != editTurn && text.text != missionTitle);
+                         !english && text.text != editTurn && !missionTitle(text));
+                if (english) QVERIFY2(!hasFullWidthAscii(label->text()), form.c_str());
                 expectFits(label, turn ? "turn" : "message");
                 // Both message lines have the same room; the second is measured as well.
                 if (!turn) {

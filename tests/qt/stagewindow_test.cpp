@@ -466,12 +466,12 @@ class StageWindowTest : public QObject {
             QTest::keyClick(w->windowHandle(), m.key);
             QVERIFY2(w->square(m.to)->hasFocus(), qPrintable(QString::number(m.to)));
         }
-        // From a corner the arrows wrap round to the far edge of the same row or column.
+        // The arrows stop at the board's edges: from a corner, beyond it the focus stays.
         w->square(0)->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->square(0)->hasFocus());
-        const std::array<Move, 4> wraps{
-            {{Qt::Key_Left, 7}, {Qt::Key_Up, 63}, {Qt::Key_Right, 56}, {Qt::Key_Down, 0}}};
-        for (const Move& m : wraps) {
+        const std::array<Move, 4> edges{
+            {{Qt::Key_Left, 0}, {Qt::Key_Up, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 9}}};
+        for (const Move& m : edges) {
             QTest::keyClick(w->windowHandle(), m.key);
             QVERIFY2(w->square(m.to)->hasFocus(), qPrintable(QString::number(m.to)));
         }
@@ -787,7 +787,7 @@ class StageWindowTest : public QObject {
         QTest::addColumn<bool>("held");
         QTest::addColumn<QStringList>("heard");
         const QString status = QStringLiteral(
-            "盤面の編集中です。 黒 2、白 2。 ルモナ を楽しんでください。  "
+            "盤面の編集中です。 黒 2、白 2。 ルモナ を楽しんでください。 "
             "試合中でないのでコマ配置の変更が可能です。");
         const QString board = QStringLiteral(
             "a1 から h3 空き。 a4 から c4 空き, d4 白, e4 黒, f4 から h4 空き。 a5 から c5 空き, "
@@ -810,6 +810,20 @@ class StageWindowTest : public QObject {
         QTest::newRow("8 on the board") << false << int(Qt::Key_8) << none << false
                                         << QStringList{QStringLiteral("a8 から h8 空き。")};
         QTest::newRow("9, no row") << true << int(Qt::Key_9) << none << false << QStringList{};
+        QTest::newRow("Shift+D on a square")
+            << true << int(Qt::Key_D) << int(Qt::ShiftModifier) << false
+            << QStringList{QStringLiteral("d1 から d3 空き, d4 白, d5 黒, d6 から d8 空き。")};
+        QTest::newRow("Shift+A on the board")
+            << false << int(Qt::Key_A) << int(Qt::ShiftModifier) << false
+            << QStringList{QStringLiteral("a1 から a8 空き。")};
+        QTest::newRow("Shift+I, no column")
+            << true << int(Qt::Key_I) << int(Qt::ShiftModifier) << false << QStringList{};
+        QTest::newRow("M on a square")
+            << true << int(Qt::Key_M) << none << false << QStringList{qText(noMoveYet)};
+        QTest::newRow("H on the board")
+            << false << int(Qt::Key_H) << none << false << QStringList{qText(noMoveYet)};
+        QTest::newRow("V on a square")
+            << true << int(Qt::Key_V) << none << false << QStringList{qText(everyMoveSaid)};
         QTest::newRow("Shift+S") << true << int(Qt::Key_S) << int(Qt::ShiftModifier) << false
                                  << QStringList{};
         QTest::newRow("Ctrl+B") << false << int(Qt::Key_B) << int(Qt::ControlModifier) << false
@@ -914,14 +928,29 @@ class StageWindowTest : public QObject {
             QCOMPARE(spy.size(), 1);
             QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("d4 黒"));
         }
-        // White plays c3 from the keyboard, on the square it has the focus of.
+        // White plays c3 from the keyboard, on the square it has the focus of: the move's
+        // announcement names the square, which does not tell its piece besides.
         w->square(18)->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->square(18)->hasFocus());
+        QCOMPARE(w->square(18)->accessibleName(), QStringLiteral("c3 空き、置けます"));
         QSignalSpy played(w->square(18), &SquareWidget::focusedSettled);
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
         QTRY_COMPARE(text(Text::Turn), qText(blackTurn.text));
-        QCOMPARE(played.size(), 1);
-        QCOMPARE(played.at(0).at(0).toString(), QStringLiteral("c3 白"));
+        QCOMPARE(played.size(), 0);
+        QCOMPARE(w->square(18)->accessibleName(), QStringLiteral("c3 白"));
+        // Black's turn: its legal squares say so, the others not.
+        QCOMPARE(w->square(17)->accessibleName(), QStringLiteral("b3 空き、置けます"));
+        QCOMPARE(w->square(0)->accessibleName(), QStringLiteral("a1 空き"));
+        // In the editor, where nothing else tells it, the focused square's new piece is told.
+        w->action(QStringLiteral("stopmatch"))->trigger();
+        QTRY_VERIFY(!anyTimer());
+        QCOMPARE(w->square(17)->accessibleName(), QStringLiteral("b3 空き"));
+        w->square(0)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->square(0)->hasFocus());
+        QSignalSpy edited(w->square(0), &SquareWidget::focusedSettled);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(edited.at(0).at(0).toString(), QStringLiteral("a1 黒"));
     }
 
     // A square that a hand-edited board file gave another digit is read as a piece that is not

@@ -37,6 +37,12 @@ void FakeView::setPointer(int square, Pointer pointer) {
     pointers[square] = pointer;
 }
 
+void FakeView::setPlayable(int square, bool shown) {
+    if (playable[square] == shown) ++playableRepeats;
+    playable[square] = shown;
+    ++playableTold;
+}
+
 void FakeView::setText(Text label, std::string_view utf8) {
     const auto i = static_cast<std::size_t>(label);
     const std::size_t length = std::min(utf8.size(), texts[i].size());

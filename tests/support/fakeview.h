@@ -65,6 +65,7 @@ class FakeView : public View {
     void showHint(int square, bool shown) override;
     void setHintWidth(int square, int pixels) override;
     void setPointer(int square, Pointer pointer) override;
+    void setPlayable(int square, bool playable) override;
     void setText(Text label, std::string_view utf8) override;
     void setTurnColours(Rgb background, Rgb text) override;
     void showPortrait(int picture) override;
@@ -88,6 +89,11 @@ class FakeView : public View {
     std::array<bool, 64> hints;
     std::array<int, 64> hintWidths;
     std::array<Pointer, 64> pointers;
+    // The squares named as playable, how often a square was told of it, and how often it was
+    // told what it already held.
+    std::array<bool, 64> playable{};
+    std::int64_t playableTold = 0;
+    std::int64_t playableRepeats = 0;
     Rgb turnBackground = noColour;
     Rgb turnText = noColour;
     int portrait = noPortrait;

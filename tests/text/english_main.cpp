@@ -17,6 +17,7 @@
 #include "ai/dice.h"
 #include "game/coretexts.h"
 #include "game/texts.h"
+#include "support/pace.h"
 #include "support/scratchfolder.h"
 #include "support/startedgame.h"
 #include "text/catalogue.h"
@@ -250,6 +251,21 @@ TEST(English, ASpectatorMatchToItsResult) {
     }
 }
 
+// A match between the computers is heard at some 15 English characters a second at most, over
+// any ten seconds: every tenth move and the result.
+TEST(English, ASpectatorMatchAtAListenersPace) {
+    for (const Command item : {Command::DogVsOwner, Command::OwnerVsDog}) {
+        for (const int digit : {0, 5}) {
+            SCOPED_TRACE(std::string(name(item)) + " digit " + std::to_string(digit));
+            const Said said = spectatorMatch(item, digit, false);
+            ASSERT_GE(said.size(), 3u);
+            EXPECT_LE(busiestTenSeconds(said), 150);
+            EXPECT_EQ(said[1].second.rfind("Move 10. Black ", 0), 0u) << said[1].second;
+            EXPECT_NE(said.back().second.find("Game over!"), std::string::npos);
+        }
+    }
+}
+
 // What screen readers hear is English too: a move, a refusal, and every announcement of a
 // whole match between the computers.
 TEST(English, Announcements) {
@@ -263,6 +279,7 @@ TEST(English, Announcements) {
     EXPECT_EQ(game.view.lastAnnouncement(), "Black d3, 1 turned. Black 4, white 1. White to move.");
 
     Game spectator;
+    spectator.stage.toggleEveryMove();
     spectator.view.logging = true;
     spectator.command(Command::OwnerVsDog);
     ASSERT_TRUE(spectator.view.runUntilIdle());
@@ -278,6 +295,13 @@ TEST(English, Announcements) {
 // A board with a digit of no side on it, which the board key names.
 void withUnknownDisc(Game& g) {
     g.set({"1110009", "", "", "00021000", "00012000"});
+}
+
+void twoMoves(Game& g) {
+    g.command(Command::Humans);
+    g.settle();
+    g.play('d', 3);
+    g.play('c', 3);
 }
 
 // The keys for the ear answer in English too, in the words of the squares' names.
@@ -317,6 +341,16 @@ TEST(English, KeysForTheEar) {
          "empty, d4 white, e4 black, f4 to h4 empty. a5 to c5 empty, d5 black, e5 white, f5 to "
          "h5 empty. a6 to h8 empty."},
         {"a row", [](Game&) {}, [](Stage& s) { s.askRow(8); }, "a8 to h8 empty."},
+        {"a column", [](Game&) {}, [](Stage& s) { s.askColumn(4); },
+         "d1 to d3 empty, d4 white, d5 black, d6 to d8 empty."},
+        {"the last move before any", [](Game&) {}, [](Stage& s) { s.askLastMove(); },
+         "No move yet."},
+        {"the last move", twoMoves, [](Stage& s) { s.askLastMove(); },
+         "White c3, 1 turned. Black 3, white 3."},
+        {"the moves", twoMoves, [](Stage& s) { s.askHistory(); }, "Black d3, White c3."},
+        {"the spectator key", [](Game&) {}, [](Stage& s) { s.toggleEveryMove(); },
+         "Watching: every move spoken."},
+        {"an edge", [](Game&) {}, [](Stage& s) { s.sayEdge(); }, "edge"},
     };
     for (const Case& c : cases) {
         Game game;
@@ -335,11 +369,11 @@ TEST(English, MissionBanners) {
         const char* objective;
     };
     const Case cases[] = {
-        {1, "ＭＩＳＳＩＯＮ １", "DEFEAT ME."},
-        {2, "ＭＩＳＳＩＯＮ ２", "TAKE ALL 64 DISCS."},
-        {3, "ＭＩＳＳＩＯＮ ３", "TAKE 15 DISCS OR MORE."},
-        {6, "ＭＩＳＳＩＯＮ ６", "WIPE OUT ALL WHITE."},
-        {7, "ＭＩＳＳＩＯＮ ７", "DEFEAT ME."},
+        {1, "MISSION 1", "DEFEAT ME."},
+        {2, "MISSION 2", "TAKE ALL 64 DISCS."},
+        {3, "MISSION 3", "TAKE 15 DISCS OR MORE."},
+        {6, "MISSION 6", "WIPE OUT ALL WHITE."},
+        {7, "MISSION 7", "DEFEAT ME."},
     };
     for (const Case& c : cases) {
         Game game;
@@ -360,7 +394,7 @@ TEST(English, MissionBanners) {
     won.set({"11111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111111",
              "11111111"});
     ASSERT_TRUE(won.view.runUntilIdle());
-    EXPECT_EQ(won.message(), "ＡＬＬ ＭＩＳＳＩＯＮＳ ＣＯＭＰＬＥＴＥ！");
+    EXPECT_EQ(won.message(), "ALL MISSIONS COMPLETE!");
     EXPECT_EQ(won.message2(), "You play Reversi like a pro.");
 }
 

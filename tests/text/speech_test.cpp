@@ -37,6 +37,19 @@ TEST(SpeechText, GathersSentencesApartBySpaces) {
              s.say("", "x");
          },
          blackPasses},
+        // A screen reader pauses at each space of a run: the result's two spaces, the welcome
+        // line's trailing one, a value's own, and spaces alone, each heard as one or none.
+        {"runs of spaces as one",
+         [](Speech& s) {
+             s.say(resultBlackWins);
+             s.say(welcome);
+             s.say("  ");
+             s.say(countSaid, " 4 ", "1");
+             s.say("   ");
+         },
+         "勝敗！ 黒の勝ち！ ルモナ を楽しんでください。 黒 4 、白 1。"},
+        {"no space before the first sentence", [](Speech& s) { s.say("  x  y "); }, "x y"},
+        {"spaces alone are nothing", [](Speech& s) { s.say("   "); }, ""},
     };
     for (const Case& c : cases) {
         Speech speech;

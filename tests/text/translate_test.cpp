@@ -71,7 +71,7 @@ TEST(Translate, EveryCoreTextOnceAndNoneEmpty) {
     // Spot checks of each table reaching the list; the template test holds the rest.
     for (const std::string_view text :
          {ownerCorner.message, ownerLastChat.message2, dogBarkLow, editHint, slotLoaded,
-          missionTitle, missions[5].objective, editTurn})
+          missions[6].title, missions[5].objective, editTurn, playableName, edgeSaid})
         EXPECT_EQ(seen.count({"", std::string(text)}), 1u) << text;
     EXPECT_EQ(seen.count({std::string(whiteTurn.context), std::string(whiteTurn.text)}), 1u);
     // The turn label's 白 has its context, apart from a square's 白, which the board key says.
@@ -87,8 +87,9 @@ TEST(Translate, KnowsTheTextsThatAreOnlyHeard) {
         bool heard;
     } cases[] = {
         {{"", blackToMove}, true}, {{"", blackMoved}, true},       {{"", missionTitleSaid}, true},
-        {{"", slotSaved}, true},   {{"", blackPasses}, false},     {{"", missionTitle}, false},
+        {{"", slotSaved}, true},   {{"", blackPasses}, false},     {{"", missions[0].title}, false},
         {{"", slotLoaded}, false}, {{"turn", blackToMove}, false}, {blackTurn, false},
+        {{"", edgeSaid}, true},    {{"", boardResetSaid}, true},   {{"", playableName}, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(heardOnly(c.text), c.heard) << c.text.context << "|" << c.text.text;
@@ -124,7 +125,7 @@ TEST(Fill, PutsTheValueWhereThePlaceholderIs) {
     };
     const Case cases[] = {
         {slotLoaded, "2", "データ 2 を読み込みました。"},
-        {missionTitle, "７", "ＭＩＳＳＩＯＮ ７"},
+        {missionTitleSaid, "7", "ミッション 7。"},
         {"Slot %s was loaded.", "3", "Slot 3 was loaded."},
         {"%s first", "1", "1 first"},
         {"100%% sure of slot %s", "1", "100% sure of slot 1"},

@@ -265,6 +265,8 @@ describe('the two computers', () => {
     test(`${pin.name} plays the pinned match to its result`, async () => {
       const {page, errors, close} = await open({time: pin.time});
       try {
+        // Every move heard, as the spectator key asks; by default only every tenth.
+        await page.keyboard.press('v');
         await choose(page, '試合', '犬 VS その飼い主', pin.menu);
         assert.equal(await page.getAttribute('#menubar > [role=menuitem]:first-child', 'aria-disabled'), 'true');
         await playOut(page);
@@ -291,9 +293,11 @@ describe('the two computers', () => {
         assert.equal(await text(page, 'message'), pin.result);
         assert.equal(await text(page, 'message2'), editHint);
         assert.equal(await text(page, 'turn'), 'EDIT');
+        // Heard with the result's run of spaces as one.
         const last = said.at(-1);
-        assert.ok(last.includes(pin.result) && last.endsWith(editHint), last);
-        assert.ok(last.indexOf(remarks.at(-1)) > last.indexOf(pin.result), last);
+        const result = pin.result.replace(/ +/g, ' ');
+        assert.ok(last.includes(result) && last.endsWith(editHint), last);
+        assert.ok(last.indexOf(remarks.at(-1)) > last.indexOf(result), last);
         assert.equal(await page.getAttribute('#menubar > [role=menuitem]:first-child', 'aria-disabled'), null);
         assert.deepEqual(errors, []);
       } finally {
@@ -341,7 +345,7 @@ async function winMissions(page, last, language = 'ja') {
   for (let n = 1; n <= last; ++n) {
     await page.clock.setFixedTime(timeOfDay(n, missionDigit(n), 500));
     await settle(page);
-    assert.equal(await text(page, 'message'), await inLanguage(language, 'ＭＩＳＳＩＯＮ %s').then((t) => t.replace('%s', wide[n - 1])));
+    assert.equal(await text(page, 'message'), await inLanguage(language, 'ＭＩＳＳＩＯＮ ' + wide[n - 1]));
     assert.equal(await text(page, 'message2'), await inLanguage(language, objectives[n - 1]));
     await clickThrough(page, missionWins[n - 1], await inLanguage(language, '黒', 'turn'));
   }
@@ -492,8 +496,7 @@ describe('the editor', () => {
       await page.keyboard.press('Enter');
       await page.keyboard.press('Enter');
       await page.keyboard.press('Enter');                 // c2: black, white, empty again
-      await page.keyboard.press('ArrowUp');
-      await page.keyboard.press('ArrowUp');               // c8, round the top edge
+      for (let k = 0; k < 6; ++k) await page.keyboard.press('ArrowDown');  // c8, down the column
       await page.keyboard.press('Enter');                 // c8: black
       const edited = await rows(page);
       assert.deepEqual(edited, ['12100000', '00000000', '00000000', '00021000',
@@ -524,7 +527,7 @@ const startBoardSaid = 'a1 から h3 空き。 a4 から c4 空き, d4 白, e4 �
                        'a5 から c5 空き, d5 黒, e5 白, f5 から h5 空き。 a6 から h8 空き。';
 
 describe('the keys', () => {
-  test('B, the row digits and L answer on a focused square; arrows wrap; Space plays', async () => {
+  test('B, the row digits and L answer on a focused square; arrows stop at the edges; Space plays', async () => {
     const {page, close} = await open();
     try {
       const answer = async (key) => {
@@ -534,11 +537,12 @@ describe('the keys', () => {
         return said.length === 1 ? said[0] : said;
       };
       await page.focus('#square7');  // h1
-      await page.keyboard.press('ArrowRight');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'square0');
-      await page.keyboard.press('ArrowUp');
-      await page.keyboard.press('ArrowDown');
-      await page.keyboard.press('ArrowDown');
+      // Beyond the edge the focus stays, and the edge is said, once for each press.
+      assert.equal(await answer('ArrowRight'), '端');
+      assert.equal(await answer('ArrowUp'), '端');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square7');
+      for (let k = 0; k < 7; ++k) await page.keyboard.press('ArrowLeft');
+      assert.deepEqual(await answer('ArrowDown'), [], 'a step within the board says nothing');
       assert.equal(await page.evaluate(() => document.activeElement.id), 'square8');
       const cases = [
         ['b', startBoardSaid],
@@ -760,7 +764,7 @@ const shownTexts = {
   message: ['ルモナ を楽しんでください。 ', '黒パス', '白パス', '勝敗！  同点！ ', '勝敗！  黒の勝ち！',
             '勝敗！  白の勝ち！', '試合を中止しました。', ...slotForms('データ %s を保存できませんでした。'),
             ...slotForms('データ %s を読み込めませんでした。'), ...slotForms('データ %s を読み込みました。'),
-            ...Array.from(wide, (n) => ['ＭＩＳＳＩＯＮ %s', n]), 'ミッション失敗',
+            ...Array.from(wide, (n) => 'ＭＩＳＳＩＯＮ ' + n), 'ミッション失敗',
             'ＡＬＬ ＭＩＳＳＩＯＮ ＣＯＭＰＬＥＴＥ。', ...Object.values(remarkLines)],
   message2: [editHint, ...new Set(objectives), 'あなたのリバースの腕はプロ級です。', ...remarkSecondLines],
   turn: [['turn', '黒'], ['turn', '白'], 'EDIT'],

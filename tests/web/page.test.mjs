@@ -171,18 +171,49 @@ describe('the board files', () => {
 });
 
 describe('the keyboard', () => {
-  test('the arrows wrap round the board, Enter clicks, S says the status', async () => {
+  test('the arrows stop at the edges of the board, Enter clicks, S says the status', async () => {
     const {page, close} = await open('?lang=en');
     try {
-      await page.focus('#square0');
+      await page.focus('#square1');
       await page.keyboard.press('ArrowLeft');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'square7');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square0');
       await page.keyboard.press('ArrowUp');
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'square63');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'square0');
+      assert.equal(await lastSaid(page), 'edge');
       await page.keyboard.press('Enter');
-      assert.equal(await page.getAttribute('#square63', 'aria-label'), 'h8 black');
+      assert.equal(await page.getAttribute('#square0', 'aria-label'), 'a1 black');
       await page.keyboard.press('s');
       assert.match(await lastSaid(page), /Black 3, white 2/);
+    } finally {
+      await close();
+    }
+  });
+
+  // The keys the page forwards as the desktop takes them, and the names of the squares black may
+  // play during its turn.
+  test('M, H, Shift with a column and V say play again; a playable square says so', async () => {
+    const {page, errors, close} = await open('?lang=en');
+    try {
+      await choose(page, 'Game', 'Two Players');
+      await page.waitForFunction(() => document.querySelector('#square19').getAttribute('aria-label') === 'd3 empty, playable');
+      assert.equal(await page.getAttribute('#square0', 'aria-label'), 'a1 empty');
+      await page.click('#square19');
+      await page.waitForFunction(() => document.querySelector('#turn').textContent !== 'BLK');
+      await page.waitForFunction(() => document.querySelector('#square18').getAttribute('aria-label') === 'c3 empty, playable');
+      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 black');
+      const said = [];
+      for (const key of ['m', 'h', 'Shift+D', 'v', 'v']) {
+        await page.keyboard.press(key);
+        said.push(await lastSaid(page));
+      }
+      assert.deepEqual(said, [
+        'Black d3, 1 turned. Black 4, white 1.',
+        'Black d3.',
+        'd1 to d2 empty, d3 to d5 black, d6 to d8 empty.',
+        'Watching: every move spoken.',
+        'Watching: every 10 moves spoken.',
+      ]);
+      assert.deepEqual(errors, []);
     } finally {
       await close();
     }

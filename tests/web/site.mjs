@@ -14,20 +14,26 @@ if (!site || !executablePath) throw new Error('RUMONA_SITE and CHROMIUM must nam
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
                '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.svg': 'image/svg+xml',
-               '.png': 'image/png'};
+               '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
 
 // Called at a test file's top: starts the server and the browser before its tests and stops
-// them after. Returns what the tests reach them by.
+// them after. Returns what the tests reach them by; a test may serve another folder in the
+// site's place (folder), under a path of the host rather than at its top (under, as '/a/b'),
+// add headers to every answer (headers), and read the paths asked for (requests).
 export function servedSite() {
-  const served = {base: '', browser: null};
+  const served = {base: '', browser: null, folder: site, under: '', headers: {}, requests: []};
   let server;
   before(async () => {
     server = http.createServer(async (request, response) => {
       const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
-      const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
+      served.requests.push(name);
+      const inside = name.startsWith(served.under + '/') ? name.slice(served.under.length) : null;
+      const file = inside && path.join(served.folder, inside.endsWith('/') ? inside + 'index.html' : inside);
       try {
+        if (!file) throw new Error('outside the site');
         const body = await readFile(file);
-        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+        response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                                 ...served.headers});
         response.end(body);
       } catch {
         response.writeHead(404);
