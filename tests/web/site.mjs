@@ -95,7 +95,7 @@ export const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
 export const lastSaid = (page) => page.$eval('#status', (s) => s.lastElementChild?.textContent ?? '');
 export const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
 
-// The squares black may play on the board the squares' names show.
+// The squares black may play on the board the squares' Japanese names show.
 export function blackMoves(names) {
   const cells = names.map((n) => (n.endsWith(' 黒') ? 1 : n.endsWith(' 白') ? 2 : 0));
   const at = (x, y) => (x >= 0 && x < 8 && y >= 0 && y < 8 ? cells[y * 8 + x] : -1);
