@@ -53,15 +53,28 @@ const Page = (function () {
   // system's arrow where a browser takes no picture.
   const cursors = ['crosshair', 'default', 'wait'];
 
-  // Fits the window to the browser's, as a whole, keeping its proportions.
+  // Fits the window to the browser's, as a whole, keeping its proportions, from a phone's 320
+  // pixels to a large monitor's. The room is the layout viewport's, which a pinch zoom leaves
+  // as it is; a phone's browser that found the window wider than itself would otherwise zoom
+  // out, report a wider room, and the window would grow after it. The transform leaves the
+  // text to be drawn at the scaled size, not stretched from the unscaled one.
+  let scale = 1;
+  function room() {
+    const root = document.documentElement;
+    return {width: root.clientWidth, height: root.clientHeight};
+  }
   function fit() {
     const width = client.offsetWidth;
     const height = client.offsetHeight + menubar.offsetHeight;
-    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+    const browser = room();
+    scale = Math.min(browser.width / width, browser.height / height);
     frame.style.transform = 'scale(' + scale + ')';
-    frame.style.left = Math.max(0, (window.innerWidth - width * scale) / 2) + 'px';
-    frame.style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
+    frame.style.setProperty('--scale', String(scale));
+    frame.style.left = Math.max(0, (browser.width - width * scale) / 2) + 'px';
+    frame.style.top = Math.max(0, (browser.height - height * scale) / 2) + 'px';
+    for (const item of openMenus) placePopup(item);
   }
+  // A turned phone or a resized window refits at once; a match goes on meanwhile.
   window.addEventListener('resize', fit);
 
   function colour(packed) {
@@ -365,9 +378,36 @@ const Page = (function () {
     const popup = popupOf(item);
     popup.hidden = false;
     openMenus.push(item);
+    placePopup(item);
     if (focusFirst) {
       const first = itemsOf(popup)[0];
       if (first) first.focus();
+    }
+  }
+  // A menu opens inside the browser's room: a submenu to the right of its item where it has
+  // room there, else to the left, as the desktop's menus cascade at a screen's edge. One that
+  // has room on neither side is moved inward over its parent menu, under its item, so that it
+  // hides neither the item nor, by coming under the pointer, takes the click meant for it.
+  function placePopup(item) {
+    const popup = popupOf(item);
+    popup.classList.remove('leftward', 'below');
+    popup.style.transform = '';
+    const browser = room();
+    let box = popup.getBoundingClientRect();
+    if (item.parentElement !== menubar && box.right > browser.width) {
+      const rightward = box;
+      popup.classList.add('leftward');
+      box = popup.getBoundingClientRect();
+      if (box.left < 0) {
+        if (-box.left > rightward.right - browser.width) popup.classList.remove('leftward');
+        popup.classList.add('below');
+        box = popup.getBoundingClientRect();
+      }
+    }
+    const dx = Math.max(0, -box.left) || Math.min(0, browser.width - box.right);
+    const dy = Math.max(0, -box.top) || Math.min(0, browser.height - box.bottom);
+    if (dx !== 0 || dy !== 0) {
+      popup.style.transform = 'translate(' + dx / scale + 'px, ' + dy / scale + 'px)';
     }
   }
   function levelOf(item) {
@@ -509,7 +549,10 @@ const Page = (function () {
     }
     activate(item);
   });
-  menubar.addEventListener('mouseover', function (event) {
+  // A finger has no hover: a tap comes as a pointer over the item and then its click, and the
+  // one would open the menu that the other then closes. A tap opens and closes by its click.
+  menubar.addEventListener('pointerover', function (event) {
+    if (event.pointerType === 'touch') return;
     const item = event.target.closest('[role="menuitem"]');
     if (!item || openMenus.length === 0) return;
     if (item.parentElement === menubar) {
@@ -520,9 +563,13 @@ const Page = (function () {
       closeFrom(levelOf(item));
     }
   });
-  document.addEventListener('click', function (event) {
+  // A press outside the menus closes them, where a phone's browser sends no click for a tap on
+  // what takes none.
+  const outside = function (event) {
     if (!menubar.contains(event.target)) closeAll();
-  });
+  };
+  document.addEventListener('pointerdown', outside);
+  document.addEventListener('click', outside);
 
   function menuRow(depth, kind, name, caption, command, index, action) {
     const into = depth === 0 ? menubar : menuStack[depth - 1];

@@ -53,9 +53,10 @@ export function servedSite() {
 
   // A fresh page in a context of its own, not yet navigated, with every error of the console
   // and every uncaught exception kept; `script` runs in it before the page's own scripts.
+  // `device` holds the rest of a context's options: a phone's pixel ratio, touch and so on.
   served.blank = async function ({locale = 'ja-JP', viewport = {width: 700, height: 720},
-                                  timezoneId = undefined, script = null} = {}) {
-    const context = await served.browser.newContext({locale, viewport, timezoneId});
+                                  timezoneId = undefined, script = null, device = {}} = {}) {
+    const context = await served.browser.newContext({locale, viewport, timezoneId, ...device});
     if (script) await context.addInitScript(script);
     const page = await context.newPage();
     const errors = [];
@@ -93,6 +94,26 @@ export async function choose(page, ...captions) {
 export const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
 export const lastSaid = (page) => page.$eval('#status', (s) => s.lastElementChild?.textContent ?? '');
 export const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
+
+// The squares black may play on the board the squares' Japanese names show.
+export function blackMoves(names) {
+  const cells = names.map((n) => (n.endsWith(' 黒') ? 1 : n.endsWith(' 白') ? 2 : 0));
+  const at = (x, y) => (x >= 0 && x < 8 && y >= 0 && y < 8 ? cells[y * 8 + x] : -1);
+  const moves = [];
+  for (let i = 0; i < 64; ++i) {
+    if (cells[i] !== 0) continue;
+    const x = i % 8, y = Math.floor(i / 8);
+    for (const [dx, dy] of [[-1, -1], [0, -1], [1, -1], [-1, 0], [1, 0], [-1, 1], [0, 1], [1, 1]]) {
+      let k = 1;
+      while (at(x + dx * k, y + dy * k) === 2) ++k;
+      if (k > 1 && at(x + dx * k, y + dy * k) === 1) {
+        moves.push(i);
+        break;
+      }
+    }
+  }
+  return moves;
+}
 
 // The pixels of a PNG (a screenshot, a pointer's picture), as the browser itself decodes it, so
 // that a test sees what the player sees. pixel(x, y) is [r, g, b], alpha(x, y) its opacity.
