@@ -10,7 +10,7 @@ import time
 import unittest
 
 from session import GameTest, square, squarename
-from test_speech import says
+from listening import says
 
 # A board of pieces only, each square the other side's of its neighbours: a load changes every
 # square at once, the most that Orca is told of in one go.
@@ -40,7 +40,8 @@ JAPANESE = {
     "saved": "データ 1 に保存しました。",
     "loaded": "データ 1 を読み込みました。",
     "started": "黒の番です。",
-    "square": {"empty": "空き", "black": "黒", "white": "白"},
+    "reset": "盤面を初期化しました。",
+    "square": {"empty": "空き", "black": "黒", "white": "白", "playable": "空き、置けます"},
     "help": "ヘルプ",
     # The help's first lines, from its top, as the arrow keys read them.
     "helplines": ["ルモナ ヘルプ", re.compile("ルモナは、犬のムクルやその飼い主の女の子.*"), "目次",
@@ -69,7 +70,8 @@ ENGLISH = {
     "saved": "Board saved to slot 1.",
     "loaded": "Board loaded from slot 1.",
     "started": "Black to move.",
-    "square": {"empty": "empty", "black": "black", "white": "white"},
+    "reset": "Board reset.",
+    "square": {"empty": "empty", "black": "black", "white": "white", "playable": "empty, playable"},
     "help": "Help",
     "helplines": ["Rumona Help", re.compile("Rumona is a game of Reversi.*"), "Contents",
                   "The window", "The rules of Reversi"],
@@ -160,7 +162,7 @@ class Heard(GameTest):
         # Loaded: every square changes at once, and the focused one is said once, then the
         # confirmation.
         for command, want, content in (("load", "loaded", "white"), ("save", "saved", "white"),
-                                       ("reset", None, "empty"), ("humans", "started", "empty")):
+                                       ("reset", "reset", "empty"), ("humans", "started", "playable")):
             since = self.heard()
             self.menu(command)
             self.keys("Return")
