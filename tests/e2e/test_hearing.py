@@ -9,8 +9,8 @@ import re
 import time
 import unittest
 
-from session import GameTest, square, squarename
-from listening import says
+from listening import Listening, says
+from session import square, squarename
 
 # A board of pieces only, each square the other side's of its neighbours: a load changes every
 # square at once, the most that Orca is told of in one go.
@@ -78,12 +78,8 @@ ENGLISH = {
 }
 
 
-class Heard(GameTest):
-    screenreader = True
-    typing = True
+class Heard(Listening):
     said = JAPANESE
-    # Orca speaks some time after the program has told it; under load, seconds later.
-    speech_timeout = 45.0
 
     def setUp(self):
         super().setUp()
@@ -211,27 +207,6 @@ class Heard(GameTest):
     def squaresaid(self, name, content):
         return f"{name} {self.said['square'][content]} push button"
 
-    def heard(self):
-        return len(self.session.reader.spoken())
-
-    def hear(self, want, since, what):
-        deadline = time.monotonic() + self.speech_timeout
-        while True:
-            said = self.session.reader.spoken()
-            for at in range(since, len(said)):
-                if says(said[at], want):
-                    return at
-            self.failifended(what)
-            if time.monotonic() > deadline:
-                self.fail(f"Orca did not say {what}, {want!r}, after utterance {since}; it said:\n"
-                          + self.transcript(said))
-            time.sleep(0.05)
-
-    @staticmethod
-    def transcript(said):
-        return "\n".join(f"{at:3}: {utterance}" for at, utterance in enumerate(said))
-
-    # ---- the keyboard --------------------------------------------------------------------
     def menu(self, command):
         """Walks the menus with the keyboard to a command, each step once Orca has said where
         it stands, as a listener waits to hear it."""
