@@ -123,8 +123,24 @@ void Splash::paintEvent(QPaintEvent* event) {
     }
 }
 
+Splash::~Splash() {
+    if (announceWhenHeard) QAccessible::removeActivationObserver(this);
+}
+
 void Splash::announce() {
-    if (QAccessible::isActive()) speaker->say(logoLabel->accessibleName());
+    if (QAccessible::isActive()) {
+        speaker->say(logoLabel->accessibleName());
+    } else if (!announceWhenHeard) {
+        announceWhenHeard = true;
+        QAccessible::installActivationObserver(this);
+    }
+}
+
+void Splash::accessibilityActiveChanged(bool active) {
+    if (!active || !announceWhenHeard) return;
+    announceWhenHeard = false;
+    QAccessible::removeActivationObserver(this);
+    if (isVisible()) speaker->say(logoLabel->accessibleName());
 }
 
 void Splash::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 // The windows around the main window: the splash, the version dialog and the help window.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMargins>
 #include <QPushButton>
@@ -38,12 +39,13 @@ class FramedWindow : public QWidget {
 };
 
 // The start-up window: the title logo for two seconds, then the main window.
-class Splash : public FramedWindow {
+class Splash : public FramedWindow, private QAccessible::ActivationObserver {
     Q_OBJECT
   public:
     static constexpr int showTime = layout::splash::showTime;
 
     Splash();
+    ~Splash() override;
     QTimer& gameOpen() { return timer; }
     QLabel* logo() const { return logoLabel; }
     // Tells screen readers the program's name and version, which the logo shows.
@@ -61,10 +63,15 @@ class Splash : public FramedWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Qt learns that a screen reader listens only once the accessibility bus has answered,
+    // which on a busy machine may come after the splash has asked to be heard.
+    void accessibilityActiveChanged(bool active) override;
+
     QLabel* logoLabel;
     Announcer* speaker;
     QTimer timer;
     bool firstPaint = true;
+    bool announceWhenHeard = false;
 };
 
 // A line of the version dialog's text. Screen readers take it for a paragraph of the dialog's
