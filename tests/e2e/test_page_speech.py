@@ -131,12 +131,12 @@ class PageSpeech(Listening):
         since = self.heard()
         self.keys("space")
         self.hear(said["moved"], since, "black's move, from the page's live region")
-        # Spoken once, not again from a second reading of the page; a second would follow within
-        # moments.
-        time.sleep(1)
-        said_all = self.session.reader.spoken()
-        self.assertEqual(sum(1 for utterance in said_all if says(utterance, said["moved"])), 1,
-                         "the move not spoken exactly once; Orca said:\n" + self.transcript(said_all))
+        # Each once: a page that Orca reads through a tree that came up late, as without the
+        # renderer's accessibility switched on from the start, it reads out twice on load.
+        heard = self.session.reader.spoken()
+        twice = [want for want in (f"Finished loading {said['title']}.", said["humans"], said["moved"])
+                 if sum(1 for utterance in heard if says(utterance, want)) != 1]
+        self.assertFalse(twice, "not spoken exactly once; Orca said:\n" + self.transcript(heard))
 
     def test_japanese(self):
         self.play(JAPANESE)
