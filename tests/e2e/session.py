@@ -263,6 +263,18 @@ class Session:
         return proc
 
     def start(self):
+        platform = self.startdesktop()
+        game_env = dict(self.env, QT_QPA_PLATFORM=platform, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        QT_ACCESSIBILITY="1")
+        self.game = self.spawn("rumona", [self.program], env=game_env, cwd=self.workdir)
+        self.started = time.monotonic()
+        self.agent = self.spawn("agent", [SYSTEM_PYTHON, os.path.join(HERE, "atspi_agent.py"),
+                                          str(self.game.pid)],
+                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+
+    def startdesktop(self):
+        """The display server, the buses and Orca if the test listens: all but the program, which
+        another program (a browser) may stand in for. Gives Qt's platform for the server."""
         if self.kind == "wayland":
             if self.typing:
                 self._startx()
@@ -280,13 +292,7 @@ class Session:
         if self.screenreader:
             # Before the program, so that the program knows from its start that someone listens.
             self.reader = ScreenReader(self)
-        game_env = dict(self.env, QT_QPA_PLATFORM=platform, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        QT_ACCESSIBILITY="1")
-        self.game = self.spawn("rumona", [self.program], env=game_env, cwd=self.workdir)
-        self.started = time.monotonic()
-        self.agent = self.spawn("agent", [SYSTEM_PYTHON, os.path.join(HERE, "atspi_agent.py"),
-                                          str(self.game.pid)],
-                                stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        return platform
 
     def _startx(self):
         # The X server picks a free display itself and tells us which.
