@@ -175,10 +175,9 @@ class Heard(Listening):
 
     # ---- the help ------------------------------------------------------------------------
     def test_the_help_is_read_line_by_line_from_its_top(self):
-        self.focuswindow()
-        # As a listener does, the menus are used once the window has been heard to have the
-        # keyboard: as it opened under a window manager, or now on a bare X server.
-        self.hear(f"{self.caption} frame", 0, "the main window with the keyboard")
+        # From the board, as a player comes to the menus: with the keyboard on no control yet,
+        # Alt may reach no menu bar.
+        self.takefocus("a1")
         since = self.heard()
         self.menu("help")
         self.keys("Return")
