@@ -4,6 +4,7 @@ keyboard focus over the board."""
 
 import os
 import re
+import subprocess
 import time
 import unicodedata
 
@@ -16,6 +17,22 @@ def says(utterance, want):
     if not isinstance(want, str):
         return want.fullmatch(utterance) is not None
     return utterance == want or (utterance == want + "." and not unicodedata.category(want[-1]).startswith("P"))
+
+
+def orcamajor():
+    """The major version of the installed Orca, from its package, or 0 where none is known."""
+    version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "orca"],
+                             capture_output=True, text=True, check=False).stdout
+    found = re.match(r"(?:\d+:)?(\d+)", version)
+    return int(found.group(1)) if found else 0
+
+
+# The cases that hear the windows, the page and the keys of the second pass wait for Orca 43's
+# words (Debian 12's). Debian 13's Orca and Qt name a button "button", not "push button", read a
+# focused square's changed name again on their own, and Orca there did not learn of Chromium's
+# page window: none of that is yet taken in, so there those cases are skipped, saying why.
+ORCA_WORDS = orcamajor() == 43
+ORCA_WORDS_WHY = f"these cases expect Orca 43's words; this is Orca {orcamajor()}"
 
 
 class Listening(GameTest):

@@ -9,7 +9,7 @@ import re
 import time
 import unittest
 
-from listening import Listening, says
+from listening import ORCA_WORDS, ORCA_WORDS_WHY, Listening, says
 from session import square, squarename
 
 # A board of pieces only, each square the other side's of its neighbours: a load changes every
@@ -78,6 +78,7 @@ ENGLISH = {
 }
 
 
+@unittest.skipUnless(ORCA_WORDS, ORCA_WORDS_WHY)
 class Heard(Listening):
     said = JAPANESE
 

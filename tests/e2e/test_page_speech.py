@@ -13,7 +13,7 @@ import threading
 import time
 import unittest
 
-from listening import Listening, says
+from listening import ORCA_WORDS, ORCA_WORDS_WHY, Listening, says
 from session import Session, SessionError, square
 
 # The emscripten build's site (scripts/run --web --build-only), named by the build.
@@ -44,6 +44,7 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+@unittest.skipUnless(ORCA_WORDS, ORCA_WORDS_WHY)
 class PageSpeech(Listening):
     """One chromium on the page per language, with Orca listening from before it starts: Orca
     that comes up after the browser never hears the page finish loading. The session's program

@@ -7,7 +7,7 @@ focused square is heard once, in its announcement, and not again from the square
 import re
 import unittest
 
-from listening import Listening
+from listening import ORCA_WORDS, ORCA_WORDS_WHY, Listening
 
 JAPANESE = {
     "humans": ("試合", "人間同士"),
@@ -51,6 +51,7 @@ ENGLISH = {
 }
 
 
+@unittest.skipUnless(ORCA_WORDS, ORCA_WORDS_WHY)
 class KeysSpoken(Listening):
     """The cases, for a language given by its texts."""
 
