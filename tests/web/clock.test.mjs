@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
 import {describe, test} from 'node:test';
 
-import {choose, servedSite, squareNames, text} from './site.mjs';
+import {choose, holdClock, servedSite, squareNames, text} from './site.mjs';
 
 const repository = new URL('../../', import.meta.url);
 
@@ -120,11 +120,7 @@ const scaleOne = {width: 329, height: 353};  // the client area's 329 by 333 pix
 async function open({query = '?lang=ja', locale = 'ja-JP', time = timeOfDay(0, 17, 345),
                      viewport = {width: 700, height: 720}, whileSplash = null} = {}) {
   const {page, errors, close} = await site.blank({locale, timezoneId: 'UTC', viewport});
-  // Installed a second early and paused at `time`: no timer fires but as the test runs the
-  // clock, however long the page takes in wall time.
-  await page.clock.install({time: time - 1000});
-  await page.clock.pauseAt(time);
-  await page.clock.setFixedTime(time);
+  await holdClock(page, time);
   await page.goto(site.base + query);
   await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
   const splashTree = await page.locator('body').ariaSnapshot();

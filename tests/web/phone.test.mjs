@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {blackMoves, servedSite, squareNames, text} from './site.mjs';
+import {blackMoves, holdClock, servedSite, squareNames, text} from './site.mjs';
 
 const site = servedSite();
 
@@ -24,9 +24,7 @@ const landscape = {width: 844, height: 390};
 async function open({viewport = portrait, device = phone, seconds = 17} = {}) {
   const {page, errors, close} = await site.blank({viewport, device, timezoneId: 'UTC'});
   const time = Date.UTC(2027, 0, 4, 0, 0, seconds, 345);
-  await page.clock.install({time: time - 1000});
-  await page.clock.pauseAt(time);
-  await page.clock.setFixedTime(time);
+  await holdClock(page, time);
   await page.goto(site.base + '?lang=ja');
   await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
   await page.clock.runFor(2000);

@@ -5,7 +5,7 @@
 // Usage: RUMONA_SITE=<build>/site CHROMIUM=<chromium> node --test tests/web/screenshots.mjs
 import {test} from 'node:test';
 
-import {blackMoves, servedSite, squareNames} from './site.mjs';
+import {blackMoves, holdClock, servedSite, squareNames} from './site.mjs';
 
 const site = servedSite();
 const docs = new URL('../../docs/', import.meta.url);
@@ -15,9 +15,7 @@ async function shoot({viewport, device, file, moves = 0}) {
   try {
     // On the virtual clock, stood still at a time whose seconds digit the owner plays by.
     const time = Date.UTC(2027, 0, 4, 0, 0, 17, 345);
-    await page.clock.install({time: time - 1000});
-    await page.clock.pauseAt(time);
-    await page.clock.setFixedTime(time);
+    await holdClock(page, time);
     await page.goto(site.base + '?lang=ja');
     await page.waitForSelector('#square19[aria-label]', {state: 'attached'});
     await page.clock.runFor(2000);

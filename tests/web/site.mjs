@@ -139,3 +139,12 @@ export async function pixelsOf(page, png) {
           pixel: (x, y) => Array.from(rgba.subarray(offset(x, y), offset(x, y) + 3)),
           alpha: (x, y) => rgba[offset(x, y) + 3]};
 }
+
+// Stops the page's clock at `time` before it navigates: installed a second early, paused and
+// held there, so that no timer fires but as the test runs the clock, however long the page
+// takes in wall time (install alone lets the fake clock run on with the wall's).
+export async function holdClock(page, time) {
+  await page.clock.install({time: time - 1000});
+  await page.clock.pauseAt(time);
+  await page.clock.setFixedTime(time);
+}
