@@ -97,8 +97,40 @@ class DialogLineInterface : public QAccessibleWidget {
     }
 };
 
+// A square of the board: a button named by what it holds, read from the square whenever asked,
+// so that the square alone decides when screen readers are told that the name changed.
+class SquareInterface : public QAccessibleWidget {
+  public:
+    explicit SquareInterface(SquareWidget* square)
+        : QAccessibleWidget(square, QAccessible::Button) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return square()->spokenName();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = square()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && square()->isEnabled()) {
+            square()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    SquareWidget* square() const { return static_cast<SquareWidget*>(widget()); }
+};
+
 QAccessibleInterface* ownerDrawnInterface(const QString& key, QObject* object) {
     if (QAccessibleInterface* help = helpTextInterface(key, object)) return help;
+    if (key == QLatin1String(SquareWidget::staticMetaObject.className()))
+        return new SquareInterface(static_cast<SquareWidget*>(object));
     if (key == QLatin1String(BorderedLabel::staticMetaObject.className()))
         return new BorderedLabelInterface(static_cast<BorderedLabel*>(object));
     if (key == QLatin1String(VersionDialog::staticMetaObject.className()))

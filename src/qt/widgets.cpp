@@ -1,15 +1,19 @@
 #include "qt/widgets.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "board/squarename.h"
 #include "face/colours.h"
+#include "face/focusedsquare.h"
+#include "qt/accessibility.h"
 #include "qt/language.h"
 #include "qt/pictures.h"
 #include "view/texts.h"
@@ -44,7 +48,7 @@ const SquareWords& squareContents() {
 // A picture without a word of its own, from a hand-edited board file, is read as a piece that is
 // not known, with its number: the number alone would say nothing to a listener. A file's 3 or 4
 // shows the picture of a piece turning over, and is read as what the eye sees.
-QString spokenName(int index, int picture, bool playable) {
+QString sayName(int index, int picture, bool playable) {
     const SquareWords& words = squareContents();
     QString content;
     if (picture >= 0 && static_cast<std::size_t>(picture) < words.pictures.size()) {
@@ -79,29 +83,42 @@ void setColours(QWidget* widget, QColor background, QColor text) {
 SquareWidget::SquareWidget(int index, QWidget* parent) : QAbstractButton(parent), square(index) {
     setObjectName(QStringLiteral("square%1").arg(index));
     setFocusPolicy(Qt::TabFocus);
-    nameForAccessibility();
+    installAccessibleInterfaces();
+    spoken = sayName(square, current, playable);
 }
 
 void SquareWidget::setPicture(int picture) {
     if (picture == current) return;
-    // A piece put on an empty square while a match is on (the pointers are the editor's
-    // crosshair outside one) is a move, whose announcement names the square already.
-    const bool moved = current == NoPicture && cursor().shape() != Qt::CrossCursor;
-    current = picture;
-    nameForAccessibility();
+    const int before = std::exchange(current, picture);
     update();
-    const bool turning = picture == TurningBlack || picture == TurningWhite;
-    if (hasFocus() && !turning && !moved) emit focusedSettled(accessibleName());
+    // The editor's pointer over the squares is its crosshair, a match's another.
+    rename(face::focusedNameToldAtOnce(before, picture, cursor().shape() == Qt::CrossCursor));
 }
 
 void SquareWidget::setPlayable(bool on) {
     if (on == playable) return;
     playable = on;
-    nameForAccessibility();
+    rename(face::focusedNameToldAtOnce(current, current, false));
 }
 
-void SquareWidget::nameForAccessibility() {
-    setAccessibleName(spokenName(square, current, playable));
+// Screen readers are told of a focused square's new name when face::focusedNameToldAtOnce says
+// so, or else once the focus has left it. Its name is true all along to whoever asks (see the
+// square's accessible interface).
+void SquareWidget::rename(bool atOnce) {
+    spoken = sayName(square, current, playable);
+    if (hasFocus() && !atOnce) {
+        nameUntold = true;
+        return;
+    }
+    nameUntold = false;
+    tellNameChanged();
+    if (hasFocus()) emit focusedSettled(spoken);
+}
+
+void SquareWidget::tellNameChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SquareWidget::paintEvent(QPaintEvent*) {
@@ -146,6 +163,10 @@ void SquareWidget::focusInEvent(QFocusEvent* event) {
 void SquareWidget::focusOutEvent(QFocusEvent* event) {
     QAbstractButton::focusOutEvent(event);
     update();
+    // Queued: after the control that takes the focus has been told of, so that the name is no
+    // longer the focused control's.
+    if (std::exchange(nameUntold, false))
+        QMetaObject::invokeMethod(this, &SquareWidget::tellNameChanged, Qt::QueuedConnection);
 }
 
 HintCircle::HintCircle(QWidget* parent) : QWidget(parent) {

@@ -33,11 +33,14 @@ class SquareWidget : public QAbstractButton {
     void setPlayable(bool playable);
     bool isPlayable() const { return playable; }
     int index() const { return square; }
+    // What the square is called for screen readers: its name, what stands on it, and whether
+    // the side to move may play it.
+    const QString& spokenName() const { return spoken; }
 
   signals:
     // An arrow key asks for a neighbouring square; `repeated` when the key is held down.
     void arrow(int index, int dx, int dy, bool repeated);
-    // The square has the focus and now holds something else, not a piece halfway over.
+    // The square has the focus, and screen readers are told of its new name at once.
     void focusedSettled(const QString& name);
 
   protected:
@@ -48,10 +51,14 @@ class SquareWidget : public QAbstractButton {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    void nameForAccessibility();
+    void rename(bool atOnce);
+    void tellNameChanged();
     int square;
     int current = 0;
     bool playable = false;
+    QString spoken;
+    // Screen readers have not yet been told the focused square's new name.
+    bool nameUntold = false;
 };
 
 // A red outline circle drawn in front of its square; the mouse goes through it. Whether it is

@@ -43,6 +43,8 @@ const Page = (function () {
   const menuItems = new Map();  // by the menus' names
   const pictures = [];  // data: URLs by picture number
   const squares = [];  // the buttons, 0..63
+  // The name of each square that screen readers are not yet to hear, while it has the focus.
+  const heldNames = [];
   const hints = [];
   const labels = [];  // by the view's Text
   let grid = null;
@@ -127,6 +129,16 @@ const Page = (function () {
     button.id = 'square' + index;
     button.tabIndex = index === 0 ? 0 : -1;
     button.addEventListener('click', function () { Module._pageClick(index); });
+    // The held name, once the focus has gone on: in a later task than the focus's own move, so
+    // that screen readers hear of the new focus first and no longer speak this square.
+    button.addEventListener('blur', function () {
+      if (heldNames[index] === undefined) return;
+      setTimeout(function () {
+        if (heldNames[index] === undefined || document.activeElement === button) return;
+        button.setAttribute('aria-label', heldNames[index]);
+        heldNames[index] = undefined;
+      }, 0);
+    });
     button.addEventListener('keydown', function (event) {
       const moves = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1]};
       const move = moves[event.key];
@@ -754,9 +766,16 @@ const Page = (function () {
     helpPage: function (path) { helpPage = path; },
     picture: picture,
 
-    showPicture: function (square, number, name) {
+    // A focused square's new name waits while the game's announcements say it already (see
+    // focusedNameToldAtOnce in the face): screen readers speak a focused control's new name.
+    showPicture: function (square, number, name, atOnce) {
       const button = squares[square];
       showImage(button.firstChild, number);
+      if (!atOnce && document.activeElement === button) {
+        heldNames[square] = name;
+        return;
+      }
+      heldNames[square] = undefined;
       button.setAttribute('aria-label', name);
     },
     showHint: function (square, shown) { hints[square].hidden = !shown; },

@@ -27,12 +27,9 @@ def orcamajor():
     return int(found.group(1)) if found else 0
 
 
-# The cases that hear the windows, the page and the keys of the second pass wait for Orca 43's
-# words (Debian 12's). Debian 13's Orca and Qt name a button "button", not "push button", read a
-# focused square's changed name again on their own, and Orca there did not learn of Chromium's
-# page window: none of that is yet taken in, so there those cases are skipped, saying why.
-ORCA_WORDS = orcamajor() == 43
-ORCA_WORDS_WHY = f"these cases expect Orca 43's words; this is Orca {orcamajor()}"
+# What Orca calls a button after its name: Orca 43 (Debian 12) says "push button", later ones
+# (Debian 13's 48) "button".
+BUTTON = "push button" if orcamajor() <= 43 else "button"
 
 
 class Listening(GameTest):

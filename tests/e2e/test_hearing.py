@@ -9,7 +9,7 @@ import re
 import time
 import unittest
 
-from listening import ORCA_WORDS, ORCA_WORDS_WHY, Listening, says
+from listening import BUTTON, Listening, says
 from session import square, squarename
 
 # A board of pieces only, each square the other side's of its neighbours: a load changes every
@@ -78,7 +78,6 @@ ENGLISH = {
 }
 
 
-@unittest.skipUnless(ORCA_WORDS, ORCA_WORDS_WHY)
 class Heard(Listening):
     said = JAPANESE
 
@@ -114,7 +113,7 @@ class Heard(Listening):
             self.menu("version")
             self.keys("Return")
             opened = self.hear_dialog(since)
-            self.hear(f"{self.said['ok']} push button", opened, "the dialog's button, which has the focus")
+            self.hear(f"{self.said['ok']} {BUTTON}", opened, "the dialog's button, which has the focus")
             since = self.heard()
             self.keys(key)
             self.hear(self.squaresaid("d3", "empty"), since, f"the board's square again after {key}")
@@ -208,7 +207,7 @@ class Heard(Listening):
 
     # ---- listening -----------------------------------------------------------------------
     def squaresaid(self, name, content):
-        return f"{name} {self.said['square'][content]} push button"
+        return f"{name} {self.said['square'][content]} {BUTTON}"
 
     def menu(self, command):
         """Walks the menus with the keyboard to a command, each step once Orca has said where

@@ -13,7 +13,7 @@ import threading
 import time
 import unittest
 
-from listening import ORCA_WORDS, ORCA_WORDS_WHY, Listening, says
+from listening import BUTTON, Listening, says
 from session import Session, SessionError, square
 
 # The emscripten build's site (scripts/run --web --build-only), named by the build.
@@ -23,18 +23,18 @@ JAPANESE = {
     "lang": "ja",
     "title": "ルモナ",
     # The square that Tab enters first: its name, with what stands on it.
-    "entered": re.compile("([a-h][1-8]) (空き|黒|白)(、置けます)? push button\\."),
+    "entered": re.compile("([a-h][1-8]) (空き|黒|白)(、置けます)? " + BUTTON + "\\."),
     "humans": "黒の番です。",
-    "d3": "d3 空き、置けます push button.",
+    "d3": f"d3 空き、置けます {BUTTON}.",
     "moved": "黒 d3、1 個返りました。 黒 4、白 1。 白の番です。",
 }
 
 ENGLISH = {
     "lang": "en",
     "title": "Rumona",
-    "entered": re.compile("([a-h][1-8]) (empty|black|white)(, playable)? push button\\."),
+    "entered": re.compile("([a-h][1-8]) (empty|black|white)(, playable)? " + BUTTON + "\\."),
     "humans": "Black to move.",
-    "d3": "d3 empty, playable push button.",
+    "d3": f"d3 empty, playable {BUTTON}.",
     "moved": "Black d3, 1 turned. Black 4, white 1. White to move.",
 }
 
@@ -44,7 +44,6 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-@unittest.skipUnless(ORCA_WORDS, ORCA_WORDS_WHY)
 class PageSpeech(Listening):
     """One chromium on the page per language, with Orca listening from before it starts: Orca
     that comes up after the browser never hears the page finish loading. The session's program
@@ -96,8 +95,10 @@ class PageSpeech(Listening):
         self.session.game = self.session.spawn("chromium", argv, env=env)
         self.hear(f"Finished loading {said['title']}.", since, "the page to finish loading")
         # The menu bar and the board that Tab can reach come with the window, which Orca learns
-        # of as the landmark named by the page's title, without a word.
-        window = re.compile(r"children-changed:add .*\[landmark \| " + re.escape(said["title"]) + r"\]")
+        # of as the landmark named by the page's title, without a word. Orca 43 writes it in its
+        # debug file as "[landmark | Title]", Orca 48 as "[landmark: 'Title']".
+        window = re.compile(r"children-changed:add .*\[landmark(?: \| |: ')" + re.escape(said["title"])
+                            + r"(?:\]|'\])")
         reader, deadline = self.session.reader, time.monotonic() + self.speech_timeout
         while not any(window.search(line) for line in reader.lines):
             self.failifended("the page's window")

@@ -7,7 +7,7 @@ focused square is heard once, in its announcement, and not again from the square
 import re
 import unittest
 
-from listening import ORCA_WORDS, ORCA_WORDS_WHY, Listening
+from listening import BUTTON, Listening
 
 JAPANESE = {
     "humans": ("試合", "人間同士"),
@@ -51,7 +51,6 @@ ENGLISH = {
 }
 
 
-@unittest.skipUnless(ORCA_WORDS, ORCA_WORDS_WHY)
 class KeysSpoken(Listening):
     """The cases, for a language given by its texts."""
 
@@ -73,6 +72,10 @@ class KeysSpoken(Listening):
         placed = [at for at, said in enumerate(self.session.reader.spoken()[since:]) if said.startswith(self.said["placed"])]
         self.expect(not placed, "d3 named again after the move that names it",
                     self.transcript(self.session.reader.spoken()))
+        # Back on d3, it is read with its piece: the name reached Orca once the focus had left.
+        since = self.heard()
+        self.press("d3", key=None)
+        self.hear(f"{self.said['placed']} {BUTTON}", since, "d3 with black's piece, on coming back to it")
         for key in ("m", "h", "shift+d"):
             since = self.heard()
             self.keys(key)

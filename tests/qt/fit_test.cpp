@@ -5,6 +5,7 @@
 //
 // Usage: qt_fit_test LANG [QtTest options]. An English LANG also sets LANGUAGE=en and expects
 // the English catalogue; any other (C, ja_JP.UTF-8) expects today's Japanese.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
@@ -58,6 +59,12 @@ QString expected(std::string_view japanese) {
     if (english && !catalogued(japanese))
         return QStringLiteral("(no English for %1)").arg(qText(japanese));
     return qText(english ? translate(japanese) : japanese);
+}
+
+// A control's name as screen readers read it.
+QString spoken(QWidget* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 // The room a label gives its text and the text's width in the label's own font.
@@ -249,15 +256,12 @@ class FitTest : public QObject {
     }
 
     void spokenNamesAreInTheLanguage() {
-        QCOMPARE(stage->square(0)->accessibleName(),
-                 QStringLiteral("a1 ") + expected(squareWords[0]));
-        QCOMPARE(stage->square(27)->accessibleName(),
-                 QStringLiteral("d4 ") + expected(squareWords[2]));
-        QCOMPARE(stage->square(28)->accessibleName(),
-                 QStringLiteral("e4 ") + expected(squareWords[1]));
+        QCOMPARE(spoken(stage->square(0)), QStringLiteral("a1 ") + expected(squareWords[0]));
+        QCOMPARE(spoken(stage->square(27)), QStringLiteral("d4 ") + expected(squareWords[2]));
+        QCOMPARE(spoken(stage->square(28)), QStringLiteral("e4 ") + expected(squareWords[1]));
         // A square a hand-edited board file gave a digit of no side.
         stage->showPicture(19, 9);
-        QCOMPARE(stage->square(19)->accessibleName(),
+        QCOMPARE(spoken(stage->square(19)),
                  english ? QStringLiteral("d3 unknown disc 9") : QStringLiteral("d3 不明なコマ 9"));
         stage->showPicture(19, 0);
         QCOMPARE(stage->portrait()->accessibleName(), expected(noRivalName));

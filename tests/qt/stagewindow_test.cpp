@@ -941,19 +941,19 @@ class StageWindowTest : public QObject {
         // announcement names the square, which does not tell its piece besides.
         w->square(18)->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->square(18)->hasFocus());
-        QCOMPARE(w->square(18)->accessibleName(), QStringLiteral("c3 空き、置けます"));
+        QCOMPARE(accessibleName(w->square(18)), QStringLiteral("c3 空き、置けます"));
         QSignalSpy played(w->square(18), &SquareWidget::focusedSettled);
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
         QTRY_COMPARE(text(Text::Turn), qText(blackTurn.text));
         QCOMPARE(played.size(), 0);
-        QCOMPARE(w->square(18)->accessibleName(), QStringLiteral("c3 白"));
+        QCOMPARE(accessibleName(w->square(18)), QStringLiteral("c3 白"));
         // Black's turn: its legal squares say so, the others not.
-        QCOMPARE(w->square(17)->accessibleName(), QStringLiteral("b3 空き、置けます"));
-        QCOMPARE(w->square(0)->accessibleName(), QStringLiteral("a1 空き"));
+        QCOMPARE(accessibleName(w->square(17)), QStringLiteral("b3 空き、置けます"));
+        QCOMPARE(accessibleName(w->square(0)), QStringLiteral("a1 空き"));
         // In the editor, where nothing else tells it, the focused square's new piece is told.
         w->action(QStringLiteral("stopmatch"))->trigger();
         QTRY_VERIFY(!anyTimer());
-        QCOMPARE(w->square(17)->accessibleName(), QStringLiteral("b3 空き"));
+        QCOMPARE(accessibleName(w->square(17)), QStringLiteral("b3 空き"));
         w->square(0)->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(w->square(0)->hasFocus());
         QSignalSpy edited(w->square(0), &SquareWidget::focusedSettled);
