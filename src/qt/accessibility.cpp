@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QWindow>
 #include <utility>
 
@@ -266,6 +268,40 @@ void Announcer::tell(const QString& text) {
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
+}
+
+MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+void MenuBar::watch(QMenu* menu) {
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, &MenuBar::tellIfGreyed, Qt::QueuedConnection);
+    });
+}
+
+// Alt, let go, reaches the bar through this filter, which Qt installs on the window.
+bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+    const bool taken = QMenuBar::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
+        tellIfGreyed();
+    return taken;
+}
+
+void MenuBar::keyPressEvent(QKeyEvent* event) {
+    QMenuBar::keyPressEvent(event);
+    tellIfGreyed();
+}
+
+void MenuBar::tellIfGreyed() {
+    QAction* on = activeAction();
+    if (on == nullptr || on->isEnabled()) {
+        told = nullptr;
+        return;
+    }
+    if (on == told || !QAccessible::isActive()) return;
+    told = on;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(static_cast<int>(actions().indexOf(on)));
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace rumona::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -78,6 +79,26 @@ class Announcer : public QWidget {
     std::array<QLabel*, turns> lines{};
     int next = 0;
 #endif
+};
+
+// The menu bar, which also tells screen readers of a title that the keyboard has come to and
+// that cannot be used now. The keys reach such titles (see the style in program.cpp), but Qt
+// tells screen readers only of the titles that can be used: without a word here, a listener
+// would be on a title greyed out during a match and not know it.
+class MenuBar : public QMenuBar {
+    Q_OBJECT
+  public:
+    explicit MenuBar(QWidget* parent);
+    // A menu of the bar: once it closes, the keys may have gone on to a title greyed out.
+    void watch(QMenu* menu);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void tellIfGreyed();
+    QAction* told = nullptr;  // the greyed-out title last told of, while the keys are on it
 };
 
 }  // namespace rumona::qt

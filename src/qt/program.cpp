@@ -4,12 +4,30 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProxyStyle>
 #include <QTimer>
 
 #include "qt/fonts.h"
 #include "qt/language.h"
 
 namespace rumona::qt {
+
+namespace {
+
+// The platform's own style, but with the menus' items that cannot be used now reachable by the
+// keyboard, as on Windows: a player who cannot see that a menu is greyed out during a match
+// hears it said, where otherwise the keys would pass over it without a word. The mouse and the
+// look are as before: a disabled item is drawn greyed out whether the keys are on it or not.
+class MenuKeysStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
 
 void nameProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("rumona"));
@@ -22,6 +40,7 @@ void nameProgram() {
 QString startApplication(const QString& installedCatalogues) {
     const QString folder = speakUsersLanguage(installedCatalogues);
     QApplication::setFont(applicationFont());
+    QApplication::setStyle(new MenuKeysStyle);
     // Hidden windows would keep the process alive; it ends when the main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     return folder;

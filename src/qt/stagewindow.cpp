@@ -210,6 +210,8 @@ void StageWindow::buildMenus() {
                 break;
         }
     };
+    auto* bar = new MenuBar(this);
+    setMenuBar(bar);
     // The menus stand as built for the program's life, so their captions are looked up here,
     // once.
     std::array<QMenu*, 2> open{};  // the menu of the bar and the submenu being filled
@@ -220,7 +222,8 @@ void StageWindow::buildMenus() {
             case MenuRow::Separator: into->addSeparator(); break;
             case MenuRow::Menu: {
                 const QString caption = qText(translate(row.caption));
-                QMenu* menu = into ? into->addMenu(caption) : menuBar()->addMenu(caption);
+                QMenu* menu = into ? into->addMenu(caption) : bar->addMenu(caption);
+                if (into == nullptr) bar->watch(menu);
                 menu->setObjectName(name);
                 menu->menuAction()->setObjectName(name);
                 open[static_cast<std::size_t>(row.depth)] = menu;

@@ -30,6 +30,8 @@ def orcamajor():
 # What Orca calls a button after its name: Orca 43 (Debian 12) says "push button", later ones
 # (Debian 13's 48) "button".
 BUTTON = "push button" if orcamajor() <= 43 else "button"
+# What Orca says of a control that cannot be used now.
+GREYED = "grayed"
 
 
 class Listening(GameTest):

@@ -779,15 +779,28 @@ class GameTest(unittest.TestCase):
     def splashshown(self):
         """Called once the splash is on the screen, for a test to look at it while it stands."""
 
-    def keepevidence(self):
-        """After a failure, in setUp or in the test: a screenshot and the logs under the build folder."""
+    def failed(self):
+        """Whether the case has failed, in setUp or in the test."""
         outcome = getattr(self, "_outcome", None)
         # Python 3.11 records a failed assertion in the result and leaves the outcome's success
         # set; look in both.
         result = getattr(outcome, "result", None)
-        failed = outcome is not None and (not outcome.success or any(
+        return outcome is not None and (not outcome.success or any(
             test is self for test, _ in (result.failures + result.errors if result is not None else [])))
-        if failed:
+
+    def keeplogs(self, *whats):
+        """The session's logs `whats`, under the build folder beside the screenshots."""
+        for what in whats:
+            text = self.session.log(what)
+            if text:
+                os.makedirs(self.artifacts, exist_ok=True)
+                name = re.sub(r"[^\w.-]+", "_", f"{self.session.kind}.{self.id().split('.', 1)[-1]}-{what}.log")
+                with open(os.path.join(self.artifacts, name), "w") as f:
+                    f.write(text)
+
+    def keepevidence(self):
+        """After a failure, in setUp or in the test: a screenshot and the logs under the build folder."""
+        if self.failed():
             if self.shots == 0:
                 self.shoot("failed")
                 if self.x11 and getattr(self, "window", None):
@@ -804,13 +817,7 @@ class GameTest(unittest.TestCase):
             with open(os.path.join(self.artifacts, name), "w") as f:
                 json.dump(tree, f, ensure_ascii=False, indent=1)
             # What the program and the accessibility reader printed goes with the screenshot.
-            for what in ("rumona", "agent", "mutter", "weston", "orca", "orca-debug"):
-                text = self.session.log(what)
-                if text:
-                    os.makedirs(self.artifacts, exist_ok=True)
-                    name = re.sub(r"[^\w.-]+", "_", f"{self.session.kind}.{self.id().split('.', 1)[-1]}-{what}.log")
-                    with open(os.path.join(self.artifacts, name), "w") as f:
-                        f.write(text)
+            self.keeplogs("rumona", "agent", "mutter", "weston", "orca", "orca-debug")
 
     # ---- windows -------------------------------------------------------------------------
     def splashwindow(self):

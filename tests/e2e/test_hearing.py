@@ -9,12 +9,17 @@ import re
 import time
 import unittest
 
-from listening import BUTTON, Listening, says
+from listening import BUTTON, GREYED, Listening, says
 from session import square, squarename
 
 # A board of pieces only, each square the other side's of its neighbours: a load changes every
 # square at once, the most that Orca is told of in one go.
 CHEQUERED = ["12121212", "21212121"] * 4
+
+def greyed(caption):
+    """What Orca says of a menu item that cannot be used now."""
+    return re.compile(re.escape(caption) + " " + GREYED + r"\.?")
+
 
 JAPANESE = {
     "splash": "ルモナ 3.0",
@@ -28,10 +33,11 @@ JAPANESE = {
     "menus": {
         "version": [("alt", "試合"), ("Right", "機能"), ("Right", "デザイン"), ("Right", "ヘルプ"),
                     ("Down", "目次"), ("Down", "ﾊﾞｰｼﾞｮﾝ情報")],
-        "save": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化"), ("Down", "盤面保存"),
-                 ("Right", "Data1")],
-        "load": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化"), ("Down", "盤面保存"),
-                 ("Down", "盤面読み込み"), ("Right", "Data1")],
+        # The stop, greyed out between matches, is a step of its own.
+        "save": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化"), ("Down", greyed("試合中止")),
+                 ("Down", "盤面保存"), ("Right", "Data1")],
+        "load": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化"), ("Down", greyed("試合中止")),
+                 ("Down", "盤面保存"), ("Down", "盤面読み込み"), ("Right", "Data1")],
         "reset": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化")],
         "humans": [("alt", "試合"), ("Down", "人間同士")],
         "help": [("alt", "試合"), ("Right", "機能"), ("Right", "デザイン"), ("Right", "ヘルプ"),
@@ -40,6 +46,8 @@ JAPANESE = {
     "saved": "データ 1 に保存しました。",
     "loaded": "データ 1 を読み込みました。",
     "started": "黒の番です。",
+    # During a match: the matches' menu greyed out, and the board's commands under the second.
+    "greyed": [("alt", greyed("試合")), ("Right", "機能"), ("Down", greyed("盤面初期化"))],
     "reset": "盤面を初期化しました。",
     "square": {"empty": "空き", "black": "黒", "white": "白", "playable": "空き、置けます"},
     "help": "ヘルプ",
@@ -58,10 +66,10 @@ ENGLISH = {
     "menus": {
         "version": [("alt", "Game"), ("Right", "Tools"), ("Right", "Colours"), ("Right", "Help"),
                     ("Down", "Contents"), ("Down", "About Rumona")],
-        "save": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board"), ("Down", "Save Board"),
-                 ("Right", "Slot 1")],
-        "load": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board"), ("Down", "Save Board"),
-                 ("Down", "Load Board"), ("Right", "Slot 1")],
+        "save": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board"), ("Down", greyed("Stop Match")),
+                 ("Down", "Save Board"), ("Right", "Slot 1")],
+        "load": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board"), ("Down", greyed("Stop Match")),
+                 ("Down", "Save Board"), ("Down", "Load Board"), ("Right", "Slot 1")],
         "reset": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board")],
         "humans": [("alt", "Game"), ("Down", "Two Players")],
         "help": [("alt", "Game"), ("Right", "Tools"), ("Right", "Colours"), ("Right", "Help"),
@@ -70,6 +78,7 @@ ENGLISH = {
     "saved": "Board saved to slot 1.",
     "loaded": "Board loaded from slot 1.",
     "started": "Black to move.",
+    "greyed": [("alt", greyed("Game")), ("Right", "Tools"), ("Down", greyed("Reset Board"))],
     "reset": "Board reset.",
     "square": {"empty": "empty", "black": "black", "white": "white", "playable": "empty, playable"},
     "help": "Help",
@@ -172,6 +181,25 @@ class Heard(Listening):
             if want:
                 self.expect(sum(1 for u in after if says(u, self.said[want])) == 1,
                             f"the confirmation of {command} said once", self.transcript(after))
+
+    # ---- the menus during a match --------------------------------------------------------
+    def test_a_menu_that_cannot_be_used_now_is_said_so(self):
+        self.takefocus("a1")
+        since = self.heard()
+        self.menu("humans")
+        self.keys("Return")
+        self.hear(self.said["started"], since, "the match between two people beginning")
+        # The keys stop on what a match leaves greyed out, and Orca says that it is.
+        for key, caption in self.said["greyed"]:
+            since = self.heard()
+            self.keys(key)
+            self.hear(caption, since, f"the menu item {caption} during the match")
+        # Return there does nothing, and Escape leaves the menus.
+        since = self.heard()
+        self.keys("Return")
+        time.sleep(1.0)
+        self.expect(not any(says(u, self.said["reset"]) for u in self.session.reader.spoken()[since:]),
+                    "a greyed-out command was carried out", self.transcript(self.session.reader.spoken()))
 
     # ---- the help ------------------------------------------------------------------------
     def test_the_help_is_read_line_by_line_from_its_top(self):

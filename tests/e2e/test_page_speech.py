@@ -61,6 +61,7 @@ class PageSpeech(Listening):
         self.addCleanup(self.server.shutdown)
         self.session = Session("", self.artifacts, self.kind, screenreader=True, typing=True)
         self.addCleanup(self.session.close)
+        self.addCleanup(lambda: self.failed() and self.keeplogs("chromium", "orca", "orca-debug"))
         self.expected = []
         self.addCleanup(self.keeptranscript)
         try:
