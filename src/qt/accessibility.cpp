@@ -276,10 +276,40 @@ void MenuBar::watch(QMenu* menu) {
     connect(menu, &QMenu::aboutToHide, this, [this] {
         QMetaObject::invokeMethod(this, &MenuBar::tellIfGreyed, Qt::QueuedConnection);
     });
+    menu->installEventFilter(this);
+}
+
+// Left or Right in a menu of the bar, on an item without a submenu, goes on to the menu beside.
+// Qt opens it with its first item chosen, and Orca, hearing of the title and at once of the item,
+// says the item alone: the listener would not know which menu it is in. Opened here with no item
+// chosen, the title is said, and Down goes on to the first item as from the bar itself.
+bool MenuBar::across(QMenu* menu, const QKeyEvent* key) {
+    const bool right = key->key() == Qt::Key_Right;
+    if ((!right && key->key() != Qt::Key_Left) || key->modifiers() != Qt::NoModifier) return false;
+    const QAction* chosen = menu->activeAction();
+    if (right && chosen != nullptr && chosen->menu() != nullptr && chosen->isEnabled())
+        return false;
+    const QList<QAction*> titles = actions();
+    const auto count = titles.size();
+    qsizetype at = titles.indexOf(menu->menuAction());
+    if (at < 0) return false;
+    for (qsizetype step = 1; step < count; ++step) {
+        QAction* next = titles.at((at + (right ? step : count - step)) % count);
+        if (next->isVisible() && !next->isSeparator()) {
+            setActiveAction(next);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Alt, let go, reaches the bar through this filter, which Qt installs on the window.
 bool MenuBar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->parent() == this) {
+        if (auto* menu = qobject_cast<QMenu*>(watched);
+            menu != nullptr && across(menu, static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     const bool taken = QMenuBar::eventFilter(watched, event);
     if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
         tellIfGreyed();

@@ -82,9 +82,10 @@ class Announcer : public QWidget {
 };
 
 // The menu bar, which also tells screen readers of a title that the keyboard has come to and
-// that cannot be used now. The keys reach such titles (see the style in program.cpp), but Qt
-// tells screen readers only of the titles that can be used: without a word here, a listener
-// would be on a title greyed out during a match and not know it.
+// that cannot be used now, and names the menu that Left or Right from an item goes on to. The keys
+// reach such titles (see the style in program.cpp), but Qt tells screen readers only of the titles
+// that can be used: without a word here, a listener would be on a title greyed out during a match
+// and not know it.
 class MenuBar : public QMenuBar {
     Q_OBJECT
   public:
@@ -97,6 +98,7 @@ class MenuBar : public QMenuBar {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    bool across(QMenu* menu, const QKeyEvent* key);
     void tellIfGreyed();
     QAction* told = nullptr;  // the greyed-out title last told of, while the keys are on it
 };

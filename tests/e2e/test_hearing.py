@@ -39,6 +39,9 @@ JAPANESE = {
         "load": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化"), ("Down", greyed("試合中止")),
                  ("Down", "盤面保存"), ("Down", "盤面読み込み"), ("Right", "Data1")],
         "reset": [("alt", "試合"), ("Right", "機能"), ("Down", "盤面初期化")],
+        # Right from an item of the first menu names the second menu, and Down its first item.
+        "across": [("alt", "試合"), ("Down", "人間同士"), ("Right", "機能"), ("Down", "盤面初期化"),
+                   ("Left", "試合"), ("Down", "人間同士")],
         "humans": [("alt", "試合"), ("Down", "人間同士")],
         "help": [("alt", "試合"), ("Right", "機能"), ("Right", "デザイン"), ("Right", "ヘルプ"),
                  ("Down", "目次")],
@@ -71,6 +74,8 @@ ENGLISH = {
         "load": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board"), ("Down", greyed("Stop Match")),
                  ("Down", "Save Board"), ("Down", "Load Board"), ("Right", "Slot 1")],
         "reset": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board")],
+        "across": [("alt", "Game"), ("Down", "Two Players"), ("Right", "Tools"), ("Down", "Reset Board"),
+                   ("Left", "Game"), ("Down", "Two Players")],
         "humans": [("alt", "Game"), ("Down", "Two Players")],
         "help": [("alt", "Game"), ("Right", "Tools"), ("Right", "Colours"), ("Right", "Help"),
                  ("Down", "Contents")],
@@ -200,6 +205,19 @@ class Heard(Listening):
         time.sleep(1.0)
         self.expect(not any(says(u, self.said["reset"]) for u in self.session.reader.spoken()[since:]),
                     "a greyed-out command was carried out", self.transcript(self.session.reader.spoken()))
+
+    def test_right_from_an_item_names_the_next_menu(self):
+        # Right or Left on an item without a submenu goes on to the menu beside: Orca names that
+        # menu, and Down its first item, so that a listener knows where Return now leads.
+        self.takefocus("a1")
+        self.menu("across")
+        # Escape closes the menus, and nothing was carried out.
+        since = self.heard()
+        self.keys("Escape", "Escape")
+        time.sleep(1.0)
+        self.expect(not any(says(u, self.said["reset"]) for u in self.session.reader.spoken()[since:]),
+                    "a command was carried out on going across the menus",
+                    self.transcript(self.session.reader.spoken()))
 
     # ---- the help ------------------------------------------------------------------------
     def test_the_help_is_read_line_by_line_from_its_top(self):
