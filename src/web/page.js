@@ -766,12 +766,14 @@ const Page = (function () {
     helpPage: function (path) { helpPage = path; },
     picture: picture,
 
-    // A focused square's new name waits while the game's announcements say it already (see
-    // focusedNameToldAtOnce in the face): screen readers speak a focused control's new name.
+    // A square that the keyboard has the focus of keeps its name while the game's announcements
+    // say the change already (see focusedNameToldAtOnce in the face), until the focus leaves it:
+    // screen readers speak a focused control's new name, and a page cannot change a name without
+    // telling them. The mouse's focus shows no ring, and there the name changes at once.
     showPicture: function (square, number, name, atOnce) {
       const button = squares[square];
       showImage(button.firstChild, number);
-      if (!atOnce && document.activeElement === button) {
+      if (!atOnce && document.activeElement === button && button.matches(':focus-visible')) {
         heldNames[square] = name;
         return;
       }
@@ -810,13 +812,17 @@ const Page = (function () {
       if (enabled) item.removeAttribute('aria-disabled');
       else item.setAttribute('aria-disabled', 'true');
     },
-    // Each announcement a line of its own in the live region, so that one after another are
-    // all read; the oldest go once there are enough.
+    // Each announcement a line of its own in the live region, straight in it rather than in an
+    // element below it: Orca 48 drops text that comes within a tenth of a second of other text
+    // of the page (a label's, as a match begins) unless it comes to a live region itself. The
+    // oldest lines go once there are enough.
     announce: function (text) {
-      const line = document.createElement('p');
-      line.textContent = text;
-      status.appendChild(line);
-      while (status.childElementCount > 8) status.firstElementChild.remove();
+      if (status.firstChild) status.appendChild(document.createElement('br'));
+      status.appendChild(document.createTextNode(text));
+      while (status.childNodes.length > 2 * 8 - 1) {
+        status.firstChild.remove();
+        status.firstChild.remove();
+      }
     },
     schedule: function (milliseconds) {
       clearTimeout(timer);

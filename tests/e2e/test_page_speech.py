@@ -27,6 +27,8 @@ JAPANESE = {
     "humans": "黒の番です。",
     "d3": f"d3 空き、置けます {BUTTON}.",
     "moved": "黒 d3、1 個返りました。 黒 4、白 1。 白の番です。",
+    "placed": "d3 黒",
+    "e3": f"e3 空き、置けます {BUTTON}.",
 }
 
 ENGLISH = {
@@ -36,6 +38,8 @@ ENGLISH = {
     "humans": "Black to move.",
     "d3": f"d3 empty, playable {BUTTON}.",
     "moved": "Black d3, 1 turned. Black 4, white 1. White to move.",
+    "placed": "d3 black",
+    "e3": f"e3 empty, playable {BUTTON}.",
 }
 
 
@@ -134,6 +138,18 @@ class PageSpeech(Listening):
         since = self.heard()
         self.keys("space")
         self.hear(said["moved"], since, "black's move, from the page's live region")
+        # The move names its square: the square itself is not said again, until the focus comes
+        # back to it from the next, with its piece.
+        time.sleep(1.0)
+        again = [u for u in self.session.reader.spoken()[since:] if u.startswith(said["placed"])]
+        self.assertFalse(again, "d3 said again after the move; Orca said:\n"
+                         + self.transcript(self.session.reader.spoken()))
+        since = self.heard()
+        self.keys("Right")
+        self.hear(said["e3"], since, "e3, on the right of d3")
+        since = self.heard()
+        self.keys("Left")
+        self.hear(f"{said['placed']} {BUTTON}.", since, "d3 with black's piece, on coming back to it")
         # Each once: a page that Orca reads through a tree that came up late, as without the
         # renderer's accessibility switched on from the start, it reads out twice on load.
         heard = self.session.reader.spoken()

@@ -143,7 +143,9 @@ async function record(page) {
     window.seen = seen;
     const status = document.getElementById('status');
     new MutationObserver((changes) => {
-      for (const change of changes) for (const line of change.addedNodes) seen.heard.push(line.textContent);
+      for (const change of changes) {
+        for (const line of change.addedNodes) if (line.nodeType === Node.TEXT_NODE) seen.heard.push(line.textContent);
+      }
     }).observe(status, {childList: true});
     // Across, the text must stand inside the room, as the desktop's fit test measures it. Up
     // and down, a line box of the normal line height holds the font's leading above and below
@@ -567,9 +569,14 @@ describe('the keys', () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), 'square19');
       await page.keyboard.press(' ');
       await settle(page);
-      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 黒');
+      // The move names its square: the square keeps its name under the keyboard's focus, which
+      // screen readers would say again, until the focus has left it.
+      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 空き、置けます');
+      assert.equal(await page.getAttribute('#square27', 'aria-label'), 'd4 黒');
       assert.equal(await answer('l'), '白の置ける場所: c3, c5, e3。');
       assert.equal(await answer('3'), 'a3 から c3 空き, d3 黒, e3 から h3 空き。');
+      await page.keyboard.press('ArrowRight');
+      await page.waitForFunction(() => document.getElementById('square19').getAttribute('aria-label') === 'd3 黒');
     } finally {
       await close();
     }
@@ -599,7 +606,7 @@ describe('the live region', () => {
       assert.equal(said[0], '黒の番です。');
       assert.match(said.at(-1), /^a1 には置けません。/);
       // The region keeps the latest lines, in order, the oldest gone.
-      const kept = await page.$$eval('#status > *', (lines) => lines.map((l) => l.textContent));
+      const kept = await page.$eval('#status', (s) => Array.from(s.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent));
       assert.equal(kept.length, 8);
       assert.deepEqual(kept, said.slice(-8));
     } finally {
