@@ -576,7 +576,8 @@ describe('the keys', () => {
       assert.equal(await answer('l'), '白の置ける場所: c3, c5, e3。');
       assert.equal(await answer('3'), 'a3 から c3 空き, d3 黒, e3 から h3 空き。');
       await page.keyboard.press('ArrowRight');
-      await page.waitForFunction(() => document.getElementById('square19').getAttribute('aria-label') === 'd3 黒');
+      await page.clock.runFor(1);
+      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 黒');
     } finally {
       await close();
     }
