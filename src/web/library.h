@@ -36,9 +36,7 @@ void jsLogoText(const char* utf8, std::size_t size, double left, double top, dou
 void jsSplash(int milliseconds, const char* name, std::size_t size);
 
 // ---- the View --------------------------------------------------------------------------------
-// `atOnce`: whether screen readers hear the new name while the square has the focus (see
-// face/focusedsquare.h), or once the focus has left it.
-void jsShowPicture(int square, int picture, const char* name, std::size_t size, int atOnce);
+void jsShowPicture(int square, int picture, const char* name, std::size_t size);
 void jsShowHint(int square, int shown);
 void jsHintWidth(int square, int pixels);
 void jsPointer(int square, int pointer);

@@ -47,8 +47,8 @@ mergeInto(LibraryManager.library, {
     Page.splash(milliseconds, UTF8ToString(name, size));
   },
 
-  jsShowPicture: function (square, picture, name, size, atOnce) {
-    Page.showPicture(square, picture, UTF8ToString(name, size), atOnce !== 0);
+  jsShowPicture: function (square, picture, name, size) {
+    Page.showPicture(square, picture, UTF8ToString(name, size));
   },
   jsShowHint: function (square, shown) {
     Page.showHint(square, shown !== 0);

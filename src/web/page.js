@@ -33,6 +33,7 @@ const Page = (function () {
   const frame = document.getElementById('window');
   const dialog = document.getElementById('versiondialog');
   const status = document.getElementById('status');
+  let announcing = false;  // an announcement of this task is in the live region
   const splash = document.getElementById('splash');
   const help = document.getElementById('helpdialog');
   const helpTitle = document.getElementById('helptitle');
@@ -43,8 +44,6 @@ const Page = (function () {
   const menuItems = new Map();  // by the menus' names
   const pictures = [];  // data: URLs by picture number
   const squares = [];  // the buttons, 0..63
-  // The name of each square that screen readers are not yet to hear, while it has the focus.
-  const heldNames = [];
   const hints = [];
   const labels = [];  // by the view's Text
   let grid = null;
@@ -129,16 +128,6 @@ const Page = (function () {
     button.id = 'square' + index;
     button.tabIndex = index === 0 ? 0 : -1;
     button.addEventListener('click', function () { Module._pageClick(index); });
-    // The held name, once the focus has gone on: in a later task than the focus's own move, so
-    // that screen readers hear of the new focus first and no longer speak this square.
-    button.addEventListener('blur', function () {
-      if (heldNames[index] === undefined) return;
-      setTimeout(function () {
-        if (heldNames[index] === undefined || document.activeElement === button) return;
-        button.setAttribute('aria-label', heldNames[index]);
-        heldNames[index] = undefined;
-      }, 0);
-    });
     button.addEventListener('keydown', function (event) {
       const moves = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1]};
       const move = moves[event.key];
@@ -766,18 +755,9 @@ const Page = (function () {
     helpPage: function (path) { helpPage = path; },
     picture: picture,
 
-    // A square that the keyboard has the focus of keeps its name while the game's announcements
-    // say the change already (see focusedNameToldAtOnce in the face), until the focus leaves it:
-    // screen readers speak a focused control's new name, and a page cannot change a name without
-    // telling them. The mouse's focus shows no ring, and there the name changes at once.
-    showPicture: function (square, number, name, atOnce) {
+    showPicture: function (square, number, name) {
       const button = squares[square];
       showImage(button.firstChild, number);
-      if (!atOnce && document.activeElement === button && button.matches(':focus-visible')) {
-        heldNames[square] = name;
-        return;
-      }
-      heldNames[square] = undefined;
       button.setAttribute('aria-label', name);
     },
     showHint: function (square, shown) { hints[square].hidden = !shown; },
@@ -812,17 +792,16 @@ const Page = (function () {
       if (enabled) item.removeAttribute('aria-disabled');
       else item.setAttribute('aria-disabled', 'true');
     },
-    // Each announcement a line of its own in the live region, straight in it rather than in an
-    // element below it: Orca 48 drops text that comes within a tenth of a second of other text
-    // of the page (a label's, as a match begins) unless it comes to a live region itself. The
-    // oldest lines go once there are enough.
+    // Each announcement replaces the one before, straight in the live region rather than in an
+    // element below it: Orca 48 drops text of the page that comes within a tenth of a second of
+    // other text (a label's, as a match begins) unless it comes to a live region itself, and
+    // chromium tells a live region's whole text again when a line is added to it. Announcements
+    // made in one task, which screen readers would be told of at once, go together.
     announce: function (text) {
-      if (status.firstChild) status.appendChild(document.createElement('br'));
-      status.appendChild(document.createTextNode(text));
-      while (status.childNodes.length > 2 * 8 - 1) {
-        status.firstChild.remove();
-        status.firstChild.remove();
-      }
+      status.textContent = announcing ? status.textContent + ' ' + text : text;
+      if (announcing) return;
+      announcing = true;
+      queueMicrotask(function () { announcing = false; });
     },
     schedule: function (milliseconds) {
       clearTimeout(timer);

@@ -3,10 +3,8 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
-#include <utility>
 
 #include "board/squarename.h"
-#include "face/focusedsquare.h"
 #include "face/texts.h"
 #include "view/texts.h"
 #include "web/library.h"
@@ -77,22 +75,16 @@ PageView::PageView() {
 }
 
 void PageView::showPicture(int square, int picture) {
-    const auto at = static_cast<std::size_t>(square);
-    const int before = std::exchange(pictures[at], picture);
-    rename(square, face::focusedNameToldAtOnce(before, picture, editing[at]));
+    pictures[static_cast<std::size_t>(square)] = picture;
+    const SquareLabel name =
+        spokenName(square, picture, playable[static_cast<std::size_t>(square)]);
+    jsShowPicture(square, picture, name.bytes, name.size);
 }
 
 // The picture again, under its new name.
 void PageView::setPlayable(int square, bool shown) {
-    const auto at = static_cast<std::size_t>(square);
-    playable[at] = shown;
-    rename(square, face::focusedNameToldAtOnce(pictures[at], pictures[at], editing[at]));
-}
-
-void PageView::rename(int square, bool atOnce) {
-    const auto at = static_cast<std::size_t>(square);
-    const SquareLabel name = spokenName(square, pictures[at], playable[at]);
-    jsShowPicture(square, pictures[at], name.bytes, name.size, atOnce ? 1 : 0);
+    playable[static_cast<std::size_t>(square)] = shown;
+    showPicture(square, pictures[static_cast<std::size_t>(square)]);
 }
 
 void PageView::showHint(int square, bool shown) {
@@ -104,7 +96,6 @@ void PageView::setHintWidth(int square, int pixels) {
 }
 
 void PageView::setPointer(int square, Pointer pointer) {
-    editing[static_cast<std::size_t>(square)] = pointer == Pointer::Crosshair;
     jsPointer(square, static_cast<int>(pointer));
 }
 

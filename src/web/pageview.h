@@ -40,9 +40,6 @@ class PageView : public View {
     // What each square shows and whether it may be played, which its name says together.
     std::array<int, 64> pictures{};
     std::array<bool, 64> playable{};
-    // Whether the editor's crosshair is over each square.
-    std::array<bool, 64> editing{};
-    void rename(int square, bool atOnce);
     // Looked up once, after the language is chosen, as the desktop window does.
     std::array<std::string_view, pictureCount> portraitNames{};
     std::string_view rivalName;

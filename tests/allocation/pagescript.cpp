@@ -44,7 +44,7 @@ void jsLogoShape(int, double, double, double, double, int, int, int) {}
 void jsLogoText(const char*, std::size_t, double, double, double, double, double, int, int, int) {}
 void jsSplash(int, const char*, std::size_t) {}
 
-void jsShowPicture(int, int, const char* name, std::size_t size, int) {
+void jsShowPicture(int, int, const char* name, std::size_t size) {
     rumona::test::call();
     ++pageScript().pictures;
     rumona::test::read(name, size);

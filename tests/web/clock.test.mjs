@@ -569,15 +569,9 @@ describe('the keys', () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), 'square19');
       await page.keyboard.press(' ');
       await settle(page);
-      // The move names its square: the square keeps its name under the keyboard's focus, which
-      // screen readers would say again, until the focus has left it.
-      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 空き、置けます');
-      assert.equal(await page.getAttribute('#square27', 'aria-label'), 'd4 黒');
+      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 黒');
       assert.equal(await answer('l'), '白の置ける場所: c3, c5, e3。');
       assert.equal(await answer('3'), 'a3 から c3 空き, d3 黒, e3 から h3 空き。');
-      await page.keyboard.press('ArrowRight');
-      await page.clock.runFor(1);
-      assert.equal(await page.getAttribute('#square19', 'aria-label'), 'd3 黒');
     } finally {
       await close();
     }
@@ -606,10 +600,9 @@ describe('the live region', () => {
       assert.equal(said.length, 1 + 6 + 2 + 1);
       assert.equal(said[0], '黒の番です。');
       assert.match(said.at(-1), /^a1 には置けません。/);
-      // The region keeps the latest lines, in order, the oldest gone.
-      const kept = await page.$eval('#status', (s) => Array.from(s.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent));
-      assert.equal(kept.length, 8);
-      assert.deepEqual(kept, said.slice(-8));
+      // The region holds the latest announcement, as its own text.
+      assert.deepEqual(await page.$eval('#status', (s) => Array.from(s.childNodes, (n) => n.nodeType)), [3]);
+      assert.equal(await page.textContent('#status'), said.at(-1));
     } finally {
       await close();
     }

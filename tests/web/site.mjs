@@ -92,7 +92,7 @@ export async function choose(page, ...captions) {
 }
 
 export const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
-export const lastSaid = (page) => page.$eval('#status', (s) => (s.lastChild?.nodeType === Node.TEXT_NODE ? s.lastChild.textContent : ''));
+export const lastSaid = (page) => page.textContent('#status');
 export const squareNames = (page) => page.$$eval('[role=gridcell] button', (all) => all.map((b) => b.getAttribute('aria-label')));
 
 // The squares black may play on the board the squares' Japanese names show.
