@@ -140,7 +140,15 @@ void Splash::accessibilityActiveChanged(bool active) {
     if (!active || !announceWhenHeard) return;
     announceWhenHeard = false;
     QAccessible::removeActivationObserver(this);
-    if (isVisible()) speaker->say(logoLabel->accessibleName());
+    // Queued: Qt tells its observers that accessibility is on before it has made its bridge to
+    // screen readers, and what is said in between is dropped (seen on a busy machine, where the
+    // bridge came up while the splash stood).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible()) speaker->say(logoLabel->accessibleName());
+        },
+        Qt::QueuedConnection);
 }
 
 void Splash::keyPressEvent(QKeyEvent* event) {
