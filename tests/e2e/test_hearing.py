@@ -42,6 +42,8 @@ JAPANESE = {
         # Right from an item of the first menu names the second menu, and Down its first item.
         "across": [("alt", "試合"), ("Down", "人間同士"), ("Right", "機能"), ("Down", "盤面初期化"),
                    ("Left", "試合"), ("Down", "人間同士")],
+        # During a match: the matches' menu greyed out, and the board's commands under the second.
+        "greyed": [("alt", greyed("試合")), ("Right", "機能"), ("Down", greyed("盤面初期化"))],
         "humans": [("alt", "試合"), ("Down", "人間同士")],
         "help": [("alt", "試合"), ("Right", "機能"), ("Right", "デザイン"), ("Right", "ヘルプ"),
                  ("Down", "目次")],
@@ -49,8 +51,6 @@ JAPANESE = {
     "saved": "データ 1 に保存しました。",
     "loaded": "データ 1 を読み込みました。",
     "started": "黒の番です。",
-    # During a match: the matches' menu greyed out, and the board's commands under the second.
-    "greyed": [("alt", greyed("試合")), ("Right", "機能"), ("Down", greyed("盤面初期化"))],
     "reset": "盤面を初期化しました。",
     "square": {"empty": "空き", "black": "黒", "white": "白", "playable": "空き、置けます"},
     "help": "ヘルプ",
@@ -76,6 +76,7 @@ ENGLISH = {
         "reset": [("alt", "Game"), ("Right", "Tools"), ("Down", "Reset Board")],
         "across": [("alt", "Game"), ("Down", "Two Players"), ("Right", "Tools"), ("Down", "Reset Board"),
                    ("Left", "Game"), ("Down", "Two Players")],
+        "greyed": [("alt", greyed("Game")), ("Right", "Tools"), ("Down", greyed("Reset Board"))],
         "humans": [("alt", "Game"), ("Down", "Two Players")],
         "help": [("alt", "Game"), ("Right", "Tools"), ("Right", "Colours"), ("Right", "Help"),
                  ("Down", "Contents")],
@@ -83,7 +84,6 @@ ENGLISH = {
     "saved": "Board saved to slot 1.",
     "loaded": "Board loaded from slot 1.",
     "started": "Black to move.",
-    "greyed": [("alt", greyed("Game")), ("Right", "Tools"), ("Down", greyed("Reset Board"))],
     "reset": "Board reset.",
     "square": {"empty": "empty", "black": "black", "white": "white", "playable": "empty, playable"},
     "help": "Help",
@@ -195,16 +195,9 @@ class Heard(Listening):
         self.keys("Return")
         self.hear(self.said["started"], since, "the match between two people beginning")
         # The keys stop on what a match leaves greyed out, and Orca says that it is.
-        for key, caption in self.said["greyed"]:
-            since = self.heard()
-            self.keys(key)
-            self.hear(caption, since, f"the menu item {caption} during the match")
-        # Return there does nothing, and Escape leaves the menus.
-        since = self.heard()
-        self.keys("Return")
-        time.sleep(1.0)
-        self.expect(not any(says(u, self.said["reset"]) for u in self.session.reader.spoken()[since:]),
-                    "a greyed-out command was carried out", self.transcript(self.session.reader.spoken()))
+        self.menu("greyed")
+        # Return there does nothing.
+        self.expect_no_reset("a greyed-out command was carried out", "Return")
 
     def test_right_from_an_item_names_the_next_menu(self):
         # Right or Left on an item without a submenu goes on to the menu beside: Orca names that
@@ -212,12 +205,15 @@ class Heard(Listening):
         self.takefocus("a1")
         self.menu("across")
         # Escape closes the menus, and nothing was carried out.
+        self.expect_no_reset("a command was carried out on going across the menus", "Escape", "Escape")
+
+    def expect_no_reset(self, what, *keys):
+        """Presses `keys` and waits a second: the board is not reset by them."""
         since = self.heard()
-        self.keys("Escape", "Escape")
+        self.keys(*keys)
         time.sleep(1.0)
         self.expect(not any(says(u, self.said["reset"]) for u in self.session.reader.spoken()[since:]),
-                    "a command was carried out on going across the menus",
-                    self.transcript(self.session.reader.spoken()))
+                    what, self.transcript(self.session.reader.spoken()))
 
     # ---- the help ------------------------------------------------------------------------
     def test_the_help_is_read_line_by_line_from_its_top(self):
